@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+
+class Dialogs;
+
+// Error numbers and texts as the error box shows them.
+struct RwError {
+    int number = 0;
+    std::string text;
+};
+
+namespace rw_errors {
+inline RwError FileNotFound() { return {53, "File not found"}; }
+inline RwError PathAccess() { return {75, "Path/File access error"}; }
+inline RwError DivisionByZero() { return {11, "Division by zero"}; }
+inline RwError Overflow() { return {6, "Overflow"}; }
+inline RwError SubscriptOutOfRange() { return {9, "Subscript out of range"}; }
+inline RwError TypeMismatch() { return {13, "Type mismatch"}; }
+inline RwError DiskFull() { return {61, "Disk full"}; }
+inline RwError InputPastEnd() { return {62, "Input past end of file"}; }
+}  // namespace rw_errors
+
+// The text of the error box: four lines joined by carriage returns.
+std::string ErrorReportText(const std::string& procedure, const RwError& error);
+
+// Shows the error box (default title, OK) and returns; the caller then returns and the program goes on.
+void Report_Error(Dialogs& dialogs, const std::string& procedure, const RwError& error);

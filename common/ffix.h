@@ -1,0 +1,7 @@
+#pragma once
+#include <string>
+
+// Right-aligned fixed-width number text, the layout every data file and list column is written in.
+// `code` is "I1".."I10" or one of the "Fw.d" codes; an unknown code, a value that does not fit its
+// width, or a value that is not a number gives the empty text.
+std::string Ffix(double value, const std::string& code);

@@ -1,0 +1,47 @@
+#pragma once
+#include <optional>
+#include <string>
+
+// What the core asks of the desktop: message boxes and prompts, the text editor, the help viewer.
+// The Qt back-ends live in platform/; tests give scripted answers.
+
+enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class MsgIcon { None, Information, Exclamation, Question, Critical };
+enum class MsgAnswer { Ok, Cancel, Yes, No };
+
+// The title message boxes get when the caller names none.
+inline const char* const kDefaultTitle = "Routewright";
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // `text` keeps the line separators the caller chose (line feed or carriage return).
+    virtual MsgAnswer Message(const std::string& text, MsgButtons buttons, MsgIcon icon,
+                              const std::string& title) = 0;
+    // A single-line prompt; nothing when the user cancels.
+    virtual std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
+                                                const std::string& initial) = 0;
+    // File-open dialog; nothing when the user cancels.
+    virtual std::optional<std::string> OpenFile(const std::string& title, const std::string& directory,
+                                                const std::string& filter) = 0;
+};
+
+class Editor {
+public:
+    virtual ~Editor() = default;
+    // Starts the user's text editor on `path` without waiting. False when it could not be started.
+    virtual bool Open(const std::string& path) = 0;
+};
+
+class HelpViewer {
+public:
+    virtual ~HelpViewer() = default;
+    // Opens `helpFile` at topic `key`; an empty key opens the index with its search.
+    virtual void ShowTopic(const std::string& helpFile, const std::string& key) = 0;
+};
+
+struct Platform {
+    Dialogs& dialogs;
+    Editor& editor;
+    HelpViewer& help;
+};

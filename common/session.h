@@ -1,0 +1,55 @@
+#pragma once
+#include <array>
+#include <string>
+
+#include "common/road_model.h"
+#include "common/route_model.h"
+#include "common/settings.h"
+#include "common/track.h"
+
+// Option codes of the main window.
+enum OptionCode : int {
+    kOptNone = 0,
+    kOptCreate = 3,
+    kOptShow = 4,
+    kOptRideLog = 9,
+    kOptReload = 11,
+    kOptCalc = 12,
+};
+
+struct Rgb {
+    int r = 0, g = 0, b = 0;
+    bool operator==(const Rgb& o) const { return r == o.r && g == o.g && b == o.b; }
+    bool operator!=(const Rgb& o) const { return !(*this == o); }
+};
+
+// Printer state found at start-up.
+struct PrinterState {
+    int Printer_Present = 0;
+    int Print_Orientation = 1;  // 1 portrait, 2 landscape
+    float Printer_Scale = 1;
+};
+
+// Everything the program holds while it runs, owned by the application and passed by reference.
+struct Session {
+    std::string home;  // the program's home directory, ending in "/"
+    Settings settings;
+    RoadDatabase roads;
+    RouteTable routes;
+    TrackState track;
+
+    int Opt = kOptNone;
+    int Opt_Step = 0;
+    int Settings_Changed = 0;
+    int Routes_Changed = 0;
+    PrinterState printer;
+    std::array<Rgb, 19> Chart_Color{};
+    std::string helpKey = "Introduction";
+
+    // Data file path: the settings' data directory followed by `name`, resolved on this system.
+    std::string DataPath(const std::string& name) const;
+    std::string ListingPath(const std::string& name) const;
+};
+
+// The 16-colour palette by number.
+Rgb Palette(int n);

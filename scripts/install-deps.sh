@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Installs what a fresh Debian machine lacks to build, test and run Routewright.
+set -euo pipefail
+packages=(
+  g++ cmake ninja-build ccache pkg-config
+  qt6-base-dev libqt6printsupport6 qt6-qpa-plugins libgl-dev
+  googletest libgtest-dev libbenchmark-dev libgif-dev
+  fonts-liberation2 xvfb xauth imagemagick poppler-utils
+)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  SUDO=""
+  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update -qq
+  $SUDO apt-get install -y -qq "${missing[@]}"
+fi

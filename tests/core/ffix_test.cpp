@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "common/ffix.h"
+
+namespace {
+
+struct FfixCase {
+    double value;
+    const char* code;
+    const char* expected;
+};
+
+class FfixTable : public ::testing::TestWithParam<FfixCase> {};
+
+TEST_P(FfixTable, FormatsRightAlignedOrEmpty) {
+    const FfixCase& c = GetParam();
+    EXPECT_EQ(Ffix(c.value, c.code), c.expected) << c.value << " " << c.code;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, FfixTable,
+    ::testing::Values(FfixCase{7, "I3", "  7"}, FfixCase{-3.14159, "F6.2", " -3.14"}, FfixCase{0.25, "F5.3", "0.250"},
+                      FfixCase{12.7, "F4.0", " 13."}, FfixCase{0.0125, "F6.4", "0.0125"}, FfixCase{1234, "I3", ""},
+                      // edge cases
+                      FfixCase{0, "I3", "  0"}, FfixCase{0, "F4.2", "0.00"}, FfixCase{-0.5, "F4.2", ""},
+                      FfixCase{99999, "I5", "99999"}, FfixCase{100000, "I5", ""}, FfixCase{2.5, "F4.0", "  3."},
+                      FfixCase{-2.5, "F4.0", " -3."}, FfixCase{1.5, "F3.1", ""},
+                      // file columns as the data files use them
+                      FfixCase{58.7, "F8.1", "    58.7"}, FfixCase{4253, "F8.0", "   4253."},
+                      FfixCase{-37, "I5", "  -37"}, FfixCase{9999, "I5", " 9999"},
+                      FfixCase{122.0417, "F8.4", "122.0417"}, FfixCase{37.5, "F7.4", "37.5000"},
+                      FfixCase{2.675, "F5.2", " 2.68"}, FfixCase{-0.004, "F5.2", " 0.00"},
+                      FfixCase{0.4, "I1", "0"}, FfixCase{1234567890, "I10", "1234567890"}));
+
+TEST(Ffix, WholeCodeTableHasFortyThreeCodes) {
+    int known = 0;
+    for (int w = 1; w <= 12; ++w) {
+        if (!Ffix(0, "I" + std::to_string(w)).empty()) ++known;
+        for (int d = 0; d <= 9; ++d)
+            if (!Ffix(0, "F" + std::to_string(w) + "." + std::to_string(d)).empty()) ++known;
+    }
+    EXPECT_EQ(known, 43);
+    for (const char* missing : {"F7.5", "F10.4", "F3.1", "f6.2", "I11", "I0", "F6.2 ", "", "X4"})
+        EXPECT_EQ(Ffix(1, missing), "") << missing;
+}
+
+TEST(Ffix, ResultHasTheCodeWidthAndOneLeadingZero) {
+    EXPECT_EQ(Ffix(0.5, "F4.1"), " 0.5");
+    EXPECT_EQ(Ffix(0.5, "F6.0"), "    1.");
+    EXPECT_EQ(Ffix(123.456, "F10.3"), "   123.456");
+}
+
+TEST(Ffix, NotANumberGivesEmptyText) {
+    EXPECT_EQ(Ffix(std::nan(""), "F6.2"), "");
+    EXPECT_EQ(Ffix(HUGE_VAL, "I4"), "");
+}
+
+}  // namespace

@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "app/settings_file.h"
+#include "common/session.h"
+#include "common/textfile.h"
+#include "fake_platform.h"
+
+namespace {
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t nl = text.find("\r\n", start);
+        out.push_back(text.substr(start, nl - start));
+        start = nl + 2;
+    }
+    return out;
+}
+
+TEST(SettingsFile, DefaultsWriteTheExactLayout) {
+    Settings s;
+    const std::string text = IniFileText(s);
+    auto lines = linesOf(text);
+    ASSERT_EQ(lines.size(), 42u);
+    EXPECT_EQ(lines[0], "' Initialization file for Routewright Program, version 3.0");
+    EXPECT_EQ(lines[18], "path$      = C:\\Rwv30\\");
+    EXPECT_EQ(lines[20], "Database   = 0");
+    EXPECT_EQ(lines[25], "Size1S     = 7.5");
+    EXPECT_EQ(lines[27], "Size1L     = 12.75");
+    EXPECT_EQ(lines[31], "Character  = 1");
+    EXPECT_EQ(lines[33], "Font3_size = 12");
+    EXPECT_EQ(lines[34], "P_bold     =-1");
+    EXPECT_EQ(lines[35], "Line_max   = 57");
+    EXPECT_EQ(lines[36], "Rider_weight= 150");
+    EXPECT_EQ(lines[37], "Rider_power = 100");
+    EXPECT_EQ(lines[38], "RideLog1 = Example RideLog File");
+    EXPECT_EQ(lines[39], "Keyword_Total = 0");
+    EXPECT_EQ(lines[40], "' ");
+    EXPECT_EQ(lines[41], "End");
+    EXPECT_EQ(text.substr(text.size() - 5), "End\r\n");
+}
+
+TEST(SettingsFile, RoundTripKeepsEveryValue) {
+    Settings s;
+    s.path = "/HOME/RIDER/";
+    s.Lpath = "/HOME/RIDER/LISTINGS/";
+    s.Background_Picture = "/HOME/RIDER/BACKGRD.BMP";
+    s.Character = 3;
+    s.P_bold = 0;
+    s.Rider_weight = 172;
+    s.RideLog_count = 2;
+    s.RideLog[2] = "Pat's rides";
+    s.Keyword_Total = 2;
+    s.Keyword[1] = "club";
+    s.Keyword[2] = "rain";
+    s.Bike_count = 1;
+    s.Bikes[1].Bike_name = "Steel tourer";
+    s.Bikes[1].Tire_diam = 26.5f;
+    const std::string text = IniFileText(s);
+
+    Settings back;
+    IniParse parse = ParseIniLines(linesOf(text), back);
+    EXPECT_GE(parse.recognised, 21);
+    EXPECT_EQ(IniFileText(back), text);
+    EXPECT_EQ(linesOf(text)[43], "Bike_#     =  1");
+    EXPECT_EQ(linesOf(text)[48], "Tire_diam  = 26.500");
+}
+
+struct IniLineCase {
+    std::vector<std::string> lines;
+    std::function<void(const Settings&)> check;
+    const char* what;
+};
+
+TEST(SettingsFile, ReaderEdgeCases) {
+    const std::vector<IniLineCase> cases = {
+        {{"Database =   1"}, [](const Settings& s) { EXPECT_EQ(s.Database, 1); }, "only last character counts"},
+        {{"Database = 10"}, [](const Settings& s) { EXPECT_EQ(s.Database, 0); }, "10 reads 0"},
+        {{"P_bold     =-1"}, [](const Settings& s) { EXPECT_EQ(s.P_bold, -1); }, "minus right after ="},
+        {{"P_bold     = 0"}, [](const Settings& s) { EXPECT_EQ(s.P_bold, 0); }, "blank and 0"},
+        {{"RideLog3 = Hills"},
+         [](const Settings& s) {
+             EXPECT_EQ(s.RideLog[3], "Hills");
+             EXPECT_EQ(s.RideLog_count, 3);
+         },
+         "ride log 3 raises the count"},
+        {{"RideLog12 = Twelve"}, [](const Settings& s) { EXPECT_EQ(s.RideLog[2], "Twelve"); }, "one character"},
+        {{"Keyword_Total = 0", "Keyword(7) = a", "Keyword(1) = b", "Keyword(9) = c"},
+         [](const Settings& s) {
+             EXPECT_EQ(s.Keyword_Total, 3);
+             EXPECT_EQ(s.Keyword[1], "a");
+             EXPECT_EQ(s.Keyword[3], "c");
+         },
+         "keywords in file order"},
+        {{"End", "Character  = 3"}, [](const Settings& s) { EXPECT_EQ(s.Character, 1); }, "nothing after End"},
+        {{"PATH$      = /X/"}, [](const Settings& s) { EXPECT_EQ(s.path, "C:\\Rwv30\\"); }, "case-sensitive keys"},
+        {{"path$      = /home/rider/"}, [](const Settings& s) { EXPECT_EQ(s.path, "/HOME/RIDER/"); }, "upper-cased"},
+        {{"Character  = 2.5"}, [](const Settings& s) { EXPECT_EQ(s.Character, 2); }, "halves to even"},
+        {{"Size1S 9"}, [](const Settings& s) { EXPECT_FLOAT_EQ(s.Size1S, 7.5f); }, "no = keeps the default"},
+        {{"Bike_# = 14", "Bike_name = Ghost"},
+         [](const Settings& s) {
+             EXPECT_EQ(s.Bike_count, 0);
+             for (const Bike& b : s.Bikes) EXPECT_NE(b.Bike_name, "Ghost");
+         },
+         "bike number out of range is not stored"},
+        {{"Rider_weight= abc"}, [](const Settings& s) { EXPECT_FLOAT_EQ(s.Rider_weight, 0); }, "non-numeric is 0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Settings s;
+        ParseIniLines(c.lines, s);
+        c.check(s);
+    }
+}
+
+TEST(SettingsFile, RideLogGapIsWrittenWithEmptyTitle) {
+    Settings s;
+    ParseIniLines({"RideLog3 = Hills"}, s);
+    auto lines = linesOf(IniFileText(s));
+    EXPECT_EQ(lines[38], "RideLog1 = Example RideLog File");
+    EXPECT_EQ(lines[39], "RideLog2 = ");
+    EXPECT_EQ(lines[40], "RideLog3 = Hills");
+}
+
+// Up-to-date judgement: twenty plain keys, the example ride log and the keyword entry count.
+TEST(SettingsFile, RecognisedEntryCount) {
+    auto full = linesOf(IniFileText(Settings{}));
+    Settings s;
+    EXPECT_EQ(ParseIniLines(full, s).recognised, 22);
+
+    auto without = [&](std::vector<std::string> lines, std::initializer_list<const char*> keys) {
+        for (const char* key : keys)
+            lines.erase(std::remove_if(lines.begin(), lines.end(),
+                                       [&](const std::string& l) { return l.rfind(key, 0) == 0; }),
+                        lines.end());
+        return lines;
+    };
+    // Two plain keys and the keyword line missing: 18 + 1 (ride log) = 19, out of date.
+    auto lacking = without(full, {"Size1S", "Size2S", "Keyword_Total", "RideLog1"});
+    Settings a;
+    EXPECT_EQ(ParseIniLines(lacking, a).recognised, 18);
+    // One plain key missing, keyword lines present: 19 + 1 is accepted.
+    auto withKeywords = without(full, {"Size1S", "Keyword_Total", "RideLog1"});
+    withKeywords.insert(withKeywords.end() - 1, "Keyword(1) = hills");
+    Settings b;
+    EXPECT_EQ(ParseIniLines(withKeywords, b).recognised, 20);
+}
+
+TEST(SettingsFile, MissingFileCreatesDefaultsAndEndsAfterOk) {
+    TempDir dir;
+    FakePlatform fp;
+    Session session;
+    session.home = dir.str();
+    session.settings = DefaultSettingsFor(dir.str());
+    EXPECT_EQ(Read_INI_file(session, fp.platform), IniOutcome::EndProgram);
+    ASSERT_EQ(fp.dialogs.messages.size(), 1u);
+    const auto& m = fp.dialogs.messages[0];
+    EXPECT_EQ(m.text,
+              "Cannot find/open RWv30.INI file.\nCreating new one with built-in defaults.\n"
+              "Edit this file, then re-run RWv30.EXE.");
+    EXPECT_EQ(m.buttons, MsgButtons::OkCancel);
+    EXPECT_EQ(m.icon, MsgIcon::Exclamation);
+    EXPECT_EQ(m.title, "Routewright Program");
+    EXPECT_EQ(dir.read("RWv30.INI"), IniFileText(session.settings));
+    ASSERT_EQ(fp.editor.opened.size(), 1u);
+    EXPECT_EQ(fp.editor.opened[0], dir.file("RWv30.INI"));
+}
+
+TEST(SettingsFile, CancelEndsWithoutWriting) {
+    TempDir dir;
+    FakePlatform fp;
+    fp.dialogs.answers = {MsgAnswer::Cancel};
+    Session session;
+    session.home = dir.str();
+    EXPECT_EQ(Read_INI_file(session, fp.platform), IniOutcome::EndProgram);
+    EXPECT_FALSE(FileExists(dir.file("RWv30.INI")));
+    EXPECT_TRUE(fp.editor.opened.empty());
+}
+
+TEST(SettingsFile, OutOfDateFileIsRewrittenKeepingWhatWasRead) {
+    TempDir dir;
+    dir.write("RWv30.INI", "Character  = 3\r\nRider_weight= 180\r\nEnd\r\n");
+    FakePlatform fp;
+    Session session;
+    session.home = dir.str();
+    EXPECT_EQ(Read_INI_file(session, fp.platform), IniOutcome::EndProgram);
+    ASSERT_EQ(fp.dialogs.messages.size(), 1u);
+    EXPECT_EQ(fp.dialogs.messages[0].text,
+              "The RWv30.INI file needs updating.\nCreating a new one with built-in defaults.\n"
+              "Edit this file, then re-run RW.EXE.");
+    const std::string written = dir.read("RWv30.INI");
+    EXPECT_NE(written.find("Character  = 3\r\n"), std::string::npos);
+    EXPECT_NE(written.find("Rider_weight= 180\r\n"), std::string::npos);
+}
+
+TEST(SettingsFile, UpToDateFileIsReadAndProgramGoesOn) {
+    TempDir dir;
+    Settings stored;
+    stored.Character = 2;
+    dir.write("RWv30.INI", IniFileText(stored));
+    FakePlatform fp;
+    Session session;
+    session.home = dir.str();
+    EXPECT_EQ(Read_INI_file(session, fp.platform), IniOutcome::Continue);
+    EXPECT_TRUE(fp.dialogs.messages.empty());
+    EXPECT_EQ(session.settings.Character, 2);
+}
+
+TEST(SettingsFile, LfOnlyFileIsReadToo) {
+    TempDir dir;
+    std::string text = IniFileText(Settings{});
+    std::string lf;
+    for (char c : text)
+        if (c != '\r') lf += c;
+    dir.write("RWv30.INI", lf);
+    FakePlatform fp;
+    Session session;
+    session.home = dir.str();
+    EXPECT_EQ(Read_INI_file(session, fp.platform), IniOutcome::Continue);
+}
+
+TEST(SettingsFile, WriteFailureGoesToTheErrorReporter) {
+    FakePlatform fp;
+    Session session;
+    session.home = "/nonexistent-dir-for-test/";
+    EXPECT_FALSE(Write_INI_file(session, fp.platform));
+    ASSERT_EQ(fp.dialogs.messages.size(), 1u);
+    EXPECT_NE(fp.dialogs.messages[0].text.find("Exiting Subroutine <Write_INI_file>"), std::string::npos);
+}
+
+}  // namespace

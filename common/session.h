@@ -2,6 +2,7 @@
 #include <array>
 #include <string>
 
+#include "common/layout_state.h"
 #include "common/road_model.h"
 #include "common/route_model.h"
 #include "common/settings.h"
@@ -37,6 +38,7 @@ struct Session {
     RoadDatabase roads;
     RouteTable routes;
     TrackState track;
+    LayoutState layout;
 
     int Opt = kOptNone;
     int Opt_Step = 0;

@@ -1,0 +1,60 @@
+#pragma once
+#include <optional>
+#include <string>
+
+class Dialogs;
+
+constexpr int kPaceClasses = 21;  // pace index 0..20
+constexpr int kStartPace = 13;     // "MB"
+constexpr int kStartRidingFactor = 5;
+
+// The pace code of index P (0 "SL-" .. 20 "S+"); empty outside 0..20.
+std::string PaceCode(int pace);
+
+// Share of the total time spent riding for scroll position R (0..10): 0.5 + 0.05 R.
+float RidingFactor(int rfPosition);
+// RF_Text: the riding factor as "F4.2".
+std::string RidingFactorText(int rfPosition);
+
+// Average riding speed (mph) for a hilly ratio (feet per mile) and pace index, by the three bands.
+float PredictedSpeed(float hillyRatio, int pace);
+
+// A time in hours as hours and minutes, to the nearest minute, each part at least two digits ("02:12").
+std::string HoursMinutes(double hours);
+
+struct PredictionInputs {
+    std::string milesText;     // Miles_text
+    std::string climbingText;  // Climbing_text
+    int pace = kStartPace;     // Pace_scroll
+    int rfPosition = kStartRidingFactor;  // RF_scroll
+};
+
+// HR_text, AS_text, RT_text, TT_text.
+struct PredictionOutputs {
+    std::string hillyRatio;
+    std::string averageSpeed;
+    std::string ridingTime;
+    std::string totalTime;
+};
+
+enum class PredictionStatus {
+    Unchanged,  // no distance: the outputs keep their contents
+    Computed,
+    NoSpeed,    // the predicted speed is 0 or below: outputs kept, the problem reported
+};
+
+struct Prediction {
+    PredictionStatus status = PredictionStatus::Unchanged;
+    PredictionOutputs outputs;
+    float speed = 0;  // mph, also when it is not positive
+};
+
+// The prediction for the panel's inputs, without touching any output.
+Prediction Predict(const PredictionInputs& inputs);
+
+// What the panel does: fills `outputs` when a speed can be predicted; a distance of 0 leaves them; a
+// speed of exactly 0 goes to the error reporter ("Predictions"), a negative one gets a message.
+PredictionStatus Predictions(const PredictionInputs& inputs, PredictionOutputs& outputs, Dialogs& dialogs);
+
+// The message shown for a negative predicted speed.
+std::string NegativeSpeedText(const PredictionInputs& inputs, float speed);

@@ -1,0 +1,135 @@
+#include "routes/route_text.h"
+
+#include <cctype>
+
+#include "common/ffix.h"
+#include "common/numtext.h"
+#include "common/platform_api.h"
+#include "common/session.h"
+#include "routes/route_list.h"
+#include "routes/routes_file.h"
+
+namespace {
+
+constexpr size_t kEntryWidth = 5;
+constexpr int kEntriesPerLine = 16;
+const char* const kImportTitle = "Import a Route";
+
+// Text pasted on this system often has bare line feeds; the reading below counts on CR LF pairs.
+std::string withCrLf(const std::string& text) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 40);
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) out += '\r';
+        out += text[i];
+    }
+    return out;
+}
+
+// A five-character field holding a whole number that a route entry can take.
+bool isEntryField(const std::string& field) {
+    long value = 0;
+    return field.size() == kEntryWidth && ParseInt(field, value) && value >= -kRouteEnd && value <= kRouteEnd;
+}
+
+}  // namespace
+
+std::string RouteExportText(const Route& route) {
+    std::string text = PadRight(route.Title, 80) + "\r\n" + RouteNumberLine(route) + "\r\n";
+    for (size_t j = 0; j < route.Pts.size(); ++j) {
+        text += Ffix(route.Pts[j], "I5");
+        if ((j + 1) % kEntriesPerLine == 0) text += "\r\n";
+    }
+    return text;
+}
+
+int FindRouteForExport(const RouteTable& table, const std::string& typed) {
+    const std::string wanted = Upper(typed);
+    for (int i = 1; i <= table.Route_Count(); ++i)
+        if (Upper(table.At(i).Number) == wanted || Upper(TrimRight(table.At(i).Number)) == wanted) return i;
+    return 0;
+}
+
+std::string ExportBoxText(const RouteTable& table, const std::string& typed) {
+    const int index = FindRouteForExport(table, typed);
+    return index == 0 ? std::string(kRouteNotFoundText) : RouteExportText(table.At(index));
+}
+
+std::variant<Route, RouteTextProblem> ParseRouteText(const std::string& pasted) {
+    const std::string text = withCrLf(pasted);
+    const size_t titleEnd = text.find('\r');
+    if (titleEnd == std::string::npos) return RouteTextProblem{"The route text has no line breaks."};
+    Route route;
+    route.Title = PadRight(text.substr(0, titleEnd), 80);
+    const size_t numberStart = titleEnd + 2;
+    const size_t numberEnd = text.find('\r', numberStart);
+    if (numberStart > text.size() || numberEnd == std::string::npos)
+        return RouteTextProblem{"The route text has no line break after its number line."};
+    const std::string numberLine = text.substr(numberStart, numberEnd - numberStart);
+    route.Number = PadRight(Columns(numberLine, 1, 6), 6);
+    route.Miles = static_cast<float>(Val(Columns(numberLine, 8, 15)));
+    route.Feet = static_cast<float>(Val(Columns(numberLine, 23, 30)));
+    const long count = CInt(Val(Columns(numberLine, 37, 40)));
+    if (count < 1 || count > kMaxRouteEntries)
+        return RouteTextProblem{"The number line gives " + Digits(count) + " entries; a route holds 1 to " +
+                                Digits(kMaxRouteEntries) + "."};
+
+    size_t pos = numberEnd + 2;
+    while (route.Npts() < count) {
+        const std::string field = pos < text.size() ? text.substr(pos, kEntryWidth) : std::string();
+        if (!isEntryField(field))
+            return RouteTextProblem{"Entry " + Digits(route.Npts() + 1) + " (\"" + field +
+                                    "\") is not a number in its five-character field."};
+        long value = 0;
+        ParseInt(field, value);
+        route.Pts.push_back(static_cast<int16_t>(value));
+        pos += kEntryWidth;
+        if (value == kRouteEnd) return route;
+        if (route.Npts() % kEntriesPerLine == 0) {
+            if (text.compare(pos, 2, "\r\n") != 0)
+                return RouteTextProblem{"A line break is missing after entry " + Digits(route.Npts()) + "."};
+            pos += 2;
+        }
+    }
+    return RouteTextProblem{"The entries hold no 9999 within the " + Digits(count) + " entries stated."};
+}
+
+std::string TooManyRoutesText() {
+    return "Edit Routes.Lib file and delete some.\nToo many routes. Max = " + Str(kMaxRoutes);
+}
+
+ImportResult ImportRoute(Session& session, Dialogs& dialogs, const std::string& text, const std::string& typedNumber) {
+    ImportResult result;
+    if (text.empty()) return result;
+    auto parsed = ParseRouteText(text);
+    if (auto* problem = std::get_if<RouteTextProblem>(&parsed)) {
+        dialogs.Message("The route text cannot be imported.\n" + problem->what, MsgButtons::Ok,
+                        MsgIcon::Exclamation, kImportTitle);
+        result.status = ImportStatus::Refused;
+        return result;
+    }
+    Route route = std::get<Route>(std::move(parsed));
+    const std::string number = typedNumber.empty() ? route.Number : typedNumber;
+    route.Number = PadRight(number, 6);
+    for (const Route& stored : session.routes.Routes) {
+        if (stored.Number != route.Number) continue;
+        dialogs.Message("<" + number + "> is already used. Use another number.", MsgButtons::Ok, MsgIcon::None,
+                        kDefaultTitle);
+        result.status = ImportStatus::NumberUsed;
+        return result;
+    }
+    if (session.routes.Route_Count() >= kMaxRoutes) {
+        dialogs.Message(TooManyRoutesText(), MsgButtons::Ok, MsgIcon::Information, "Create_Route");
+        result.status = ImportStatus::TableFull;
+        return result;
+    }
+    session.routes.Routes.push_back(std::move(route));
+    result.routeIndex = session.routes.Route_Count();
+    result.listLines = {RouteListHeader(1), RouteListLine(session.routes.At(result.routeIndex))};
+    session.routes.Route_Order = {0, result.routeIndex};
+    session.Opt = kOptShow;
+    session.Opt_Step = 3;
+    session.Routes_Changed = 1;
+    result.status = ImportStatus::Imported;
+    return result;
+}

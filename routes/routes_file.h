@@ -1,0 +1,56 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/route_model.h"
+
+struct Session;
+struct Platform;
+
+constexpr const char* kRoutesFileName = "ROUTES3.LIB";
+constexpr const char* kRoutesBackupName = "ROUTES3.BAK";
+
+// What is wrong with a routes file: the 1-based line where reading stopped and why.
+struct RoutesFileProblem {
+    int line = 0;
+    std::string what;
+};
+
+// Either the routes read or the first problem met. A problem leaves `routes` empty.
+struct RoutesParse {
+    std::vector<Route> routes;
+    std::optional<RoutesFileProblem> problem;
+};
+
+// Reads the lines of a routes file (line ends already removed). Titles are padded or cut to 80
+// characters, numbers upper-cased; the entries of a route are read as free-form integers separated by
+// blanks, commas or line ends, exactly as many as its count says. Blank lines at the end are ignored.
+RoutesParse ParseRoutesLines(const std::vector<std::string>& lines);
+
+// The number line of a route: number, miles "F8.1", feet "F8.0", entry count "I4" (47 characters).
+std::string RouteNumberLine(const Route& route);
+
+// The entry lines of a route: "I5" each, 16 to a line, the last line holding the rest.
+std::vector<std::string> RouteEntryLines(const Route& route);
+
+// The order the file lists the routes in: ascending number by character code, equal numbers in table
+// order. Holds 1-based route indexes; the table itself is not reordered.
+std::vector<int> RoutesFileOrder(const RouteTable& table);
+
+// The exact text of the routes file for a table, every line ended by CR LF.
+std::string RoutesFileText(const RouteTable& table);
+
+// The box shown when the routes file cannot be read; `problem` adds a line naming what was wrong.
+std::string RoutesReadFailureText(const std::string& dataPath, const std::optional<RoutesFileProblem>& problem);
+
+enum class RoutesReadOutcome { Continue, EndProgram };
+
+// Replaces the route table with the routes file of the data directory. On failure the user chooses:
+// Yes ends the program (EndProgram is returned), No continues with the table as it was. When the reload
+// option runs (Opt 11) the reload is confirmed and the option ends.
+RoutesReadOutcome Read_Routes_file(Session& session, Platform& platform);
+
+// Asks whether to keep a backup, then rewrites the routes file from the table. True when the file was
+// written (Routes_Changed is then 0); Cancel and failures leave Routes_Changed as it was.
+bool Write_Routes_file(Session& session, Platform& platform);

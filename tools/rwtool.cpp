@@ -66,6 +66,7 @@ struct CommandEntry {
 const CommandEntry kCommands[] = {
     {"ffix", CmdFfix},
     {"ini", CmdIni},
+    {"roads", CmdRoads},
 };
 
 }  // namespace

@@ -18,3 +18,4 @@ int Fail(const std::string& message);
 
 int CmdFfix(const ToolArgs& args);
 int CmdIni(const ToolArgs& args);
+int CmdRoads(const ToolArgs& args);

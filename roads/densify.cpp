@@ -1,0 +1,112 @@
+#include "roads/densify.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "common/numtext.h"
+#include "common/platform_api.h"
+
+namespace {
+
+// A coordinate in double precision with the grid cell it lies in. The road files hold four decimals
+// stored as single reals, so a value like 37.0125 arrives a few millionths off its line; the single
+// that is nearest to a grid line is taken as lying exactly on it, which keeps "ends on a line" and
+// "starts on a line" apart from "just beside it".
+struct GridCoord {
+    double value = 0;
+    long cell = 0;  // the largest whole number not above value / kGridStep
+};
+
+double lineAt(long index) { return static_cast<double>(index) * kGridStep; }
+
+GridCoord gridCoord(float p) {
+    const double d = p;
+    const long g = static_cast<long>(std::floor(d / kGridStep));
+    for (long c = g - 1; c <= g + 1; ++c)
+        if (static_cast<float>(lineAt(c)) == p) return {lineAt(c), c};
+    return {d, g};
+}
+
+enum class Axis { X, Y };
+
+float along(const Road_Point& p, Axis axis) { return axis == Axis::X ? p.X : p.Y; }
+
+double lerp(float from, float to, double t) {
+    return static_cast<double>(from) + t * (static_cast<double>(to) - static_cast<double>(from));
+}
+
+Road_Point gridPoint(const Road_Point& a, const Road_Point& b, Axis axis, double line, double t) {
+    Road_Point g;
+    g.Id = -1;
+    const float onLine = static_cast<float>(line);
+    if (axis == Axis::X) {
+        g.X = onLine;
+        g.Y = static_cast<float>(lerp(a.Y, b.Y, t));
+    } else {
+        g.Y = onLine;
+        g.X = static_cast<float>(lerp(a.X, b.X, t));
+    }
+    g.Dist = static_cast<float>(lerp(a.Dist, b.Dist, t));
+    g.Elev = static_cast<float>(lerp(a.Elev, b.Elev, t));
+    return g;
+}
+
+// Appends the grid points strictly between a and b, then b. False on overflow.
+bool appendSegment(const Road_Point& a, const Road_Point& b, Axis axis, std::vector<Road_Point>& out) {
+    const GridCoord pa = gridCoord(along(a, axis));
+    const GridCoord pb = gridCoord(along(b, axis));
+    if (pb.cell != pa.cell) {
+        const long step = pb.cell > pa.cell ? 1 : -1;
+        // Going up the first line is the one above a; going down it is the one at or below a.
+        long index = step > 0 ? pa.cell + 1 : pa.cell;
+        const double span = pb.value - pa.value;
+        while (std::fabs(lineAt(index) - pa.value) < std::fabs(span)) {
+            if (static_cast<int>(out.size()) >= kMaxRoadPoints) return false;
+            out.push_back(gridPoint(a, b, axis, lineAt(index), (lineAt(index) - pa.value) / span));
+            index += step;
+        }
+    }
+    if (static_cast<int>(out.size()) >= kMaxRoadPoints) return false;
+    out.push_back(b);
+    return true;
+}
+
+bool densifyPass(const std::vector<Road_Point>& in, Axis axis, std::vector<Road_Point>& out) {
+    out.clear();
+    if (in.empty()) return true;
+    out.push_back(in[0]);
+    for (size_t i = 1; i < in.size(); ++i)
+        if (!appendSegment(in[i - 1], in[i], axis, out)) return false;
+    return true;
+}
+
+}  // namespace
+
+bool DensifyRoad(RoadEntry& road, std::vector<Road_Point>& scratch) {
+    scratch.reserve(kMaxRoadPoints);
+    for (Axis axis : {Axis::X, Axis::Y}) {
+        if (!densifyPass(road.Pts, axis, scratch)) return false;
+        road.Pts.swap(scratch);
+    }
+    return true;
+}
+
+std::optional<int> DensifyAllRoads(RoadDatabase& db) {
+    std::vector<Road_Point> scratch;
+    for (int n : db.Road_List) {
+        if (!db.ValidEntry(n)) continue;
+        RoadEntry& road = db.Road[static_cast<size_t>(n)];
+        if (road.Npts() == 0) continue;
+        if (!DensifyRoad(road, scratch)) return n;
+    }
+    return std::nullopt;
+}
+
+void Calc_Road_Points(RoadDatabase& db, Dialogs& dialogs) {
+    const auto overflow = DensifyAllRoads(db);
+    if (!overflow) return;
+    const std::string text = "Too many checkpoints for road " + db.Road[static_cast<size_t>(*overflow)].Name +
+                             ".\n" + "Max = " + Str(kMaxRoadPoints);
+    dialogs.Message(text, MsgButtons::Ok, MsgIcon::None, "Calc_Road_Points");
+}

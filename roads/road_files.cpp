@@ -1,0 +1,68 @@
+#include "roads/road_files.h"
+
+#include "app/settings_file.h"
+#include "common/platform_api.h"
+#include "common/session.h"
+#include "common/textfile.h"
+#include "roads/roads_a_reader.h"
+#include "roads/roads_b_reader.h"
+#include "roads/start_file_reader.h"
+
+namespace {
+
+constexpr const char* kTitle = "Routewright Program";
+
+using Parser = std::optional<LoadProblem> (*)(std::string_view, RoadDatabase&);
+
+std::optional<LoadProblem> readOne(const std::string& path, Parser parse, RoadDatabase& db) {
+    const auto text = ReadWholeFile(path);
+    std::optional<LoadProblem> problem;
+    if (!text)
+        problem = LoadProblem{path, 0, "the file cannot be opened"};
+    else
+        problem = parse(*text, db);
+    if (problem) problem->file = path;
+    return problem;
+}
+
+// The second line of a box: which line is wrong and how; nothing when the file could not be opened.
+std::string problemLine(const LoadProblem& p) { return p.line > 0 ? ProblemLineText(p) + "\n" : std::string(); }
+
+std::string roadFileMessage(const LoadProblem& p, const std::string& dataDir) {
+    return "Cannot find/open " + p.file + " file.\n" + problemLine(p) + "in Directory: " + dataDir + "\n" +
+           "If directory is incorrect, then edit RWv30.INI\n" + "and change the 'Path$' variable.   \n" +
+           "Put the " + p.file + " file into this directory.\n" +
+           "OK to edit RWv30.INI, CANCEL to Exit Routewright.";
+}
+
+std::string startFileMessage(const LoadProblem& p, const std::string& dataDir) {
+    return "Cannot find/open START.LIB file.\n" + problemLine(p) + "in Directory: " + dataDir + "\n" +
+           "If directory is incorrect, then edit RWv30.INI\n" + "and change the 'Path$' variable.   \n" +
+           "Put the START.LIB file into this directory.\n" + "YES to exit Routewright, NO to continue.";
+}
+
+}  // namespace
+
+std::optional<LoadProblem> ReadRoadFiles(const std::string& pathA, const std::string& pathB, RoadDatabase& db) {
+    if (auto p = readOne(pathA, ParseRoadsA, db)) return p;
+    return readOne(pathB, ParseRoadsB, db);
+}
+
+LoadOutcome Read_Roads_File(Session& session, Platform& platform) {
+    const auto problem =
+        ReadRoadFiles(session.DataPath("ROADS3a.LIB"), session.DataPath("ROADS3b.LIB"), session.roads);
+    if (!problem) return LoadOutcome::Continue;
+    const MsgAnswer answer = platform.dialogs.Message(roadFileMessage(*problem, session.settings.path),
+                                                      MsgButtons::OkCancel, MsgIcon::Exclamation, kTitle);
+    if (answer == MsgAnswer::Ok) platform.editor.Open(session.home + kIniFileName);
+    return LoadOutcome::EndProgram;
+}
+
+LoadOutcome Read_Start_File(Session& session, Platform& platform) {
+    const auto problem = readOne(session.DataPath("START.LIB"), ParseStartFile, session.roads);
+    if (!problem) return LoadOutcome::Continue;
+    session.roads.Start_Location.clear();
+    const MsgAnswer answer = platform.dialogs.Message(startFileMessage(*problem, session.settings.path),
+                                                      MsgButtons::YesNo, MsgIcon::Exclamation, kTitle);
+    return answer == MsgAnswer::Yes ? LoadOutcome::EndProgram : LoadOutcome::Continue;
+}

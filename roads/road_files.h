@@ -1,0 +1,25 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "common/road_model.h"
+#include "roads/load_problem.h"
+
+struct Session;
+struct Platform;
+
+// What start-up does after a data file has been read.
+enum class LoadOutcome { Continue, EndProgram };
+
+// Reads ROADS3a.LIB at `pathA` and ROADS3b.LIB at `pathB` into `db`, without any dialog. Nothing when
+// both are sound; otherwise the first fault, its `file` set to the full path of the file concerned.
+std::optional<LoadProblem> ReadRoadFiles(const std::string& pathA, const std::string& pathB, RoadDatabase& db);
+
+// Reads the data directory's ROADS3a.LIB and ROADS3b.LIB into session.roads. A file that is missing
+// or unreadable is reported in a box naming the file and the data directory (with the faulty line,
+// when there is one); OK opens RWv30.INI in the editor, and with either button the program ends.
+LoadOutcome Read_Roads_File(Session& session, Platform& platform);
+
+// Reads the data directory's START.LIB into session.roads.Start_Location. When it is missing or
+// unreadable a Yes/No box offers to end the program; No goes on without start locations.
+LoadOutcome Read_Start_File(Session& session, Platform& platform);

@@ -1,0 +1,103 @@
+#include "roads/roads_b_reader.h"
+
+#include <cmath>
+#include <string>
+
+#include "common/numtext.h"
+#include "roads/text_fields.h"
+
+namespace {
+
+constexpr const char* kFile = "ROADS3b.LIB";
+// Ids a stored point may carry: 0 shape point up to the highest entry number.
+constexpr long kMaxPointId = kMaxEntry;
+
+LoadProblem problem(int line, std::string what) { return {kFile, line, std::move(what)}; }
+
+struct BlockHeader {
+    int road = 0;
+    int count = 0;
+    bool locked = false;
+};
+
+std::optional<LoadProblem> readHeader(std::string_view line, int lineNo, BlockHeader& h) {
+    const auto road = LeadingNumber(Columns(line, 1, 4));
+    if (!road) return problem(lineNo, "the road number (columns 1 to 4) of a block is missing");
+    const long n = CInt(*road);
+    if (n < 1 || n > kMaxEntry) return problem(lineNo, "road number " + Digits(n) + " is outside 1..2000");
+    const auto count = LeadingNumber(Columns(line, 6, 8));
+    if (!count) return problem(lineNo, "road " + Digits(n) + ": the point count (columns 6 to 8) is missing");
+    const long c = CInt(*count);
+    if (c < 0 || c > kMaxRoadPoints)
+        return problem(lineNo, "road " + Digits(n) + " has " + Digits(c) + " points; a road holds 0 to " +
+                                   Digits(kMaxRoadPoints));
+    h = {static_cast<int>(n), static_cast<int>(c), line.size() >= 10 && line[9] == '*'};
+    return std::nullopt;
+}
+
+// A value that a single real holds.
+bool toSingle(std::string_view field, float& out) {
+    double v = 0;
+    if (!ParseNumber(field, v)) return false;
+    out = static_cast<float>(v);
+    return std::isfinite(out);
+}
+
+// One point line: Id, then Dist and Elev when Id > 0, then Y and X.
+std::optional<std::string> readPoint(std::string_view line, Road_Point& pt) {
+    std::string_view f[5];
+    int found = 0;
+    FieldCursor fields(line);
+    std::string_view field;
+    while (fields.Next(field)) {
+        if (found < 5) f[found] = field;
+        ++found;
+    }
+    if (found == 0) return std::string("the line is empty");
+    double id = 0;
+    if (!ParseNumber(f[0], id)) return "Id '" + std::string(f[0]) + "' is not a number";
+    const long n = CInt(id);
+    if (n < 0 || n > kMaxPointId) return "Id " + Digits(n) + " is outside 0.." + Digits(kMaxPointId);
+    const int expected = n > 0 ? 5 : 3;
+    if (found != expected)
+        return std::string(n > 0 ? "expected Id, Dist, Elev, Y and X" : "expected Id, Y and X") + " but found " +
+               Digits(found) + " fields";
+    pt.Id = static_cast<int16_t>(n);
+    float* targets[5] = {nullptr, &pt.Dist, &pt.Elev, &pt.Y, &pt.X};
+    for (int i = n > 0 ? 1 : 3; i < 5; ++i) {
+        if (!toSingle(f[i], *targets[i])) return "'" + std::string(f[i]) + "' is not a number in range";
+    }
+    return std::nullopt;
+}
+
+std::optional<LoadProblem> readBlock(LineCursor& cur, const BlockHeader& h, RoadDatabase& db) {
+    RoadEntry& road = db.Road[static_cast<size_t>(h.road)];
+    road.Locked = h.locked ? 1 : 0;
+    road.Pts.clear();
+    road.Pts.reserve(static_cast<size_t>(h.count));
+    std::string_view line;
+    for (int i = 1; i <= h.count; ++i) {
+        if (!cur.Next(line))
+            return problem(cur.Number() + 1, "road " + Digits(h.road) + " lists " + Digits(h.count) +
+                                                 " points but the file ends after " + Digits(i - 1) + " of them");
+        Road_Point pt;
+        if (auto what = readPoint(line, pt))
+            return problem(cur.Number(), "point " + Digits(i) + " of road " + Digits(h.road) + ": " + *what);
+        road.Pts.push_back(pt);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<LoadProblem> ParseRoadsB(std::string_view text, RoadDatabase& db) {
+    LineCursor cur(text);
+    std::string_view line;
+    while (cur.Next(line)) {
+        if (IsBlankLine(line)) continue;
+        BlockHeader h;
+        if (auto p = readHeader(line, cur.Number(), h)) return p;
+        if (auto p = readBlock(cur, h, db)) return p;
+    }
+    return std::nullopt;
+}

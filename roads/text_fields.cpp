@@ -1,0 +1,102 @@
+#include "roads/text_fields.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "common/numtext.h"
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Exact powers of ten: a mantissa below 2^53 divided by one of these is correctly rounded, so the
+// fast path gives the same double as strtod.
+constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+constexpr int kMaxFastDigits = 15;
+
+// Only plain decimal text with an exponent reaches the library: no "inf", "nan" or hex.
+bool parseSlow(std::string_view field, double& out) {
+    for (char c : field)
+        if (!isDigit(c) && c != '.' && c != '-' && c != '+' && c != 'e' && c != 'E') return false;
+    const std::string copy(field);
+    char* end = nullptr;
+    out = std::strtod(copy.c_str(), &end);
+    return end == copy.c_str() + copy.size() && std::isfinite(out);
+}
+
+}  // namespace
+
+bool LineCursor::Next(std::string_view& line) {
+    if (pos_ >= text_.size()) return false;
+    size_t nl = text_.find('\n', pos_);
+    size_t end = nl == std::string_view::npos ? text_.size() : nl;
+    size_t len = end - pos_;
+    if (len > 0 && text_[pos_ + len - 1] == '\r') --len;
+    line = text_.substr(pos_, len);
+    pos_ = nl == std::string_view::npos ? text_.size() : nl + 1;
+    ++number_;
+    return true;
+}
+
+bool FieldCursor::Next(std::string_view& field) {
+    const size_t len = line_.size();
+    while (pos_ < len && isBlank(line_[pos_])) ++pos_;
+    if (pos_ >= len) return false;
+    const size_t start = pos_;
+    while (pos_ < len && line_[pos_] != ',' && !isBlank(line_[pos_])) ++pos_;
+    field = line_.substr(start, pos_ - start);
+    while (pos_ < len && isBlank(line_[pos_])) ++pos_;
+    if (pos_ < len && line_[pos_] == ',') ++pos_;
+    return true;
+}
+
+bool IsBlankLine(std::string_view line) {
+    for (char c : line)
+        if (!isBlank(c)) return false;
+    return true;
+}
+
+bool StartsWithStars(std::string_view line) { return line.substr(0, 4) == "****"; }
+
+bool ParseNumber(std::string_view field, double& out) {
+    size_t i = 0;
+    const size_t len = field.size();
+    bool negative = false;
+    if (i < len && (field[i] == '-' || field[i] == '+')) negative = field[i++] == '-';
+    uint64_t mantissa = 0;
+    int digits = 0;
+    int decimals = 0;
+    bool point = false;
+    for (; i < len; ++i) {
+        const char c = field[i];
+        if (isDigit(c)) {
+            mantissa = mantissa * 10 + static_cast<uint64_t>(c - '0');
+            ++digits;
+            if (point) ++decimals;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (i == len && digits > 0 && digits <= kMaxFastDigits) {
+        const double v = static_cast<double>(mantissa) / kPow10[decimals];
+        out = negative ? -v : v;
+        return true;
+    }
+    // Exponents and very long digit strings are rare; leave them to the library.
+    if (digits == 0 && i == len) return false;
+    return parseSlow(field, out);
+}
+
+std::optional<double> LeadingNumber(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size() && isBlank(text[i])) ++i;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+    if (i < text.size() && text[i] == '.') ++i;
+    if (i >= text.size() || !isDigit(text[i])) return std::nullopt;
+    return Val(text);
+}

@@ -1,0 +1,65 @@
+#include <cstdio>
+#include <iostream>
+
+#include "common/numtext.h"
+#include "common/platform_api.h"
+#include "common/textfile.h"
+#include "roads/densify.h"
+#include "roads/road_files.h"
+#include "tools/rwtool.h"
+
+namespace {
+
+// Without a window the start-up's message boxes go to standard error; every box takes its first button.
+class StderrDialogs : public Dialogs {
+public:
+    MsgAnswer Message(const std::string& text, MsgButtons buttons, MsgIcon, const std::string&) override {
+        std::cerr << text << "\n";
+        return buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel ? MsgAnswer::Yes : MsgAnswer::Ok;
+    }
+    std::optional<std::string> InputBox(const std::string&, const std::string&, const std::string&) override {
+        return std::nullopt;
+    }
+    std::optional<std::string> OpenFile(const std::string&, const std::string&, const std::string&) override {
+        return std::nullopt;
+    }
+};
+
+bool isListed(const RoadDatabase& db, int n) {
+    for (int e : db.Road_List)
+        if (e == n) return true;
+    return false;
+}
+
+void printPoints(const RoadEntry& road) {
+    char line[160];
+    for (int i = 1; i <= road.Npts(); ++i) {
+        const Road_Point& p = road.Point(i);
+        std::snprintf(line, sizeof line, "%d,%d,%.4f,%.4f,%.4f,%.1f\n", i, p.Id, static_cast<double>(p.X),
+                      static_cast<double>(p.Y), static_cast<double>(p.Dist), static_cast<double>(p.Elev));
+        std::cout << line;
+    }
+}
+
+}  // namespace
+
+int CmdRoads(const ToolArgs& given) {
+    ToolArgs args = given;
+    bool bad = false;
+    const std::string dir = TakeDataDir(args, bad);
+    std::string number;
+    const bool dump = TakeOption(args, "--dump", number, bad);
+    long n = 0;
+    if (bad || !dump || !args.empty() || !ParseInt(number, n)) return Usage("roads --dump N [--data DIR]");
+
+    RoadDatabase db;
+    if (auto p = ReadRoadFiles(ResolvePath(dir + "ROADS3a.LIB"), ResolvePath(dir + "ROADS3b.LIB"), db)) {
+        return Fail("Cannot find/open " + p->file + " file." + (p->line > 0 ? "\n" + ProblemLineText(*p) : ""));
+    }
+    StderrDialogs dialogs;
+    Calc_Road_Points(db, dialogs);
+    if (!db.ValidEntry(static_cast<int>(n)) || !isListed(db, static_cast<int>(n)))
+        return Fail("Road " + Digits(n) + " is not in the road database.");
+    printPoints(db.Road[static_cast<size_t>(n)]);
+    return 0;
+}

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "common/error_report.h"
 #include "common/ffix.h"
 #include "common/numtext.h"
 #include "common/platform_api.h"
@@ -66,7 +65,7 @@ Prediction Predict(const PredictionInputs& inputs) {
     return prediction;
 }
 
-std::string NegativeSpeedText(const PredictionInputs& inputs, float speed) {
+std::string NoSpeedText(const PredictionInputs& inputs, float speed) {
     const float distance = static_cast<float>(Val(inputs.milesText));
     const float climbing = static_cast<float>(Val(inputs.climbingText));
     return "No riding time can be predicted:\nat pace " + PaceCode(inputs.pace) + " a hilly ratio of" +
@@ -79,12 +78,8 @@ PredictionStatus Predictions(const PredictionInputs& inputs, PredictionOutputs& 
         case PredictionStatus::Unchanged: break;
         case PredictionStatus::Computed: outputs = prediction.outputs; break;
         case PredictionStatus::NoSpeed:
-            if (prediction.speed == 0) {
-                Report_Error(dialogs, "Predictions", rw_errors::DivisionByZero());
-            } else {
-                dialogs.Message(NegativeSpeedText(inputs, prediction.speed), MsgButtons::Ok, MsgIcon::Exclamation,
-                                "Predictions");
-            }
+            dialogs.Message(NoSpeedText(inputs, prediction.speed), MsgButtons::Ok, MsgIcon::Exclamation,
+                            "Predictions");
             break;
     }
     return prediction.status;

@@ -52,9 +52,10 @@ struct Prediction {
 // The prediction for the panel's inputs, without touching any output.
 Prediction Predict(const PredictionInputs& inputs);
 
-// What the panel does: fills `outputs` when a speed can be predicted; a distance of 0 leaves them; a
-// speed of exactly 0 goes to the error reporter ("Predictions"), a negative one gets a message.
+// What the panel does: fills `outputs` when a speed can be predicted; a distance of 0 leaves them. A
+// speed of 0 or below (a climb too steep for the pace) would give no time or a negative one: the
+// outputs are kept and a message says why.
 PredictionStatus Predictions(const PredictionInputs& inputs, PredictionOutputs& outputs, Dialogs& dialogs);
 
-// The message shown for a negative predicted speed.
-std::string NegativeSpeedText(const PredictionInputs& inputs, float speed);
+// The message shown when the predicted speed is 0 or below.
+std::string NoSpeedText(const PredictionInputs& inputs, float speed);

@@ -95,7 +95,7 @@ std::variant<Route, RouteTextProblem> ParseRouteText(const std::string& pasted) 
 }
 
 std::string TooManyRoutesText() {
-    return "Edit Routes.Lib file and delete some.\nToo many routes. Max = " + Str(kMaxRoutes);
+    return "Edit Routes.Lib file and delete some.\nToo many routes. Max =  " + Digits(kMaxRoutes);
 }
 
 ImportResult ImportRoute(Session& session, Dialogs& dialogs, const std::string& text, const std::string& typedNumber) {

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include "fake_platform.h"
+#include "routes/predictions.h"
+
+TEST(Predictions, PaceCodesInOrder) {
+    const std::vector<std::string> codes = {"SL-", "SL", "SL+", "L-", "L",  "L+", "LM-", "LM", "LM+", "M-", "M",
+                                            "M+",  "MB-", "MB", "MB+", "B-", "B", "B+", "S-", "S",   "S+"};
+    for (int p = 0; p < kPaceClasses; ++p) EXPECT_EQ(PaceCode(p), codes[static_cast<size_t>(p)]) << p;
+    EXPECT_EQ(PaceCode(-1), "");
+    EXPECT_EQ(PaceCode(21), "");
+    EXPECT_EQ(PaceCode(kStartPace), "MB");
+}
+
+TEST(Predictions, RidingFactorText) {
+    EXPECT_EQ(RidingFactorText(0), "0.50");
+    EXPECT_EQ(RidingFactorText(5), "0.75");
+    EXPECT_EQ(RidingFactorText(10), "1.00");
+}
+
+TEST(Predictions, SpeedBandsMeetAtTheirBoundaries) {
+    // 20 ft/mile belongs to the first band, 100 to the second; both sides give the same speed.
+    for (int pace : {0, 13, 20}) {
+        EXPECT_NEAR(PredictedSpeed(20, pace), PredictedSpeed(20.0001f, pace), 1e-3);
+        EXPECT_NEAR(PredictedSpeed(100, pace), PredictedSpeed(100.0001f, pace), 1e-3);
+    }
+    EXPECT_NEAR(PredictedSpeed(20, 0), 8.3333, 1e-5);
+    EXPECT_NEAR(PredictedSpeed(100, 0), 4.3333, 1e-5);
+    EXPECT_NEAR(PredictedSpeed(200, 0), 2.3333, 1e-5);
+}
+
+TEST(Predictions, HoursAndMinutes) {
+    struct Case {
+        double hours;
+        const char* text;
+    };
+    for (const Case& c : {Case{2.2, "02:12"}, Case{1.0 + 59.0 / 60 + 50.0 / 3600, "02:00"}, Case{0, "00:00"},
+                          Case{5.0 / 60, "00:05"}, Case{123.0, "123:00"}, Case{1.0 + 29.4 / 60, "01:29"},
+                          Case{1.0 + 29.6 / 60, "01:30"}})
+        EXPECT_EQ(HoursMinutes(c.hours), c.text) << c.hours;
+}
+
+struct PredictCase {
+    const char* name;
+    const char* miles;
+    const char* feet;
+    int pace, rf;
+    const char* hr;
+    const char* as;
+    const char* rt;
+    const char* tt;
+};
+
+class PredictTable : public ::testing::TestWithParam<PredictCase> {};
+
+TEST_P(PredictTable, Outputs) {
+    const PredictCase& c = GetParam();
+    const Prediction p = Predict({c.miles, c.feet, c.pace, c.rf});
+    ASSERT_EQ(p.status, PredictionStatus::Computed);
+    EXPECT_EQ(p.outputs.hillyRatio, c.hr);
+    EXPECT_EQ(p.outputs.averageSpeed, c.as);
+    EXPECT_EQ(p.outputs.ridingTime, c.rt);
+    EXPECT_EQ(p.outputs.totalTime, c.tt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Routes, PredictTable,
+    ::testing::Values(
+        // 30 miles, 1500 feet at "MB": 8.6667 - 2.5 + 9.3333 = 15.5 mph.
+        PredictCase{"Example", "30", " 1500.", 13, 5, " 50.0", "15.50", "01:56", "02:35"},
+        PredictCase{"FlatSlowest", " 16.67", "0", 0, 5, "  0.0", " 8.33", "02:00", "02:40"},
+        PredictCase{"FullRidingFactor", "30", "1500", 13, 10, " 50.0", "15.50", "01:56", "01:56"},
+        PredictCase{"FirstBandEdge", "10", "200", 13, 5, " 20.0", "17.00", "00:35", "00:47"},
+        PredictCase{"SecondBandEdge", "10", "1000", 13, 5, "100.0", "13.00", "00:46", "01:02"},
+        PredictCase{"Steep", "10", "1500", 20, 0, "150.0", "16.67", "00:36", "01:12"},
+        PredictCase{"ListingColumns", "  3.00", "     80.", 13, 5, " 26.7", "16.67", "00:11", "00:14"}),
+    [](const ::testing::TestParamInfo<PredictCase>& c) { return std::string(c.param.name); });
+
+TEST(Predictions, NoDistanceLeavesTheOutputs) {
+    ScriptedDialogs dialogs;
+    PredictionOutputs outputs{"a", "b", "c", "d"};
+    for (const char* miles : {"", "abc", "0", "  0.00"})
+        EXPECT_EQ(Predictions({miles, "100", 13, 5}, outputs, dialogs), PredictionStatus::Unchanged);
+    EXPECT_EQ(outputs.hillyRatio, "a");
+    EXPECT_EQ(outputs.totalTime, "d");
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST(Predictions, SpeedNotAboveZeroIsReportedNotShown) {
+    ScriptedDialogs dialogs;
+    PredictionOutputs outputs{"a", "b", "c", "d"};
+    // P = 0, H = 400 gives -1.67 mph: a message that says why.
+    EXPECT_EQ(Predictions({"10", "4000", 0, 5}, outputs, dialogs), PredictionStatus::NoSpeed);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text,
+              "No riding time can be predicted:\nat pace SL- a hilly ratio of  400.0 feet/mile gives a speed of "
+              "-1.67 mph.");
+    // Right at the edge of the third band for the slowest pace: about 0 mph, still no time.
+    EXPECT_EQ(Predictions({"1", "316.665", 0, 5}, outputs, dialogs), PredictionStatus::NoSpeed);
+    EXPECT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(outputs.averageSpeed, "b");
+}
+
+TEST(Predictions, PaceScrollRecomputesEachStep) {
+    ScriptedDialogs dialogs;
+    PredictionOutputs outputs;
+    std::string previous;
+    for (int p = 0; p <= 20; ++p) {
+        ASSERT_EQ(Predictions({"30", "1500", p, 5}, outputs, dialogs), PredictionStatus::Computed);
+        EXPECT_NE(outputs.averageSpeed, previous) << p;
+        previous = outputs.averageSpeed;
+    }
+    EXPECT_EQ(previous, "20.17");
+}

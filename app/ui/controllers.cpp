@@ -1,0 +1,6 @@
+#include "app/ui/controllers.h"
+
+#include "app/ui/main_window.h"
+
+// Each part of the program adds one line here that attaches its controller to the window.
+void AttachControllers(RW_form& form) { (void)form; }

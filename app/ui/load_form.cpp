@@ -1,0 +1,161 @@
+// Start-up of the main window.
+#include <QFrame>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QListWidget>
+#include <QLineEdit>
+#include <QLabel>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+
+#include "app/chart_colors.h"
+#include "app/settings_file.h"
+#include "app/ui/main_window.h"
+#include "common/platform_api.h"
+#include "common/session.h"
+#include "common/textfile.h"
+#include "platform/picture_box.h"
+#include "platform/printers.h"
+#include "roads/road_files.h"
+#include "views/ui/big_window.h"
+
+namespace {
+
+constexpr double kMinBackgroundWidth = 500;  // twips; a narrower picture is never shown
+
+}  // namespace
+
+StartOutcome RW_form::Load_Form() {
+    session_.helpKey = "Introduction";
+    probePrinter();
+    session_.settings = DefaultSettingsFor(session_.home);
+    session_.Chart_Color = DefaultChartColors();
+    if (Read_INI_file(session_, platform_) == IniOutcome::EndProgram) {
+        endProgram();
+        return StartOutcome::EndProgram;
+    }
+    buildRideLogMenu();
+    hideOptionControls();
+    for (QMenu* m : {menus.RideLog, menus.Routes, menus.Calculations, menus.Options})
+        m->menuAction()->setEnabled(false);
+
+    // From here on a step that fails leaves its part undone and start-up goes on.
+    loadBackground();
+    const QSize area = inner_->size();
+    c.Plan->setGeometry(area.width() * 3 / 10, area.height() / 10, area.width() * 7 / 10, area.height() * 8 / 10);
+    QDir::setCurrent(QString::fromStdString(session_.home));
+    Character_size_Click(session_.settings.Character);
+    Fonts_size();
+    hide();
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->availableGeometry());
+    setWindowTitle("Routewright - version 3.0");
+    Form_size();
+    session_.Settings_Changed = 0;
+    session_.Routes_Changed = 0;
+    loadWindows();
+
+    c.Pace_scroll->setRange(0, 20);
+    c.Pace_scroll->setValue(13);
+    c.RF_scroll->setRange(0, 10);
+    c.RF_scroll->setValue(5);
+    session_.Opt_Step = -2;  // the option buttons' handlers ignore what start-up sets
+    c.Sort_opt[0]->setChecked(true);
+    c.Routes_opt[0]->setChecked(true);
+    session_.Opt_Step = 0;
+    c.Label_frame->show();
+    for (QMenu* m : {menus.RideLog, menus.Calculations, menus.Routes, menus.Options})
+        m->menuAction()->setEnabled(true);
+    c.MapBox->hide();
+    if (session_.settings.Topomaps == 1 && hooks.TOPO_Load) {
+        hooks.TOPO_Load();
+        c.MapBox->show();
+    }
+
+    if (Read_Database() == StartOutcome::EndProgram) return StartOutcome::EndProgram;
+    if (Read_Start_File(session_, platform_) == LoadOutcome::EndProgram) {
+        endProgram();
+        return StartOutcome::EndProgram;
+    }
+    show();
+    return StartOutcome::Running;
+}
+
+bool RW_form::probePrinter() {
+    PrinterState& p = session_.printer;
+    p.Printer_Scale = 1;
+    if (!printers_.Probe()) {
+        platform_.dialogs.Message("No Printer found.", MsgButtons::Ok, MsgIcon::None, kDefaultTitle);
+        c.Plot_button->setEnabled(false);
+        p.Printer_Present = 0;
+        return false;
+    }
+    const PrinterFacts f = printers_.CurrentFacts();
+    p.Print_Orientation = f.pageWidth > f.pageHeight ? 2 : 1;
+    p.Printer_Present = 1;
+    const double twipsPerDot = 1440.0 / f.dpi;
+    if (twipsPerDot > 1.2) p.Printer_Scale = static_cast<float>(twipsPerDot / 1.2);
+    return true;
+}
+
+// Item 1 is the first ride log's own title, the last starts a new ride log.
+void RW_form::buildRideLogMenu() {
+    const Settings& s = session_.settings;
+    const int count = std::min(s.RideLog_count, kMaxRideLogs) + 1;
+    ResizeRideLogMenu(menus, count);
+    for (int i = 1; i <= count; ++i) {
+        QString caption;
+        if (i == count) caption = "Start a New Ridelog";
+        else if (i == 1) caption = QString::fromStdString(s.RideLog[1]);
+        else caption = "RideLog for " + QString::fromStdString(s.RideLog[static_cast<size_t>(i)]);
+        QAction* item = menus.Menu_RideLog_Option[static_cast<size_t>(i - 1)];
+        item->setText(caption);
+        item->setVisible(true);
+    }
+}
+
+void RW_form::hideOptionControls() {
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             c.Label_frame, c.T_list, c.R_list, c.F_list, c.Route_list, c.Routes_Text, c.Routes_frame,
+             c.End_button, c.Undo_button, c.Plot_button, c.Select_button, c.Plan, c.Plan1, c.Profile, c.Title_box,
+             c.Roadname_Text, c.Predictions_frame})
+        w->hide();
+}
+
+void RW_form::loadBackground() {
+    // A relative picture path is taken from the home directory, like the data directory.
+    std::string path = session_.settings.Background_Picture;
+    if (!path.empty() && path[0] != '/' && path[0] != '\\') path = session_.home + path;
+    path = ResolvePath(path);
+    QPixmap picture(QString::fromStdString(path));
+    c.Background->setPixmap(picture);
+    c.Background->resize(picture.size());
+    c.Background->move((inner_->width() - picture.width()) / 2, (inner_->height() - picture.height()) / 2);
+    c.Background->setVisible(!picture.isNull() && backgroundWidthTwips() >= kMinBackgroundWidth);
+    c.Background->lower();
+}
+
+double RW_form::backgroundWidthTwips() const {
+    const QPixmap picture = c.Background->pixmap();
+    return picture.isNull() ? 0 : picture.width() * TwipsPerPixel();
+}
+
+// The Big window, and the windows of other options, are loaded hidden.
+void RW_form::loadWindows() {
+    big_->Load();
+    big_->hide();
+    if (hooks.Load_Hard_Form) hooks.Load_Hard_Form();
+    if (hooks.Load_Calc_Form) {
+        session_.Opt = kOptCalc;  // its preparation then runs as in the calculations option
+        hooks.Load_Calc_Form();
+        session_.Opt = kOptNone;
+    }
+}

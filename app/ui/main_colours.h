@@ -1,0 +1,14 @@
+#pragma once
+#include <QColor>
+
+class QWidget;
+
+// Colours of the main window.
+inline const QColor kLightGreen(0, 255, 0);      // window background (palette colour 10)
+inline const QColor kPaleYellow(255, 255, 192);  // prompt lines and the title box
+inline const QColor kTitleText(0, 0, 128);       // blue (palette colour 1)
+
+// Fills the widget's background with a colour.
+void PaintBackground(QWidget* widget, const QColor& colour);
+// Text and base colours of a text box.
+void SetTextColours(QWidget* widget, const QColor& text, const QColor& base);

@@ -1,0 +1,97 @@
+#pragma once
+#include <QMainWindow>
+#include <string>
+
+#include "app/form_layout.h"
+#include "app/ui/main_controls.h"
+#include "app/ui/main_menus.h"
+#include "app/ui/option_hooks.h"
+
+class BigWindow;
+class Printers;
+struct Platform;
+struct Session;
+
+enum class StartOutcome { Running, EndProgram };
+
+// RW_form, the main window: the menus that start every option, the controls the options show and hide,
+// start-up, End, Exit, help, the external editor and printing the window. The options themselves live
+// in their own files and attach to `c`, `menus` and `hooks`.
+class RW_form : public QMainWindow {
+    Q_OBJECT
+public:
+    RW_form(Session& session, Platform& platform, Printers& printers, QWidget* parent = nullptr);
+    ~RW_form() override;
+
+    MainControls c;
+    MainMenus menus;
+    OptionHooks hooks;
+
+    Session& session() { return session_; }
+    Platform& platform() { return platform_; }
+    Printers& printers() { return printers_; }
+    BigWindow* Big() { return big_; }
+    // The drawing area that holds the controls; its size is the window's inner size.
+    QWidget* inner() { return inner_; }
+
+    // Start-up; the window is shown at its end unless the program is to end.
+    StartOutcome Load_Form();
+    // The roads, routes and densification, with the prompt lines telling the user to wait.
+    StartOutcome Read_Database();
+
+    void End_button_Click();
+    // Saves what changed and ends the program; false (and the program stays) when saving failed.
+    bool Exit_program();
+    bool programEnded() const { return ended_; }
+
+    // Character sizes and layout.
+    void Character_size_Click(int c);
+    void Fonts_size();
+    void Form_size();
+
+    // Enables or disables "File", "RideLog", "Calculations" and "Routes", as options start and end.
+    void SetOptionMenusEnabled(bool enabled);
+    // Twips per pixel of this window and a twips rectangle in pixels.
+    double TwipsPerPixel() const;
+    QRect ToPixels(const TwipsRect& r) const;
+
+    // Prints the window's image on one landscape page after asking; `fromLabel` for a click on Label1.
+    void Print_Form(const std::string& title, bool fromLabel);
+
+    // Menu commands with no option of their own.
+    void Edit_Defaults_File();
+    void Edit_Routes_File();
+    void Show_Help(bool atCurrentOption);
+    void About_Box();
+
+signals:
+    // The program is to end (after Exit_program or a failed start).
+    void ended();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void connectMenus();
+    void startRouteOption(const std::function<void()>& hook);
+    void startOption(const std::function<void()>& hook);
+    void reloadRoutes();
+    void rideLogChosen(QAction* action);
+    void endProgram();
+
+    bool probePrinter();
+    void buildRideLogMenu();
+    void hideOptionControls();
+    void loadBackground();
+    void loadWindows();
+    void resetAfterEnd();
+    double backgroundWidthTwips() const;
+
+    Session& session_;
+    Platform& platform_;
+    Printers& printers_;
+    QWidget* inner_;
+    BigWindow* big_;
+    bool ended_ = false;
+};

@@ -1,0 +1,29 @@
+#pragma once
+#include <functional>
+
+// What the main window calls into the options that other parts of the program provide. A hook left
+// empty makes its command do nothing. The window itself checks that no option runs before it calls a
+// hook that starts one.
+struct OptionHooks {
+    // "Routes" menu: each sets Opt and Opt_Step as its option starts.
+    std::function<void()> Show_Existing_Route;
+    std::function<void()> Modify_Existing_Route;
+    std::function<void()> Create_a_New_Route;
+    std::function<void()> Import_a_Route;
+    std::function<void()> Export_a_Route;
+    // Called after End when an option was running.
+    std::function<void()> Reload_Routes_File;
+    // End during route creation at steps 8, 10 or 11 finishes the route instead of resetting the window.
+    std::function<void()> Create_route;
+
+    // Option 12, "Calculations" > "Routewright Calculations".
+    std::function<void()> Routewright_Calculations;
+    // Option 9 with ride log `index` (1-based; the last item starts a new ride log).
+    std::function<void(int index)> RideLog;
+
+    // Start-up: the windows loaded hidden beside the Big window (the calculations window is loaded with
+    // Opt = 12), and the map data when Settings.Topomaps is 1.
+    std::function<void()> Load_Hard_Form;
+    std::function<void()> Load_Calc_Form;
+    std::function<void()> TOPO_Load;
+};

@@ -1,0 +1,42 @@
+// Reading the road database at start-up.
+#include <QApplication>
+#include <QLabel>
+
+#include "app/ui/main_window.h"
+#include "common/platform_api.h"
+#include "common/session.h"
+#include "roads/area_centers.h"
+#include "roads/densify.h"
+#include "roads/road_files.h"
+
+namespace {
+
+// The wait cursor for as long as the object lives.
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+}  // namespace
+
+StartOutcome RW_form::Read_Database() {
+    {
+        WaitCursor wait;
+        c.Label1->setText(QString(30, ' '));
+        c.Label2->setText("Reading database...please wait");
+        c.Label1->repaint();
+        c.Label2->repaint();
+        if (Read_Roads_File(session_, platform_) == LoadOutcome::EndProgram) {
+            endProgram();
+            return StartOutcome::EndProgram;
+        }
+        // The routes file is read here: after the roads its routes refer to, before densification.
+        Calc_Road_Points(session_.roads, platform_.dialogs);
+        Get_Area_Centers(session_.roads, platform_.dialogs);
+    }
+    c.Label2->setText("Select an option");
+    return StartOutcome::Running;
+}

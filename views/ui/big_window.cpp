@@ -1,0 +1,71 @@
+#include "views/ui/big_window.h"
+
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <cmath>
+
+#include "platform/char_measure.h"
+#include "platform/picture_box.h"
+
+namespace {
+
+PictureBox* pictureBox(QWidget* parent, const char* name) {
+    auto* box = new PictureBox(parent);
+    box->setObjectName(name);
+    return box;
+}
+
+QLineEdit* readOut(QWidget* parent, const char* name) {
+    auto* text = new QLineEdit(parent);
+    text->setObjectName(name);
+    text->setReadOnly(true);
+    text->hide();
+    return text;
+}
+
+}  // namespace
+
+BigWindow::BigWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName("Big");
+    setWindowTitle("Big Plot");
+    c.Plan = pictureBox(this, "Plan");
+    c.Profile = pictureBox(this, "Profile");
+    c.Chart = pictureBox(this, "Chart");
+    c.Roadname_Text = readOut(c.Plan, "Roadname_Text");
+    c.Roadname_Text1 = readOut(c.Profile, "Roadname_Text1");
+    c.Chart_Text = readOut(c.Chart, "Chart_Text");
+    c.Plot_button = new QPushButton("Plot", this);
+    c.Plot_button->setObjectName("Plot_button");
+    c.End_button = new QPushButton("End", this);
+    c.End_button->setObjectName("End_button");
+    connect(c.End_button, &QPushButton::clicked, this, &QWidget::hide);
+}
+
+void BigWindow::Load() {
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->availableGeometry());
+    c.Roadname_Text->hide();
+    c.Roadname_Text1->hide();
+    c.Chart_Text->hide();
+    placeControls();
+}
+
+void BigWindow::SetCellArea(double widthTwips, double heightTwips) {
+    scaleWidth_ = widthTwips;
+    scaleHeight_ = heightTwips;
+    resize(static_cast<int>(std::lround(widthTwips / TwipsPerPixelX(*this))),
+           static_cast<int>(std::lround(heightTwips / TwipsPerPixelY(*this))));
+    placeControls();
+}
+
+void BigWindow::resizeEvent(QResizeEvent*) { placeControls(); }
+
+void BigWindow::placeControls() {
+    for (PictureBox* box : {c.Plan, c.Profile, c.Chart}) box->setGeometry(rect());
+    const QSize button = c.End_button->sizeHint();
+    c.End_button->setGeometry(width() - button.width(), 0, button.width(), button.height());
+    c.Plot_button->setGeometry(width() - 2 * button.width(), 0, button.width(), button.height());
+    c.Plot_button->raise();
+    c.End_button->raise();
+}

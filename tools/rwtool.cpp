@@ -67,6 +67,11 @@ const CommandEntry kCommands[] = {
     {"ffix", CmdFfix},
     {"ini", CmdIni},
     {"roads", CmdRoads},
+    {"routes", CmdRoutes},
+    {"trace", CmdTrace},
+    {"predict", CmdPredict},
+    {"export", CmdExport},
+    {"import", CmdImport},
 };
 
 }  // namespace

@@ -19,3 +19,8 @@ int Fail(const std::string& message);
 int CmdFfix(const ToolArgs& args);
 int CmdIni(const ToolArgs& args);
 int CmdRoads(const ToolArgs& args);
+int CmdRoutes(const ToolArgs& args);
+int CmdTrace(const ToolArgs& args);
+int CmdPredict(const ToolArgs& args);
+int CmdExport(const ToolArgs& args);
+int CmdImport(const ToolArgs& args);

@@ -1,0 +1,207 @@
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <iterator>
+#include <memory>
+
+#include "common/numtext.h"
+#include "common/platform_api.h"
+#include "common/session.h"
+#include "common/textfile.h"
+#include "roads/densify.h"
+#include "roads/road_files.h"
+#include "routes/predictions.h"
+#include "routes/route_list.h"
+#include "routes/route_text.h"
+#include "routes/routes_file.h"
+#include "routes/tracing.h"
+#include "tools/rwtool.h"
+
+namespace {
+
+// Without a window messages go to standard error; questions are answered as the tool stands for (No to
+// the backup question: the new file only) and not printed; other boxes get their OK.
+class ToolDialogs : public Dialogs {
+public:
+    MsgAnswer Message(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string&) override {
+        if (icon != MsgIcon::Question) std::cerr << text << "\n";
+        return buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel ? MsgAnswer::No : MsgAnswer::Ok;
+    }
+    std::optional<std::string> InputBox(const std::string&, const std::string&, const std::string&) override {
+        return std::nullopt;
+    }
+    std::optional<std::string> OpenFile(const std::string&, const std::string&, const std::string&) override {
+        return std::nullopt;
+    }
+};
+
+class NoEditor : public Editor {
+public:
+    bool Open(const std::string&) override { return false; }
+};
+
+class NoHelp : public HelpViewer {
+public:
+    void ShowTopic(const std::string&, const std::string&) override {}
+};
+
+struct ToolSession {
+    Session session;
+    ToolDialogs dialogs;
+    NoEditor editor;
+    NoHelp help;
+    Platform platform{dialogs, editor, help};
+};
+
+// Loads the data directory as start-up does: road files, routes file, densification. An error text
+// when something cannot be read; a missing routes file is an empty table when `routesMayBeMissing`.
+std::optional<std::string> loadData(ToolSession& tool, const std::string& given, bool routesMayBeMissing) {
+    Session& s = tool.session;
+    // The data path is stored absolute, as the settings file holds it, so nothing is taken twice.
+    std::string dir = std::filesystem::absolute(given).lexically_normal().string();
+    if (dir.back() != '/') dir += '/';
+    s.home = dir;
+    s.settings.path = dir;
+    s.settings.Lpath = dir + "LISTINGS/";
+    if (auto p = ReadRoadFiles(s.DataPath("ROADS3a.LIB"), s.DataPath("ROADS3b.LIB"), s.roads))
+        return "Cannot find/open " + p->file + " file." + (p->line > 0 ? "\n" + ProblemLineText(*p) : "");
+    const auto lines = ReadTextLines(s.DataPath(kRoutesFileName));
+    if (lines) {
+        RoutesParse parsed = ParseRoutesLines(*lines);
+        if (parsed.problem) return RoutesReadFailureText(dir, parsed.problem);
+        s.routes.Routes = std::move(parsed.routes);
+    } else if (!routesMayBeMissing) {
+        return RoutesReadFailureText(dir, std::nullopt);
+    }
+    Calc_Road_Points(s.roads, tool.dialogs);
+    return std::nullopt;
+}
+
+int findRoute(const RouteTable& table, const std::string& number) {
+    const std::string wanted = PadRight(number, 6);
+    for (int i = 1; i <= table.Route_Count(); ++i)
+        if (table.At(i).Number == wanted) return i;
+    return 0;
+}
+
+void printLines(const std::vector<std::string>& lines) {
+    for (const auto& line : lines) std::cout << line << "\n";
+}
+
+bool parseSort(const std::string& name, RouteSortKey& key) {
+    if (name == "mileage") key = RouteSortKey::Mileage;
+    else if (name == "climbing") key = RouteSortKey::Climbing;
+    else if (name == "number") key = RouteSortKey::Number;
+    else return false;
+    return true;
+}
+
+void printTrack(const TrackState& track) {
+    char line[200];
+    for (int k = 1; k <= track.Track_Npts; ++k) {
+        const TrackPoint& p = track.P[static_cast<size_t>(k)];
+        std::snprintf(line, sizeof line, "%d,%d,%d,%.4f,%.4f,%.4f,%.1f\n", k, p.Road, p.Pt, static_cast<double>(p.X),
+                      static_cast<double>(p.Y), static_cast<double>(p.Cum_Dist), static_cast<double>(p.Elev));
+        std::cout << line;
+    }
+    std::snprintf(line, sizeof line, "climb,%.1f\n", static_cast<double>(track.Track_Climb));
+    std::cout << line;
+}
+
+}  // namespace
+
+int CmdRoutes(const ToolArgs& given) {
+    ToolArgs args = given;
+    bool bad = false;
+    const std::string dir = TakeDataDir(args, bad);
+    RouteListState state;
+    std::string sort, road, start;
+    if (TakeOption(args, "--sort", sort, bad) && !parseSort(sort, state.sort)) bad = true;
+    state.reverse = TakeFlag(args, "--reverse");
+    const bool byRoad = TakeOption(args, "--road", road, bad);
+    const bool byStart = TakeOption(args, "--start", start, bad);
+    long roadNumber = 0;
+    if (byRoad && !ParseInt(road, roadNumber)) bad = true;
+    if (bad || !args.empty() || (byRoad && byStart))
+        return Usage("routes [--sort mileage|climbing|number] [--reverse] [--road N | --start CODE] [--data DIR]");
+    if (byRoad) {
+        state.filter = RouteFilter::IncludeRoad;
+        state.Filter_Road = static_cast<int>(roadNumber);
+    } else if (byStart) {
+        state.filter = RouteFilter::StartLocation;
+        state.Filter_Start = start;
+    }
+    ToolSession tool;
+    if (auto error = loadData(tool, dir, false)) return Fail(*error);
+    printLines(BuildRouteList(tool.session.routes, state).lines);
+    return 0;
+}
+
+int CmdTrace(const ToolArgs& given) {
+    ToolArgs args = given;
+    bool bad = false;
+    const std::string dir = TakeDataDir(args, bad);
+    const bool trackOnly = TakeFlag(args, "--track");
+    if (bad || args.size() != 1) return Usage("trace [--track] NUMBER [--data DIR]");
+    ToolSession tool;
+    if (auto error = loadData(tool, dir, false)) return Fail(*error);
+    const int index = findRoute(tool.session.routes, args[0]);
+    if (index == 0) return Fail("Route " + args[0] + " is not in the routes file.");
+    const TraceResult result = TraceStoredRoute(tool.session, index);
+    if (!result.traced) return Fail(result.message);
+    if (trackOnly) {
+        printTrack(tool.session.track);
+    } else {
+        printLines(result.lines);
+    }
+    return 0;
+}
+
+int CmdPredict(const ToolArgs& given) {
+    ToolArgs args = given;
+    bool bad = false;
+    TakeDataDir(args, bad);  // predictions need no data
+    std::string pace = "13", rf = "5";
+    TakeOption(args, "--pace", pace, bad);
+    TakeOption(args, "--rf", rf, bad);
+    long p = 0, r = 0;
+    if (bad || args.size() != 2 || !ParseInt(pace, p) || !ParseInt(rf, r) || p < 0 || p > 20 || r < 0 || r > 10)
+        return Usage("predict MILES FEET [--pace 0..20] [--rf 0..10]");
+    const PredictionInputs inputs{args[0], args[1], static_cast<int>(p), static_cast<int>(r)};
+    const Prediction prediction = Predict(inputs);
+    if (prediction.status == PredictionStatus::NoSpeed) return Fail(NoSpeedText(inputs, prediction.speed));
+    if (prediction.status == PredictionStatus::Computed) {
+        const PredictionOutputs& o = prediction.outputs;
+        printLines({o.hillyRatio, o.averageSpeed, o.ridingTime, o.totalTime});
+    }
+    return 0;
+}
+
+int CmdExport(const ToolArgs& given) {
+    ToolArgs args = given;
+    bool bad = false;
+    const std::string dir = TakeDataDir(args, bad);
+    if (bad || args.size() != 1) return Usage("export NUMBER [--data DIR]");
+    ToolSession tool;
+    if (auto error = loadData(tool, dir, false)) return Fail(*error);
+    std::cout << ExportBoxText(tool.session.routes, args[0]);
+    return 0;
+}
+
+int CmdImport(const ToolArgs& given) {
+    ToolArgs args = given;
+    bool bad = false;
+    const std::string dir = TakeDataDir(args, bad);
+    std::string number;
+    TakeOption(args, "--number", number, bad);
+    if (bad || !args.empty()) return Usage("import [--number NUM] [--data DIR] < TEXT");
+    const std::string text((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
+    ToolSession tool;
+    if (auto error = loadData(tool, dir, true)) return Fail(*error);
+    const ImportResult result = ImportRoute(tool.session, tool.dialogs, text, number);
+    if (result.status == ImportStatus::EmptyText) return Fail("No route text on standard input.");
+    if (result.status != ImportStatus::Imported) return 1;  // the message went to standard error
+    if (!Write_Routes_file(tool.session, tool.platform)) return 1;
+    std::cout << result.listLines.at(1) << "\n";
+    return 0;
+}

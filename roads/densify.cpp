@@ -107,6 +107,6 @@ void Calc_Road_Points(RoadDatabase& db, Dialogs& dialogs) {
     const auto overflow = DensifyAllRoads(db);
     if (!overflow) return;
     const std::string text = "Too many checkpoints for road " + db.Road[static_cast<size_t>(*overflow)].Name +
-                             ".\n" + "Max = " + Str(kMaxRoadPoints);
+                             ".\n" + "Max = " + " " + Digits(kMaxRoadPoints);  // the number's plain form has a leading blank
     dialogs.Message(text, MsgButtons::Ok, MsgIcon::None, "Calc_Road_Points");
 }

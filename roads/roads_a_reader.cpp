@@ -23,6 +23,10 @@ std::optional<LoadProblem> readAreaRoads(LineCursor& cur, long count, AreaRecord
             return problem(cur.Number() + 1, areaLabel(area) + " lists " + Digits(count) +
                                                  " roads but the file ends after " +
                                                  Digits(static_cast<long>(area.Roads.size())) + " of them");
+        if (StartsWithStars(line))
+            return problem(cur.Number(), areaLabel(area) + " lists " + Digits(count) +
+                                             " roads but the line of asterisks comes after " +
+                                             Digits(static_cast<long>(area.Roads.size())) + " of them");
         FieldCursor fields(line);
         std::string_view field;
         while (fields.Next(field)) {

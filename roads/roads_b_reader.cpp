@@ -63,9 +63,11 @@ std::optional<std::string> readPoint(std::string_view line, Road_Point& pt) {
         return std::string(n > 0 ? "expected Id, Dist, Elev, Y and X" : "expected Id, Y and X") + " but found " +
                Digits(found) + " fields";
     pt.Id = static_cast<int16_t>(n);
-    float* targets[5] = {nullptr, &pt.Dist, &pt.Elev, &pt.Y, &pt.X};
-    for (int i = n > 0 ? 1 : 3; i < 5; ++i) {
-        if (!toSingle(f[i], *targets[i])) return "'" + std::string(f[i]) + "' is not a number in range";
+    float* const withSurvey[] = {&pt.Dist, &pt.Elev, &pt.Y, &pt.X};
+    float* const positionOnly[] = {&pt.Y, &pt.X};
+    float* const* targets = n > 0 ? withSurvey : positionOnly;
+    for (int i = 1; i < expected; ++i) {
+        if (!toSingle(f[i], *targets[i - 1])) return "'" + std::string(f[i]) + "' is not a number in range";
     }
     return std::nullopt;
 }

@@ -5,6 +5,7 @@
 
 #include "common/ffix.h"
 #include "common/numtext.h"
+#include "common/session.h"
 
 std::string RouteListLine(const Route& route) {
     return PadRight(route.Number, 6) + Ffix(route.Miles, "F6.1") + Ffix(route.Feet, "I6") + " " +
@@ -62,6 +63,14 @@ RouteListing BuildRouteList(const RouteTable& table, const RouteListState& state
         listing.lines.push_back(RouteListLine(table.At(index)));
         listing.order.push_back(index);
     }
+    return listing;
+}
+
+RouteListing ListRoutes(Session& session, const RouteListState& state) {
+    session.helpKey = "Show";
+    RouteListing listing = BuildRouteList(session.routes, state);
+    session.routes.Route_Order = listing.order;
+    session.Opt_Step = 2;
     return listing;
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "common/session.h"
 #include "routes/route_list.h"
+#include "routes/tracing.h"
 #include "routes_fixture.h"
 
 using routes_fixture::MakeRoute;
@@ -134,4 +136,20 @@ TEST(RouteList, NumbersCompareByCharacterCode) {
     state.sort = RouteSortKey::Number;
     // Capitals sort before small letters.
     EXPECT_EQ(BuildRouteList(t, state).order, (std::vector<int>{0, 2, 3, 1}));
+}
+
+TEST(RouteList, ListedLinesLeadToTheirRoutes) {
+    Session session;
+    session.roads = routes_fixture::TinyRoads();
+    session.routes = sampleTable();
+    session.routes.At(2).Pts = {12, 11, -11, 1001, 9999};
+    RouteListState state;
+    state.sort = RouteSortKey::Climbing;
+    session.Opt_Step = 1;
+    const RouteListing listing = ListRoutes(session, state);
+    EXPECT_EQ(session.routes.Route_Order, listing.order);
+    EXPECT_EQ(session.Opt_Step, 2);
+    // Line 1 is the flat route RVR002; clicking it traces that route.
+    EXPECT_EQ(TraceListedRoute(session, 1).lines.at(0), "Route number RVR002");
+    EXPECT_EQ(session.track.Cur_Route, 2);
 }

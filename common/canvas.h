@@ -21,6 +21,8 @@ public:
 
     // Clears to the background colour; CurrentX/CurrentY go to the top-left of the scale.
     virtual void Cls() = 0;
+    virtual void SetBackColor(Rgb colour) = 0;
+    virtual Rgb BackColor() const = 0;
 
     // The drawable extent in the current scale.
     virtual double ScaleWidth() const = 0;
@@ -29,19 +31,21 @@ public:
     virtual double ScaleTop() const = 0;
     // A user scale: (left, top) is the top-left corner, width/height may be negative (y upwards).
     virtual void SetScale(double left, double top, double width, double height) = 0;
+    // Twips, pixels or inches from the top-left corner, y downwards.
     virtual void SetScaleMode(ScaleMode mode) = 0;
     virtual ScaleMode GetScaleMode() const = 0;
-    // Device pixels per unit of the twips scale, for converting positions to pixels.
+    // Twips per device pixel, for converting screen positions to the pixels FloodFill takes.
     virtual double TwipsPerPixelX() const = 0;
     virtual double TwipsPerPixelY() const = 0;
 
     virtual void SetForeColor(Rgb colour) = 0;
     virtual Rgb ForeColor() const = 0;
+    // Width of lines, dots and circle outlines in device pixels.
     virtual void SetDrawWidth(int pixels) = 0;
     virtual int DrawWidth() const = 0;
     virtual void SetDrawStyle(DrawStyle style) = 0;
     virtual DrawStyle GetDrawStyle() const = 0;
-    // Fill used by Box(filled), Circle and Polygon when the fill is solid, and by FloodFill.
+    // Fill used inside circles when solid, and by FloodFill.
     virtual void SetFillColor(Rgb colour) = 0;
     virtual void SetFillSolid(bool solid) = 0;
 
@@ -55,18 +59,20 @@ public:
     virtual void LineTo(double x, double y) = 0;
     // Line between two points in the foreground colour; the current point moves to the second.
     virtual void Line(double x1, double y1, double x2, double y2) = 0;
-    // Line in a given colour.
+    // Line in a given colour; the foreground colour stays as it is.
     virtual void Line(double x1, double y1, double x2, double y2, Rgb colour) = 0;
-    // Rectangle outline (filled with the fill colour when `filled`).
+    // Rectangle outline in `colour`, its inside also painted in `colour` when `filled`.
     virtual void Box(double x1, double y1, double x2, double y2, Rgb colour, bool filled) = 0;
     // Circle of radius r (in x units) in the foreground colour.
     virtual void Circle(double x, double y, double r) = 0;
+    // Closed polygon outlined in `colour`, its inside also painted in `colour` when `filled`.
     virtual void Polygon(const std::vector<CanvasPoint>& points, Rgb colour, bool filled) = 0;
-    // Fills outward from the seed (in pixels) up to pixels of `boundary`, with the fill colour.
+    // Fills outward from the seed, given in device pixels whatever the scale, up to pixels of
+    // `boundary`, with the fill colour. A seed outside the picture fills nothing.
     virtual void FloodFill(int px, int py, Rgb boundary) = 0;
 
-    // Text at CurrentX/CurrentY (top-left of the text); afterwards CurrentX is at its end and CurrentY
-    // unchanged, as a Print with a trailing semicolon leaves it.
+    // Text at CurrentX/CurrentY (top-left of the text) in the foreground colour; afterwards CurrentX is
+    // at its end and CurrentY unchanged, as a Print with a trailing semicolon leaves it.
     virtual void Print(const std::string& text) = 0;
     virtual double TextWidth(const std::string& text) const = 0;
     virtual double TextHeight(const std::string& text) const = 0;

@@ -7,6 +7,7 @@
 #include "common/route_model.h"
 #include "common/settings.h"
 #include "common/track.h"
+#include "views/view_state.h"
 
 // Option codes of the main window.
 enum OptionCode : int {
@@ -38,6 +39,7 @@ struct Session {
     RoadDatabase roads;
     RouteTable routes;
     TrackState track;
+    ViewState views;  // scalings and view settings of the plan and profile pictures
     LayoutState layout;
 
     int Opt = kOptNone;

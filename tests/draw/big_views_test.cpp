@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "recording_canvas.h"
+#include "views/draw/big_views.h"
+#include "views/draw/view_pictures.h"
+#include "views_fixture.h"
+
+namespace {
+
+using views_fixture::HillySession;
+
+const Rgb kBlack{0, 0, 0};
+
+TEST(BigPlan, BlackRoadsNamedPlacesAndTheNumberedRoute) {
+    Session s = HillySession();
+    RecordingCanvas c(18000, 12000);
+    const DrawBox box = MeasureBox(c);
+    Big_Plan(c, box, s);
+    EXPECT_EQ(s.views.Big_Chart_Kind, 3);
+    EXPECT_EQ(s.views.Plan_Xscale, 0);  // the main plan's pair is not touched
+    size_t thin = 0, wide = 0;
+    for (const auto& op : c.LinesIn(kBlack)) (op.width == 2 ? wide : thin) += 1;
+    EXPECT_EQ(thin, 5u);  // the roads, in the foreground colour
+    EXPECT_EQ(wide, 7u);  // the route
+    // The Old Mill: a magenta square and its name at the place.
+    const double x = To_Big_Plan_X(s.views, 75.04f), y = To_Big_Plan_Y(s.views, 40.02f);
+    const RecordedOp name = c.FindText(s.roads.Road[1001].Name);
+    ASSERT_EQ(name.kind, OpKind::Print);
+    EXPECT_NEAR(name.x1, x, 1e-3);
+    EXPECT_NEAR(name.y1, y, 1e-3);
+    EXPECT_EQ(name.colour, kBlack);
+    EXPECT_EQ(c.LinesIn(Palette(13)).size(), 4u);
+    for (const char* n : {"0", "1", "2"}) EXPECT_EQ(c.FindText(n).colour, (Rgb{10, 0, 0})) << n;
+    EXPECT_EQ(c.LinesIn(Palette(12)).size(), 3u);
+}
+
+TEST(BigPlan, FitsTheRouteEvenWhileTheMainPlanKeepsItsScale) {
+    Session s = HillySession();
+    s.views.View_Mode = 2;
+    RecordingCanvas c(18000, 12000);
+    Big_Plan(c, MeasureBox(c), s);
+    const double x1 = To_Big_Plan_X(s.views, 75.00), x3 = To_Big_Plan_X(s.views, 75.04);
+    EXPECT_GT(x1, 0);
+    EXPECT_LT(x1, 18000);
+    EXPECT_GT(x1, x3);
+}
+
+struct BigProfileDrawing {
+    Session s = HillySession();
+    RecordingCanvas c{18000, 12000};
+    DrawBox box;
+    BigProfileDrawing() {
+        box = MeasureBox(c);
+        Big_profile(c, box, s);
+    }
+    double X(double d) const { return To_Big_Profile_X(s.views, d); }
+    double Y(double e) const { return To_Big_Profile_Y(s.views, e); }
+};
+
+TEST(BigProfile, EightPercentMarginAndItsOwnPair) {
+    BigProfileDrawing d;
+    EXPECT_EQ(d.s.views.Big_Chart_Kind, 4);
+    EXPECT_FLOAT_EQ(d.s.views.Plot_Margin, 0.08f);
+    EXPECT_EQ(d.s.views.Profile_Xscale, 0);
+    EXPECT_NEAR(d.X(8), 18000, 0.5);
+    EXPECT_NEAR(d.X(0), 18000 * 0.08 / 1.08, 0.5);
+    EXPECT_EQ(d.c.Count(OpKind::FloodFill), 2u);
+    EXPECT_TRUE(d.c.HasText("1200."));
+}
+
+TEST(BigProfile, FlagsOverSevenHeightsWithRoadNamesAndLinesUpToTheCurve) {
+    BigProfileDrawing d;
+    // Step 300, Base 300, Floor 0; flag level n stands (n - 1)/7 of a step above Floor, one line up.
+    const struct {
+        std::string label;
+        double dist, elev;
+        int level;
+    } flags[] = {{"0 - " + PadRight("Main Street", 25), 0, 500, 1},
+                 {"1 - " + PadRight("Hill Road", 25), 2.0, 700, 2},
+                 {"2 - " + PadRight("Ridge Lane", 25), 4.5, 1200, 3}};
+    for (const auto& f : flags) {
+        const RecordedOp label = d.c.FindText(f.label);
+        ASSERT_EQ(label.kind, OpKind::Print) << f.label;
+        const double x = d.X(f.dist), y = d.Y((f.level - 1) / 7.0 * 300) - d.box.ch;
+        EXPECT_NEAR(label.x1, x + 2 * d.box.cw, 1e-6) << f.label;
+        EXPECT_NEAR(label.y1, y, 1e-6) << f.label;
+        EXPECT_TRUE(d.c.HasLine(x, y, x, y + 0.6 * d.box.ch, kBlack, 1e-6)) << f.label;
+        // The road change is tied to the curve by a line from Base up to the point.
+        EXPECT_TRUE(d.c.HasLine(x, d.Y(300), x, d.Y(f.elev), kBlack, 1e-6)) << f.label;
+    }
+}
+
+TEST(ViewPictures, EachPictureWithItsFontAndEntryPoint) {
+    const struct {
+        const char* name;
+        double size;
+        bool bold;
+        const char* title;
+        int chartKind;
+    } cases[] = {{"plan", 8.25, true, "Plan View", 0},
+                 {"profile", 8.25, true, "Profile View", 0},
+                 {"bigplan", 9.75, false, "Plan View", 3},
+                 {"bigprofile", 9.75, false, "Profile View", 4}};
+    for (const auto& c : cases) {
+        Session s = HillySession();
+        s.settings.Character = 2;
+        ViewPicture picture{};
+        ASSERT_TRUE(ParseViewPicture(c.name, picture)) << c.name;
+        RecordingCanvas canvas;
+        DrawViewPicture(canvas, s, picture);
+        EXPECT_EQ(canvas.fontFamily, "Arial") << c.name;
+        EXPECT_EQ(canvas.fontSize, c.size) << c.name;
+        EXPECT_EQ(canvas.fontBold, c.bold) << c.name;
+        EXPECT_TRUE(canvas.HasText(c.title)) << c.name;
+        EXPECT_EQ(s.views.Big_Chart_Kind, c.chartKind) << c.name;
+    }
+    ViewPicture unused{};
+    EXPECT_FALSE(ParseViewPicture("Plan", unused));
+}
+
+}  // namespace

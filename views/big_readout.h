@@ -1,0 +1,34 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "common/track.h"
+#include "views/view_state.h"
+
+enum class BigView { Plan, Profile };
+
+// What a mouse press in the Big window's plan or profile shows: the route point with an elevation
+// nearest to the pointer, its distance and the climbing up to it.
+struct BigReadout {
+    int point = 0;      // track index of the chosen point
+    float dist = 0;     // miles from the start
+    float climb = 0;    // feet climbed up to the point
+    std::string text;   // "12.35 miles, 1234.ft"
+    double left = 0;    // where the read-out box goes, in the picture's units
+    double top = 0;
+};
+
+struct ReadoutLayout {
+    double boxWidth = 0;     // width of the picture box
+    double textWidth = 0;    // width of the read-out box
+    double charHeight = 0;   // Char_Height of the window layout
+};
+
+// The read-out for a press at (x, y) in the picture's units, measured with the Big window's pair of
+// `view`. Like the window it recounts the climbing over every point with an elevation, leaving the
+// total in Track_Climb and Elev of point 0 equal to point 1. Nothing when no point has an elevation.
+std::optional<BigReadout> Big_Readout(TrackState& track, const ViewState& v, BigView view, double x, double y,
+                                      const ReadoutLayout& layout);
+
+// "###0.00 miles, ####0.ft"
+std::string ReadoutText(float dist, float climb);

@@ -1,0 +1,23 @@
+#pragma once
+#include "common/canvas.h"
+#include "common/session.h"
+#include "views/draw/draw_box.h"
+
+// The main window's plan of the route in session.track: the road network in light grey, the route in
+// black with numbered road changes, marks at named places and the end triangle. Fits the plan pair to
+// the route unless View_Mode is 2; a one-point track is drawn over the present picture. Circles the
+// point a listing pick asked for (Locate_Flag) and clears the request.
+void Plot_plan(Canvas& c, const DrawBox& box, Session& s);
+
+// The road network alone: roads of display code 1 in light grey, code 3 in black. Fits the plan to the
+// code-3 roads unless View_Mode is 2 (to every displayed road when none has code 3).
+void Map_all_roads(Canvas& c, const DrawBox& box, Session& s);
+
+// Map extents of one map tile: X grows to the left, so xmax is at the tile's left edge.
+struct TileExtents {
+    float xmin = 0, ymin = 0, xmax = 0, ymax = 0;
+};
+
+// The displayed roads in yellow over one map tile picture (code 3 three pixels wide). Leaves the plan
+// pair pointing at that tile.
+void Map_All_Roads2(Canvas& tile, const DrawBox& box, Session& s, const TileExtents& extents);

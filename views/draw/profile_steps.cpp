@@ -1,0 +1,172 @@
+#include "views/draw/profile_steps.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "views/number_pattern.h"
+#include "views/track_extents.h"
+
+namespace {
+
+const Rgb kCurveFill{128, 128, 255};
+const Rgb kWhite{255, 255, 255};
+
+// The last track point with an elevation: where the curve ends.
+int LastPlotted(const TrackState& track, int n) {
+    for (int k = n; k > 1; --k)
+        if (track.P[static_cast<size_t>(k)].Elev > 0) return k;
+    return 1;
+}
+
+void CurveOutline(Canvas& c, const TrackState& track, const ProfileFrame& f, int n, double& lastX) {
+    const AxisPair& p = f.pair;
+    const TrackPoint& first = track.P[1];
+    c.PSet(p.X(first.Cum_Dist), p.Y(first.Elev));  // point 1 starts the curve even without elevation
+    lastX = p.X(first.Cum_Dist);
+    for (int k = 2; k <= n; ++k) {
+        const TrackPoint& t = track.P[static_cast<size_t>(k)];
+        if (!(t.Elev > 0)) continue;
+        c.LineTo(p.X(t.Cum_Dist), p.Y(t.Elev));
+        lastX = p.X(t.Cum_Dist);
+    }
+    c.LineTo(lastX, p.Y(f.Floor));
+    c.LineTo(p.X(first.Cum_Dist), p.Y(f.Floor));
+    c.LineTo(p.X(first.Cum_Dist), p.Y(first.Elev));
+}
+
+}  // namespace
+
+bool FitProfileFrame(const TrackState& track, ViewState& v, ProfileScaling scaling,
+                     AxisPair (*pairOf)(const ViewState&), float elevTop, const DrawBox& box,
+                     ProfileFrame& frame) {
+    ProfileExtents pe = TrackProfileExtents(track, elevTop);
+    if (!pe.any) return false;
+    float a = 0;
+    if (!scaling(v, pe.e, a, ScaleWhich::Profile, box.Size())) return false;
+    v.Elev_Ticks = 3;
+    frame.pair = pairOf(v);
+    frame.Dmax = pe.e.Xmax;
+    frame.Top = pe.e.Ymax;
+    frame.a = a;
+    frame.Base = frame.Top - 3 * a;
+    frame.Floor = frame.Base - a;
+    frame.distTicks = v.Dist_Ticks;
+    frame.elevTicks = v.Elev_Ticks;
+    frame.cw = box.cw;
+    frame.ch = box.ch;
+    return true;
+}
+
+void DrawProfileTitle(Canvas& c, double W, double cw) {
+    c.SetForeColor({0, 0, 0});
+    c.SetCurrent(W - 10 * cw, 0);
+    c.Print("Profile View");
+}
+
+void DrawFilledCurve(Canvas& c, const TrackState& track, const ProfileFrame& f) {
+    const int n = TrackPointCount(track);
+    if (n < 2) return;
+    const AxisPair& p = f.pair;
+    double lastX = 0;
+    CurveOutline(c, track, f, n, lastX);
+
+    // Seed half a step above Floor, midway along the route: always under the curve, which never dips
+    // below Base. The route's end is its last point with an elevation (the same as the last point of
+    // every traced route).
+    const float d1 = track.P[1].Cum_Dist;
+    const float dn = track.P[static_cast<size_t>(LastPlotted(track, n))].Cum_Dist;
+    const double x1 = p.X(d1), xn = p.X(dn);
+    const double seedX = p.X((double(dn) + d1) / 2);
+    const double seedY = p.Y(f.Floor + 0.5 * f.a);
+    const int px = static_cast<int>(std::floor(seedX / c.TwipsPerPixelX()));
+    const int py = static_cast<int>(std::floor(seedY / c.TwipsPerPixelY()));
+    const Rgb boundary = c.ForeColor();
+    c.SetFillSolid(true);
+    c.SetFillColor(kCurveFill);
+    c.FloodFill(px, py, boundary);
+
+    // The band from Base down to Floor is repainted white; only its two long edges stay black.
+    const double yb = p.Y(f.Base), yf = p.Y(f.Floor);
+    c.Line(x1, yb, xn, yb);
+    c.Line(xn, yb, xn, yf);
+    c.Line(xn, yf, x1, yf);
+    c.Line(x1, yf, x1, yb);
+    c.SetFillColor(kWhite);
+    c.FloodFill(px, py, boundary);
+    c.SetFillSolid(false);
+    c.Line(xn, yb, xn, yf, kWhite);
+    c.Line(x1, yb, x1, yf, kWhite);
+}
+
+void DrawProfileGrid(Canvas& c, const ProfileFrame& f) {
+    const AxisPair& p = f.pair;
+    c.SetDrawStyle(DrawStyle::Dot);
+    for (int i = 1; i <= f.distTicks - 1; ++i) {
+        const double x = p.X(i * f.Dmax / f.distTicks);
+        c.Line(x, p.Y(f.Floor), x, p.Y(f.Top));
+    }
+    for (int i = 1; i <= f.elevTicks; ++i) {
+        const double y = p.Y(f.Floor + i * f.a);
+        c.Line(p.X(0), y, p.X(f.Dmax), y);
+    }
+    c.SetDrawStyle(DrawStyle::Solid);
+}
+
+void DrawProfileFrame(Canvas& c, const ProfileFrame& f) {
+    const AxisPair& p = f.pair;
+    c.SetDrawStyle(DrawStyle::Solid);
+    c.Line(p.X(0), p.Y(f.Floor), p.X(f.Dmax), p.Y(f.Floor));
+    c.LineTo(p.X(f.Dmax), p.Y(f.Top));
+    c.LineTo(p.X(0), p.Y(f.Top));
+    c.LineTo(p.X(0), p.Y(f.Floor));
+}
+
+void DrawDistanceLabels(Canvas& c, const ProfileFrame& f, const std::string& pattern) {
+    for (int i = 0; i <= f.distTicks; ++i) {
+        const double d = i * f.Dmax / f.distTicks;
+        const std::string text = FormatPattern(d, pattern);
+        c.SetCurrent(f.pair.X(d) - f.cw * (static_cast<double>(text.size()) - 1), f.pair.Y(f.Floor));
+        c.Print(text);
+    }
+}
+
+void DrawElevationLabels(Canvas& c, const ProfileFrame& f) {
+    for (int i = 1; i <= f.elevTicks + 1; ++i) {
+        const double e = f.Floor + i * f.a;
+        const std::string text = FormatPattern(e, "#####0.");
+        c.SetCurrent(f.pair.X(0) - f.cw * (static_cast<double>(text.size()) - 1), f.pair.Y(e));
+        c.Print(text);
+    }
+}
+
+void DrawPennant(Canvas& c, double x, double y, const ProfileFrame& f) {
+    c.Line(x, y, x, y + 0.6 * f.ch);
+    c.LineTo(x + 2 * f.cw, y + 0.6 * f.ch);
+    c.LineTo(x + f.cw, y + 0.3 * f.ch);
+}
+
+void DrawProfileWithoutElevations(Canvas& c, const TrackState& track, ViewState& v, ProfileScaling scaling,
+                                  AxisPair (*pairOf)(const ViewState&), const DrawBox& box,
+                                  const std::string& distPattern) {
+    // Distances alone still give a true distance axis; the elevation axis is a nominal one.
+    Extents e{0, 0, 0, 0};
+    for (int k = 1; k <= TrackPointCount(track); ++k)
+        e.Xmax = std::max(e.Xmax, track.P[static_cast<size_t>(k)].Cum_Dist);
+    float a = 0;
+    if (!scaling(v, e, a, ScaleWhich::Profile, box.Size())) return;
+    ProfileFrame f;
+    f.pair = pairOf(v);
+    f.Dmax = e.Xmax;
+    f.Top = e.Ymax;
+    f.a = a;
+    f.Base = f.Top - 3 * a;
+    f.Floor = f.Base - a;
+    f.distTicks = v.Dist_Ticks;
+    f.cw = box.cw;
+    f.ch = box.ch;
+    DrawProfileFrame(c, f);
+    DrawDistanceLabels(c, f, distPattern);
+    const std::string note = "No elevations on this route";
+    c.SetCurrent(f.pair.X(f.Dmax / 2) - c.TextWidth(note) / 2, f.pair.Y((f.Top + f.Floor) / 2) - box.ch / 2);
+    c.Print(note);
+}

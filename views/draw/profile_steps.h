@@ -1,0 +1,52 @@
+#pragma once
+#include <string>
+
+#include "common/canvas.h"
+#include "common/track.h"
+#include "views/draw/draw_box.h"
+#include "views/view_state.h"
+
+// The scaled profile a drawing works in: distance 0 .. Dmax across, elevation Floor .. Top up, with
+// Base = Top - 3a the rounded-down lowest elevation and Floor = Base - a one step lower.
+struct ProfileFrame {
+    AxisPair pair;
+    double Dmax = 0;
+    double Top = 0, Base = 0, Floor = 0;
+    double a = 0;  // elevation step, feet
+    int distTicks = 4;
+    int elevTicks = 3;
+    double cw = 0, ch = 0;
+};
+
+using ProfileScaling = bool (*)(ViewState&, Extents&, float&, ScaleWhich, BoxSize);
+
+// Scales the profile pair over the points with an elevation (`elevTop`: where the elevation maximum
+// starts) and returns the frame. False when no point has an elevation or the box has no area.
+bool FitProfileFrame(const TrackState& track, ViewState& v, ProfileScaling scaling, AxisPair (*pairOf)(const ViewState&),
+                     float elevTop, const DrawBox& box, ProfileFrame& frame);
+
+// "Profile View" at the top right (CurrentX = W - 10 cw), in black.
+void DrawProfileTitle(Canvas& c, double W, double cw);
+
+// The curve through the points with an elevation, filled light blue RGB(128, 128, 255) down to Base,
+// with a white band from Base to Floor between two black lines.
+void DrawFilledCurve(Canvas& c, const TrackState& track, const ProfileFrame& f);
+
+// Dotted lines at the inner distance ticks and at each elevation step above Floor.
+void DrawProfileGrid(Canvas& c, const ProfileFrame& f);
+
+// Solid frame from (0, Floor) round to (Dmax, Top).
+void DrawProfileFrame(Canvas& c, const ProfileFrame& f);
+
+// Distance labels below Floor at every tick (`pattern` "######0." on the main window), each ending in
+// a point that stands at its tick; elevation labels at Base .. Top left of the axis.
+void DrawDistanceLabels(Canvas& c, const ProfileFrame& f, const std::string& pattern);
+void DrawElevationLabels(Canvas& c, const ProfileFrame& f);
+
+// A pennant below (x, y): down 0.6 ch, right 2 cw, back to the pole at 0.3 ch.
+void DrawPennant(Canvas& c, double x, double y, const ProfileFrame& f);
+
+// The frame, distance labels and a short note in place of a curve, for a track without elevations.
+void DrawProfileWithoutElevations(Canvas& c, const TrackState& track, ViewState& v, ProfileScaling scaling,
+                                  AxisPair (*pairOf)(const ViewState&), const DrawBox& box,
+                                  const std::string& distPattern);

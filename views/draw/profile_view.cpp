@@ -1,0 +1,46 @@
+#include "views/draw/profile_view.h"
+
+#include "common/numtext.h"
+#include "views/draw/marks.h"
+#include "views/draw/plan_route.h"
+#include "views/draw/profile_steps.h"
+#include "views/track_extents.h"
+
+namespace {
+
+// Flags over three heights (1/3, 2/3 and 1 step above Floor) so neighbouring numbers do not overlap.
+void DrawRoadFlags(Canvas& c, const TrackState& track, const ProfileFrame& f) {
+    ForEachRoadChange(track, TrackPointCount(track), [&](int k, int count) {
+        const int level = count % 3 + 1;
+        const double x = f.pair.X(track.P[static_cast<size_t>(k)].Cum_Dist);
+        const double y = f.pair.Y(f.Floor + level / 3.0 * f.a);
+        DrawPennant(c, x, y, f);
+        c.SetCurrent(x + 2 * f.cw, y);
+        c.Print(Digits(count));
+    });
+}
+
+}  // namespace
+
+void Plot_Profile(Canvas& c, const DrawBox& box, Session& s) {
+    const TrackState& track = s.track;
+    const int n = TrackPointCount(track);
+    if (n == 0) return;
+    ProfileFrame f;
+    if (!FitProfileFrame(track, s.views, Get_scale, ProfilePair, -10000, box, f)) {
+        c.Cls();
+        DrawProfileTitle(c, box.W, box.cw);
+        DrawProfileWithoutElevations(c, track, s.views, Get_scale, ProfilePair, box, "######0.");
+        return;
+    }
+    c.Cls();
+    DrawProfileTitle(c, box.W, box.cw);
+    DrawFilledCurve(c, track, f);
+    const TrackPoint& last = track.P[static_cast<size_t>(n)];
+    MarkY(c, f.pair.X(last.Cum_Dist), f.pair.Y(last.Elev), 5, 12, box.cw);
+    DrawProfileGrid(c, f);
+    DrawProfileFrame(c, f);
+    DrawDistanceLabels(c, f, "######0.");
+    DrawElevationLabels(c, f);
+    DrawRoadFlags(c, track, f);
+}

@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+
+#include "common/canvas.h"
+#include "common/session.h"
+
+// The four pictures of the current route, each with one entry point shared by the windows, rwtool
+// and the tests.
+enum class ViewPicture { Plan, Profile, BigPlan, BigProfile };
+
+struct ViewFont {
+    std::string family;
+    double pointSize = 8.25;
+    bool bold = true;
+};
+
+// The main window's plan and profile boxes: Font1, bold, 8.25 points.
+ViewFont MainViewFont(const Settings& settings);
+// The Big window: Font1 at the size of the chosen character size.
+ViewFont BigViewFont(const Settings& settings);
+
+// Sets the picture's font on the canvas, measures the box and draws the picture over the whole canvas.
+void DrawViewPicture(Canvas& c, Session& s, ViewPicture picture);
+
+// Reads "plan", "profile", "bigplan" or "bigprofile"; false for any other name.
+bool ParseViewPicture(const std::string& name, ViewPicture& picture);

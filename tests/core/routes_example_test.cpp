@@ -44,6 +44,9 @@ TEST(ExampleRoutes, TraceToTheirStoredMilesAndFeet) {
     EXPECT_TRUE(landmark);
     const auto starts = ReadTextLines(dir + "START.LIB");
     ASSERT_TRUE(starts);
-    for (const std::string& line : *starts)
-        if (!line.empty()) EXPECT_TRUE(startCodes.count(line.substr(0, 3))) << "no route from " << line;
+    for (const std::string& line : *starts) {
+        if (!line.empty()) {
+            EXPECT_TRUE(startCodes.count(line.substr(0, 3))) << "no route from " << line;
+        }
+    }
 }

@@ -71,7 +71,9 @@ void RW_form::Fonts_size() {
     for (QWidget* w : std::initializer_list<QWidget*>{c.T_list, c.R_list, c.F_list, c.Route_list, c.Roadname_Text,
                                                       c.PopUp})
         w->setFont(font2);
-    c.Title_box->setFont(FontOf(s.Font2_name, TitleBoxSize(s, s.Character)));
+    // The ticked menu item tells the size: the command runs this before it stores its choice.
+    const bool small = menus.Character_size[0]->isChecked();
+    c.Title_box->setFont(FontOf(s.Font2_name, TitleBoxSize(s, small ? 1 : 3)));
 }
 
 void RW_form::Form_size() {

@@ -1,4 +1,5 @@
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QScreen>
@@ -59,6 +60,8 @@ TEST_P(CharacterSizeCommand, RemeasuresRelaysAndSavesTheChoice) {
               std::string::npos);
     // The lists take the equal-spacing font at the new size.
     EXPECT_DOUBLE_EQ(form->c.T_list->font().pointSizeF(), k.size2);
+    // The title is one size up from small characters, else large.
+    EXPECT_DOUBLE_EQ(form->c.Title_box->font().pointSizeF(), k.item == 1 ? 9.75 : 12.75);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, CharacterSizeCommand,

@@ -18,7 +18,9 @@ struct GridCoord {
     long cell = 0;  // the largest whole number not above value / kGridStep
 };
 
-double lineAt(long index) { return static_cast<double>(index) * kGridStep; }
+double lineAt(long index) {
+    return static_cast<double>(index) * kGridStep;
+}
 
 GridCoord gridCoord(float p) {
     const double d = p;
@@ -30,7 +32,9 @@ GridCoord gridCoord(float p) {
 
 enum class Axis { X, Y };
 
-float along(const Road_Point& p, Axis axis) { return axis == Axis::X ? p.X : p.Y; }
+float along(const Road_Point& p, Axis axis) {
+    return axis == Axis::X ? p.X : p.Y;
+}
 
 double lerp(float from, float to, double t) {
     return static_cast<double>(from) + t * (static_cast<double>(to) - static_cast<double>(from));
@@ -107,6 +111,7 @@ void Calc_Road_Points(RoadDatabase& db, Dialogs& dialogs) {
     const auto overflow = DensifyAllRoads(db);
     if (!overflow) return;
     const std::string text = "Too many checkpoints for road " + db.Road[static_cast<size_t>(*overflow)].Name +
-                             ".\n" + "Max = " + " " + Digits(kMaxRoadPoints);  // the number's plain form has a leading blank
+                             ".\n" + "Max = " + " " +
+                             Digits(kMaxRoadPoints);  // the number's plain form has a leading blank
     dialogs.Message(text, MsgButtons::Ok, MsgIcon::None, "Calc_Road_Points");
 }

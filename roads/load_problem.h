@@ -10,4 +10,6 @@ struct LoadProblem {
 };
 
 // "Line 12: <what>", the line the message boxes add below their first line.
-inline std::string ProblemLineText(const LoadProblem& p) { return "Line " + std::to_string(p.line) + ": " + p.what; }
+inline std::string ProblemLineText(const LoadProblem& p) {
+    return "Line " + std::to_string(p.line) + ": " + p.what;
+}

@@ -26,7 +26,9 @@ std::optional<LoadProblem> readOne(const std::string& path, Parser parse, RoadDa
 }
 
 // The second line of a box: which line is wrong and how; nothing when the file could not be opened.
-std::string problemLine(const LoadProblem& p) { return p.line > 0 ? ProblemLineText(p) + "\n" : std::string(); }
+std::string problemLine(const LoadProblem& p) {
+    return p.line > 0 ? ProblemLineText(p) + "\n" : std::string();
+}
 
 std::string roadFileMessage(const LoadProblem& p, const std::string& dataDir) {
     return "Cannot find/open " + p.file + " file.\n" + problemLine(p) + "in Directory: " + dataDir + "\n" +
@@ -43,7 +45,8 @@ std::string startFileMessage(const LoadProblem& p, const std::string& dataDir) {
 
 }  // namespace
 
-std::optional<LoadProblem> ReadRoadFiles(const std::string& pathA, const std::string& pathB, RoadDatabase& db) {
+std::optional<LoadProblem> ReadRoadFiles(const std::string& pathA, const std::string& pathB,
+                                         RoadDatabase& db) {
     if (auto p = readOne(pathA, ParseRoadsA, db)) return p;
     return readOne(pathB, ParseRoadsB, db);
 }

@@ -13,7 +13,8 @@ enum class LoadOutcome { Continue, EndProgram };
 
 // Reads ROADS3a.LIB at `pathA` and ROADS3b.LIB at `pathB` into `db`, without any dialog. Nothing when
 // both are sound; otherwise the first fault, its `file` set to the full path of the file concerned.
-std::optional<LoadProblem> ReadRoadFiles(const std::string& pathA, const std::string& pathB, RoadDatabase& db);
+std::optional<LoadProblem> ReadRoadFiles(const std::string& pathA, const std::string& pathB,
+                                         RoadDatabase& db);
 
 // Reads the data directory's ROADS3a.LIB and ROADS3b.LIB into session.roads. A file that is missing
 // or unreadable is reported in a box naming the file and the data directory (with the faulty line,

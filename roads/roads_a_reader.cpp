@@ -9,11 +9,17 @@ namespace {
 
 constexpr const char* kFile = "ROADS3a.LIB";
 
-LoadProblem problem(int line, std::string what) { return {kFile, line, std::move(what)}; }
+LoadProblem problem(int line, std::string what) {
+    return {kFile, line, std::move(what)};
+}
 
-std::string quoted(std::string_view text) { return "'" + Trim(text) + "'"; }
+std::string quoted(std::string_view text) {
+    return "'" + Trim(text) + "'";
+}
 
-std::string areaLabel(const AreaRecord& area) { return "area " + quoted(area.Name); }
+std::string areaLabel(const AreaRecord& area) {
+    return "area " + quoted(area.Name);
+}
 
 // Road numbers of an area: a stream of integers over as many lines as it takes.
 std::optional<LoadProblem> readAreaRoads(LineCursor& cur, long count, AreaRecord& area) {
@@ -31,15 +37,16 @@ std::optional<LoadProblem> readAreaRoads(LineCursor& cur, long count, AreaRecord
         std::string_view field;
         while (fields.Next(field)) {
             if (static_cast<long>(area.Roads.size()) == count)
-                return problem(cur.Number(), areaLabel(area) + " has more road numbers than its count of " +
-                                                 Digits(count));
+                return problem(cur.Number(),
+                               areaLabel(area) + " has more road numbers than its count of " + Digits(count));
             double value = 0;
             if (!ParseNumber(field, value))
-                return problem(cur.Number(), areaLabel(area) + ": road number " + quoted(field) + " is not a number");
+                return problem(cur.Number(),
+                               areaLabel(area) + ": road number " + quoted(field) + " is not a number");
             const long n = CInt(value);
             if (n < 1 || n > kMaxEntry)
-                return problem(cur.Number(), areaLabel(area) + ": road number " + Digits(n) + " is outside 1.." +
-                                                 Digits(kMaxEntry));
+                return problem(cur.Number(), areaLabel(area) + ": road number " + Digits(n) +
+                                                 " is outside 1.." + Digits(kMaxEntry));
             area.Roads.push_back(static_cast<int>(n));
         }
     }
@@ -50,7 +57,8 @@ std::optional<LoadProblem> readAreas(LineCursor& cur, RoadDatabase& db) {
     std::string_view line;
     while (true) {
         if (!cur.Next(line))
-            return problem(cur.Number() + 1, "the file ends before the line of asterisks that closes the areas");
+            return problem(cur.Number() + 1,
+                           "the file ends before the line of asterisks that closes the areas");
         if (StartsWithStars(line)) return std::nullopt;
         AreaRecord area;
         area.Name = PadRight(line, 24);
@@ -84,7 +92,8 @@ std::optional<LoadProblem> readEntries(LineCursor& cur, RoadDatabase& db) {
     std::string_view line;
     while (true) {
         if (!cur.Next(line))
-            return problem(cur.Number() + 1, "the file ends before the line of asterisks that closes the entries");
+            return problem(cur.Number() + 1,
+                           "the file ends before the line of asterisks that closes the entries");
         if (StartsWithStars(line)) return std::nullopt;
         if (auto p = readEntry(line, cur.Number(), db)) return p;
     }
@@ -92,7 +101,8 @@ std::optional<LoadProblem> readEntries(LineCursor& cur, RoadDatabase& db) {
 
 std::optional<LoadProblem> readScale(LineCursor& cur, const char* name, float& value) {
     std::string_view line;
-    if (!cur.Next(line)) return problem(cur.Number() + 1, std::string("the file ends before the ") + name + " line");
+    if (!cur.Next(line))
+        return problem(cur.Number() + 1, std::string("the file ends before the ") + name + " line");
     const auto number = LeadingNumber(line);
     if (!number) return problem(cur.Number(), std::string(name) + " is not a number");
     value = static_cast<float>(*number);

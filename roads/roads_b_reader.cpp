@@ -12,7 +12,9 @@ constexpr const char* kFile = "ROADS3b.LIB";
 // Ids a stored point may carry: 0 shape point up to the highest entry number.
 constexpr long kMaxPointId = kMaxEntry;
 
-LoadProblem problem(int line, std::string what) { return {kFile, line, std::move(what)}; }
+LoadProblem problem(int line, std::string what) {
+    return {kFile, line, std::move(what)};
+}
 
 struct BlockHeader {
     int road = 0;
@@ -60,8 +62,8 @@ std::optional<std::string> readPoint(std::string_view line, Road_Point& pt) {
     if (n < 0 || n > kMaxPointId) return "Id " + Digits(n) + " is outside 0.." + Digits(kMaxPointId);
     const int expected = n > 0 ? 5 : 3;
     if (found != expected)
-        return std::string(n > 0 ? "expected Id, Dist, Elev, Y and X" : "expected Id, Y and X") + " but found " +
-               Digits(found) + " fields";
+        return std::string(n > 0 ? "expected Id, Dist, Elev, Y and X" : "expected Id, Y and X") +
+               " but found " + Digits(found) + " fields";
     pt.Id = static_cast<int16_t>(n);
     float* const withSurvey[] = {&pt.Dist, &pt.Elev, &pt.Y, &pt.X};
     float* const positionOnly[] = {&pt.Y, &pt.X};
@@ -81,7 +83,8 @@ std::optional<LoadProblem> readBlock(LineCursor& cur, const BlockHeader& h, Road
     for (int i = 1; i <= h.count; ++i) {
         if (!cur.Next(line))
             return problem(cur.Number() + 1, "road " + Digits(h.road) + " lists " + Digits(h.count) +
-                                                 " points but the file ends after " + Digits(i - 1) + " of them");
+                                                 " points but the file ends after " + Digits(i - 1) +
+                                                 " of them");
         Road_Point pt;
         if (auto what = readPoint(line, pt))
             return problem(cur.Number(), "point " + Digits(i) + " of road " + Digits(h.road) + ": " + *what);

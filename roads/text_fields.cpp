@@ -9,12 +9,17 @@
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Exact powers of ten: a mantissa below 2^53 divided by one of these is correctly rounded, so the
 // fast path gives the same double as strtod.
-constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+constexpr double kPow10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 constexpr int kMaxFastDigits = 15;
 
 // Only plain decimal text with an exponent reaches the library: no "inf", "nan" or hex.
@@ -59,7 +64,9 @@ bool IsBlankLine(std::string_view line) {
     return true;
 }
 
-bool StartsWithStars(std::string_view line) { return line.substr(0, 4) == "****"; }
+bool StartsWithStars(std::string_view line) {
+    return line.substr(0, 4) == "****";
+}
 
 bool ParseNumber(std::string_view field, double& out) {
     size_t i = 0;

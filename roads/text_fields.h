@@ -7,14 +7,14 @@
 
 // Walks the lines of a text; CR LF and LF both end a line.
 class LineCursor {
-public:
+  public:
     explicit LineCursor(std::string_view text) : text_(text) {}
     // The next line without its end; false when the text is used up.
     bool Next(std::string_view& line);
     // 1-based number of the line last returned (0 before the first).
     int Number() const { return number_; }
 
-private:
+  private:
     std::string_view text_;
     size_t pos_ = 0;
     int number_ = 0;
@@ -23,11 +23,11 @@ private:
 // The fields of one line, separated by commas or runs of blanks; a comma with blanks around it is
 // one separator, two commas in a row enclose an empty field.
 class FieldCursor {
-public:
+  public:
     explicit FieldCursor(std::string_view line) : line_(line) {}
     bool Next(std::string_view& field);
 
-private:
+  private:
     std::string_view line_;
     size_t pos_ = 0;
 };

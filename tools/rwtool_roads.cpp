@@ -12,10 +12,11 @@ namespace {
 
 // Without a window the start-up's message boxes go to standard error; every box takes its first button.
 class StderrDialogs : public Dialogs {
-public:
+  public:
     MsgAnswer Message(const std::string& text, MsgButtons buttons, MsgIcon, const std::string&) override {
         std::cerr << text << "\n";
-        return buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel ? MsgAnswer::Yes : MsgAnswer::Ok;
+        return buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel ? MsgAnswer::Yes
+                                                                                  : MsgAnswer::Ok;
     }
     std::optional<std::string> InputBox(const std::string&, const std::string&, const std::string&) override {
         return std::nullopt;
@@ -54,7 +55,8 @@ int CmdRoads(const ToolArgs& given) {
 
     RoadDatabase db;
     if (auto p = ReadRoadFiles(ResolvePath(dir + "ROADS3a.LIB"), ResolvePath(dir + "ROADS3b.LIB"), db)) {
-        return Fail("Cannot find/open " + p->file + " file." + (p->line > 0 ? "\n" + ProblemLineText(*p) : ""));
+        return Fail("Cannot find/open " + p->file + " file." +
+                    (p->line > 0 ? "\n" + ProblemLineText(*p) : ""));
     }
     StderrDialogs dialogs;
     Calc_Road_Points(db, dialogs);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "common/error_report.h"
-#include "roads/area_centers.h"
 #include "fake_platform.h"
+#include "roads/area_centers.h"
 
 namespace {
 
@@ -13,11 +13,11 @@ TEST(AreaCenters, MeanOfEveryPointAndEmptyAreasReportedOneByOne) {
     db.Road[12].Pts = {{1, 122.006f, 37.002f, 0, 10}};
     db.Area.resize(5);
     db.Area[0].Roads = {11, 12};
-    db.Area[1].Roads = {14};       // a place without points
-    db.Area[2].Roads = {12};       // a road may be in several areas
-    db.Area[3].Roads = {};         // no roads at all
-    db.Area[4].Roads = {15, 11};   // one empty road among others
-    db.Area[1].Center_X = 5;       // a stale value does not survive
+    db.Area[1].Roads = {14};      // a place without points
+    db.Area[2].Roads = {12};      // a road may be in several areas
+    db.Area[3].Roads = {};        // no roads at all
+    db.Area[4].Roads = {15, 11};  // one empty road among others
+    db.Area[1].Center_X = 5;      // a stale value does not survive
     ScriptedDialogs dialogs;
 
     Get_Area_Centers(db, dialogs);

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "common/numtext.h"
-#include "roads/densify.h"
 #include "fake_platform.h"
+#include "roads/densify.h"
 
 namespace {
 
@@ -50,7 +50,8 @@ const double kT2 = (37.0250 - kFrom) / (37.0375 - kFrom);
 // segment carries Dist 3t and Elev 100 + 300t.
 TEST(Densify, GridPointsOfOneSegment) {
     const std::vector<SegmentCase> cases = {
-        {"both ends in one cell", {{1, 0.0130, 0.0130, 0, 100}, {1, 0.0240, 0.0240, 3, 400}},
+        {"both ends in one cell",
+         {{1, 0.0130, 0.0130, 0, 100}, {1, 0.0240, 0.0240, 3, 400}},
          {{1, 0.0130, 0.0130, 0, 100}, {1, 0.0240, 0.0240, 3, 400}}},
         {"three X lines going up",
          {{1, 0.0100, 0.0110, 0, 100}, {1, 0.0400, 0.0110, 3, 400}},
@@ -78,9 +79,11 @@ TEST(Densify, GridPointsOfOneSegment) {
         {"starting on a line going up takes the next line",
          {{1, 0.0250, 0.0110, 0, 100}, {1, 0.0400, 0.0110, 3, 400}},
          {{1, 0.0250, 0.0110, 0, 100}, {-1, 0.0375, 0.0110, 2.5, 350}, {1, 0.0400, 0.0110, 3, 400}}},
-        {"below zero the cell is the one below", {{1, -0.0010, 0.0110, 0, 100}, {1, 0.0010, 0.0110, 3, 400}},
+        {"below zero the cell is the one below",
+         {{1, -0.0010, 0.0110, 0, 100}, {1, 0.0010, 0.0110, 3, 400}},
          {{1, -0.0010, 0.0110, 0, 100}, {-1, 0.0, 0.0110, 1.5, 250}, {1, 0.0010, 0.0110, 3, 400}}},
-        {"two negative values in one cell", {{1, -0.0010, 0.0110, 0, 100}, {1, -0.0120, 0.0110, 3, 400}},
+        {"two negative values in one cell",
+         {{1, -0.0010, 0.0110, 0, 100}, {1, -0.0120, 0.0110, 3, 400}},
          {{1, -0.0010, 0.0110, 0, 100}, {1, -0.0120, 0.0110, 3, 400}}},
         {"Y lines at map latitudes, ending on one",
          {{1, 122.0010, 37.0110, 0, 100}, {1, 122.0010, 37.0375, 3, 400}},
@@ -151,7 +154,8 @@ TEST(Densify, OverflowShowsItsBoxAndStopsTheRun) {
     Calc_Road_Points(db, dialogs);
 
     ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].text, "Too many checkpoints for road Endless Grade            .\nMax =  350");
+    EXPECT_EQ(dialogs.messages[0].text,
+              "Too many checkpoints for road Endless Grade            .\nMax =  350");
     EXPECT_EQ(dialogs.messages[0].title, "Calc_Road_Points");
     EXPECT_EQ(dialogs.messages[0].buttons, MsgButtons::Ok);
     EXPECT_EQ(dialogs.messages[0].icon, MsgIcon::None);

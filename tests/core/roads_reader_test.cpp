@@ -85,12 +85,12 @@ struct TextCase {
     std::function<void(const RoadDatabase&)> check;
 };
 
-const std::string kEntriesAndScales =
-    "****\r\n  11 1 Harbor Road\r\n****\r\n";
+const std::string kEntriesAndScales = "****\r\n  11 1 Harbor Road\r\n****\r\n";
 
 TEST(RoadsReader, AreasAndScaleValues) {
     const std::vector<TextCase> cases = {
-        {"XYFACTOR 0.000 is taken as 1", kEntriesAndScales + "0.000 = XYFACTOR\r\n2.000 = XMAP_SCALE\r\n****\r\n",
+        {"XYFACTOR 0.000 is taken as 1",
+         kEntriesAndScales + "0.000 = XYFACTOR\r\n2.000 = XMAP_SCALE\r\n****\r\n",
          [](const RoadDatabase& db) {
              EXPECT_EQ(db.XYFACTOR, 1.0f);
              EXPECT_EQ(db.XMAP_SCALE, 2.0f);
@@ -110,7 +110,8 @@ TEST(RoadsReader, AreasAndScaleValues) {
              EXPECT_TRUE(db.Area[0].Roads.empty());
              EXPECT_EQ(db.Area[1].Roads, std::vector<int>{11});
          }},
-        {"LF line ends are read like CR LF", "****\n  12 1 Ridge Road\n****\n1.100 = XYFACTOR\n0.000 = XMAP_SCALE\n",
+        {"LF line ends are read like CR LF",
+         "****\n  12 1 Ridge Road\n****\n1.100 = XYFACTOR\n0.000 = XMAP_SCALE\n",
          [](const RoadDatabase& db) {
              EXPECT_EQ(db.Road_List, std::vector<int>{12});
              EXPECT_EQ(db.Road[12].Name, "Ridge Road               ");
@@ -161,7 +162,8 @@ TEST(RoadsReader, StartLocationLines) {
              ASSERT_EQ(db.Start_Count(), 2);
              EXPECT_EQ(db.Start_Location[1].Code, "RDG");
          }},
-        {"an empty file has no locations", "", [](const RoadDatabase& db) { EXPECT_EQ(db.Start_Count(), 0); }},
+        {"an empty file has no locations", "",
+         [](const RoadDatabase& db) { EXPECT_EQ(db.Start_Count(), 0); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -183,17 +185,20 @@ struct BadFileCase {
 TEST(RoadsReader, FaultyFilesNameTheLineAndTheFault) {
     const std::vector<BadFileCase> cases = {
         {"bad_a_area_header_short.LIB", Reader::A, 1, "road count of an area (columns 25 to 27) is missing"},
-        {"bad_a_area_count_too_large.LIB", Reader::A, 3, "area 'Harbor Flats': road number 'Empty' is not a number"},
+        {"bad_a_area_count_too_large.LIB", Reader::A, 3,
+         "area 'Harbor Flats': road number 'Empty' is not a number"},
         {"bad_a_area_count_past_end.LIB", Reader::A, 3, "lists 9 roads but the file ends after 2 of them"},
         {"bad_a_area_road_out_of_range.LIB", Reader::A, 2, "road number 2500 is outside 1..2000"},
         {"bad_a_area_road_not_number.LIB", Reader::A, 2, "road number '1x' is not a number"},
         {"bad_a_entry_out_of_range.LIB", Reader::A, 9, "entry number 2001 is outside 1..2000"},
         {"bad_a_entry_kind_missing.LIB", Reader::A, 9, "entry 12: the kind in column 6 is not a digit"},
         {"bad_a_entry_empty_line.LIB", Reader::A, 9, "entry number (columns 1 to 4) is missing"},
-        {"bad_a_ends_in_entries.LIB", Reader::A, 11, "ends before the line of asterisks that closes the entries"},
+        {"bad_a_ends_in_entries.LIB", Reader::A, 11,
+         "ends before the line of asterisks that closes the entries"},
         {"bad_a_xyfactor_not_number.LIB", Reader::A, 15, "XYFACTOR is not a number"},
         {"bad_a_no_xmap_scale.LIB", Reader::A, 16, "ends before the XMAP_SCALE line"},
-        {"bad_b_count_past_end.LIB", Reader::B, 11, "road 12 lists 5 points but the file ends after 3 of them"},
+        {"bad_b_count_past_end.LIB", Reader::B, 11,
+         "road 12 lists 5 points but the file ends after 3 of them"},
         {"bad_b_count_over_next_header.LIB", Reader::B, 7,
          "point 6 of road 11: expected Id, Dist, Elev, Y and X but found 4 fields"},
         {"bad_b_too_many_points.LIB", Reader::B, 1, "road 11 has 351 points; a road holds 0 to 350"},
@@ -202,7 +207,8 @@ TEST(RoadsReader, FaultyFilesNameTheLineAndTheFault) {
         {"bad_b_count_not_number.LIB", Reader::B, 1, "road 11: the point count (columns 6 to 8) is missing"},
         {"bad_b_field_not_number.LIB", Reader::B, 4, "point 3 of road 11: '37.2O50' is not a number"},
         {"bad_b_field_out_of_range.LIB", Reader::B, 5, "point 4 of road 11: '1e40' is not a number in range"},
-        {"bad_b_point_line_short.LIB", Reader::B, 3, "point 2 of road 11: expected Id, Dist, Elev, Y and X but found 3"},
+        {"bad_b_point_line_short.LIB", Reader::B, 3,
+         "point 2 of road 11: expected Id, Dist, Elev, Y and X but found 3"},
         {"bad_b_point_line_empty.LIB", Reader::B, 4, "point 3 of road 11: the line is empty"},
         {"bad_b_point_id_out_of_range.LIB", Reader::B, 3, "point 2 of road 11: Id 2500 is outside 0..2000"},
         {"bad_start_too_many.LIB", Reader::Start, 101, "more than 100 start locations"},
@@ -213,9 +219,15 @@ TEST(RoadsReader, FaultyFilesNameTheLineAndTheFault) {
         const std::string text = fixture(c.file);
         std::optional<LoadProblem> p;
         switch (c.reader) {
-            case Reader::A: p = ParseRoadsA(text, db); break;
-            case Reader::B: p = ParseRoadsB(text, db); break;
-            case Reader::Start: p = ParseStartFile(text, db); break;
+            case Reader::A:
+                p = ParseRoadsA(text, db);
+                break;
+            case Reader::B:
+                p = ParseRoadsB(text, db);
+                break;
+            case Reader::Start:
+                p = ParseStartFile(text, db);
+                break;
         }
         ASSERT_TRUE(p.has_value());
         EXPECT_EQ(p->line, c.line);

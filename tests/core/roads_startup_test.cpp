@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "common/session.h"
+#include "fake_platform.h"
 #include "roads/area_centers.h"
 #include "roads/densify.h"
 #include "roads/road_files.h"
-#include "fake_platform.h"
 
 namespace {
 
@@ -29,7 +29,8 @@ struct DataDir {
 std::string roadFileBox(const std::string& path, const std::string& dir, const std::string& faultLine) {
     return "Cannot find/open " + path + " file.\n" + faultLine + "in Directory: " + dir + "\n" +
            "If directory is incorrect, then edit RWv30.INI\n" + "and change the 'Path$' variable.   \n" +
-           "Put the " + path + " file into this directory.\n" + "OK to edit RWv30.INI, CANCEL to Exit Routewright.";
+           "Put the " + path + " file into this directory.\n" +
+           "OK to edit RWv30.INI, CANCEL to Exit Routewright.";
 }
 
 struct RoadFileCase {
@@ -77,8 +78,9 @@ TEST(RoadsStartup, RoadFilesMissingOrFaulty) {
         EXPECT_EQ(m.buttons, MsgButtons::OkCancel);
         EXPECT_EQ(m.icon, MsgIcon::Exclamation);
         EXPECT_EQ(m.title, "Routewright Program");
-        const std::vector<std::string> editorCalls =
-            c.answer == MsgAnswer::Ok ? std::vector<std::string>{d.dir.str() + "RWv30.INI"} : std::vector<std::string>{};
+        const std::vector<std::string> editorCalls = c.answer == MsgAnswer::Ok
+                                                         ? std::vector<std::string>{d.dir.str() + "RWv30.INI"}
+                                                         : std::vector<std::string>{};
         EXPECT_EQ(d.fake.editor.opened, editorCalls);
     }
 }

@@ -1,0 +1,69 @@
+// rwgen: writes the example region (roads, start locations, settings file) into a data directory, or
+// with --capacity a database of the largest size the program holds, for the benchmarks.
+//   rwgen [DIR]              (default data/example)
+//   rwgen --capacity DIR
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+
+#include "common/textfile.h"
+#include "tools/rwgen.h"
+
+namespace {
+
+struct StepEntry {
+    const char* name;
+    GenStep run;
+};
+
+// Steps run in this order; each may use what the ones before it left in the context.
+const StepEntry kSteps[] = {
+    {"roads", GenRoads},
+    {"start", GenStart},
+    {"ini", GenIni},
+};
+
+int usage() {
+    std::cerr << "usage: rwgen [DIR] | rwgen --capacity DIR\n";
+    return 2;
+}
+
+bool makeDir(const std::string& dir) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec) std::cerr << "rwgen: cannot create " << dir << ": " << ec.message() << "\n";
+    return !ec;
+}
+
+}  // namespace
+
+bool WriteGenFile(const GenContext& ctx, const std::string& name, const std::string& text,
+                  std::string& error) {
+    std::string why;
+    if (WriteFileAtomic(ctx.outDir + name, text, &why)) return true;
+    error = "cannot write " + ctx.outDir + name + ": " + why;
+    return false;
+}
+
+int main(int argc, char** argv) {
+    std::string error;
+    if (argc >= 2 && std::strcmp(argv[1], "--capacity") == 0) {
+        if (argc != 3) return usage();
+        if (!makeDir(argv[2])) return 1;
+        if (GenCapacity(argv[2], error)) return 0;
+        std::cerr << "rwgen: " << error << "\n";
+        return 1;
+    }
+    if (argc > 2 || (argc == 2 && argv[1][0] == '-')) return usage();
+    GenContext ctx;
+    ctx.outDir = argc == 2 ? argv[1] : "data/example";
+    if (ctx.outDir.back() != '/') ctx.outDir += '/';
+    if (!makeDir(ctx.outDir)) return 1;
+    for (const StepEntry& step : kSteps) {
+        if (!step.run(ctx, error)) {
+            std::cerr << "rwgen: " << step.name << ": " << error << "\n";
+            return 1;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,27 @@
+#include "views/ui/picture_drawing.h"
+
+#include <QPainter>
+
+#include "common/session.h"
+#include "platform/picture_box.h"
+#include "platform/qimage_canvas.h"
+
+void FitPictureToBox(PictureBox& box) {
+    const QSize size = box.size().expandedTo(QSize(1, 1));
+    if (box.image().size() == size) return;
+    QImage fitted(size, QImage::Format_RGB32);
+    fitted.fill(box.background());
+    QPainter p(&fitted);
+    p.drawImage(0, 0, box.image());
+    p.end();
+    box.image() = fitted;
+}
+
+void DrawPicture(PictureBox& box, Session& s, ViewPicture picture) {
+    FitPictureToBox(box);
+    {
+        QImageCanvas canvas(box.image(), box.logicalDpiX());
+        DrawViewPicture(canvas, s, picture);
+    }  // the canvas puts its last lines into the image as it goes
+    box.update();
+}

@@ -18,13 +18,20 @@ struct GridCoord {
     long cell = 0;  // the largest whole number not above value / kGridStep
 };
 
+constexpr double kCellsPerDegree = 1.0 / kGridStep;
+
 double lineAt(long index) {
     return static_cast<double>(index) * kGridStep;
 }
 
 GridCoord gridCoord(float p) {
     const double d = p;
-    const long g = static_cast<long>(std::floor(d / kGridStep));
+    const double cells = d * kCellsPerDegree;
+    const long g = static_cast<long>(std::floor(cells));
+    // A single lies within a few ten-thousandths of a cell of its value at map coordinates; only
+    // values that close to a line need the exact test.
+    const double frac = cells - static_cast<double>(g);
+    if (frac > 1e-3 && frac < 1 - 1e-3) return {d, g};
     for (long c = g - 1; c <= g + 1; ++c)
         if (static_cast<float>(lineAt(c)) == p) return {lineAt(c), c};
     return {d, g};
@@ -56,10 +63,10 @@ Road_Point gridPoint(const Road_Point& a, const Road_Point& b, Axis axis, double
     return g;
 }
 
-// Appends the grid points strictly between a and b, then b. False on overflow.
-bool appendSegment(const Road_Point& a, const Road_Point& b, Axis axis, std::vector<Road_Point>& out) {
-    const GridCoord pa = gridCoord(along(a, axis));
-    const GridCoord pb = gridCoord(along(b, axis));
+// Appends the grid points strictly between a and b (pass coordinates pa and pb), then b. False on
+// overflow.
+bool appendSegment(const Road_Point& a, const Road_Point& b, GridCoord pa, GridCoord pb, Axis axis,
+                   std::vector<Road_Point>& out) {
     if (pb.cell != pa.cell) {
         const long step = pb.cell > pa.cell ? 1 : -1;
         // Going up the first line is the one above a; going down it is the one at or below a.
@@ -78,17 +85,21 @@ bool appendSegment(const Road_Point& a, const Road_Point& b, Axis axis, std::vec
 
 bool densifyPass(const std::vector<Road_Point>& in, Axis axis, std::vector<Road_Point>& out) {
     out.clear();
+    out.reserve(kMaxRoadPoints);
     if (in.empty()) return true;
     out.push_back(in[0]);
-    for (size_t i = 1; i < in.size(); ++i)
-        if (!appendSegment(in[i - 1], in[i], axis, out)) return false;
+    GridCoord pa = gridCoord(along(in[0], axis));
+    for (size_t i = 1; i < in.size(); ++i) {
+        const GridCoord pb = gridCoord(along(in[i], axis));
+        if (!appendSegment(in[i - 1], in[i], pa, pb, axis, out)) return false;
+        pa = pb;
+    }
     return true;
 }
 
 }  // namespace
 
 bool DensifyRoad(RoadEntry& road, std::vector<Road_Point>& scratch) {
-    scratch.reserve(kMaxRoadPoints);
     for (Axis axis : {Axis::X, Axis::Y}) {
         if (!densifyPass(road.Pts, axis, scratch)) return false;
         road.Pts.swap(scratch);

@@ -37,28 +37,28 @@ std::optional<LoadProblem> readHeader(std::string_view line, int lineNo, BlockHe
     return std::nullopt;
 }
 
-// A value that a single real holds.
-bool toSingle(std::string_view field, float& out) {
-    double v = 0;
-    if (!ParseNumber(field, v)) return false;
-    out = static_cast<float>(v);
-    return std::isfinite(out);
-}
-
 // One point line: Id, then Dist and Elev when Id > 0, then Y and X.
 std::optional<std::string> readPoint(std::string_view line, Road_Point& pt) {
-    std::string_view f[5];
+    constexpr int kMostFields = 5;
+    double v[kMostFields] = {};
+    std::string_view text[kMostFields];
+    bool bad[kMostFields] = {};  // the field is not a number
     int found = 0;
     FieldCursor fields(line);
     std::string_view field;
-    while (fields.Next(field)) {
-        if (found < 5) f[found] = field;
+    double extra = 0;
+    while (true) {
+        const auto kind = fields.NextNumber(found < kMostFields ? v[found] : extra, field);
+        if (kind == FieldCursor::Kind::None) break;
+        if (found < kMostFields) {
+            text[found] = field;
+            bad[found] = kind == FieldCursor::Kind::NotNumber;
+        }
         ++found;
     }
     if (found == 0) return std::string("the line is empty");
-    double id = 0;
-    if (!ParseNumber(f[0], id)) return "Id '" + std::string(f[0]) + "' is not a number";
-    const long n = CInt(id);
+    if (bad[0]) return "Id '" + std::string(text[0]) + "' is not a number";
+    const long n = CInt(v[0]);
     if (n < 0 || n > kMaxPointId) return "Id " + Digits(n) + " is outside 0.." + Digits(kMaxPointId);
     const int expected = n > 0 ? 5 : 3;
     if (found != expected)
@@ -69,7 +69,10 @@ std::optional<std::string> readPoint(std::string_view line, Road_Point& pt) {
     float* const positionOnly[] = {&pt.Y, &pt.X};
     float* const* targets = n > 0 ? withSurvey : positionOnly;
     for (int i = 1; i < expected; ++i) {
-        if (!toSingle(f[i], *targets[i - 1])) return "'" + std::string(f[i]) + "' is not a number in range";
+        const float single = static_cast<float>(v[i]);
+        if (bad[i] || !std::isfinite(single))
+            return "'" + std::string(text[i]) + "' is not a number in range";
+        *targets[i - 1] = single;
     }
     return std::nullopt;
 }

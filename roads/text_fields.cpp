@@ -58,6 +58,47 @@ bool FieldCursor::Next(std::string_view& field) {
     return true;
 }
 
+FieldCursor::Kind FieldCursor::NextNumber(double& value, std::string_view& field) {
+    const size_t len = line_.size();
+    const char* s = line_.data();
+    size_t i = pos_;
+    while (i < len && isBlank(s[i])) ++i;
+    if (i >= len) {
+        pos_ = i;
+        return Kind::None;
+    }
+    const size_t start = i;
+    bool negative = false;
+    if (s[i] == '-' || s[i] == '+') negative = s[i++] == '-';
+    uint64_t mantissa = 0;
+    int digits = 0, decimals = 0;
+    bool point = false;
+    for (; i < len; ++i) {
+        const char c = s[i];
+        if (isDigit(c)) {
+            mantissa = mantissa * 10 + static_cast<uint64_t>(c - '0');
+            ++digits;
+            decimals += point;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    const bool plain = digits > 0 && digits <= kMaxFastDigits && (i == len || s[i] == ',' || isBlank(s[i]));
+    while (i < len && s[i] != ',' && !isBlank(s[i])) ++i;
+    field = line_.substr(start, i - start);
+    while (i < len && isBlank(s[i])) ++i;
+    if (i < len && s[i] == ',') ++i;
+    pos_ = i;
+    if (plain) {
+        const double v = static_cast<double>(mantissa) / kPow10[decimals];
+        value = negative ? -v : v;
+        return Kind::Number;
+    }
+    return ParseNumber(field, value) ? Kind::Number : Kind::NotNumber;
+}
+
 bool IsBlankLine(std::string_view line) {
     for (char c : line)
         if (!isBlank(c)) return false;

@@ -24,8 +24,13 @@ class LineCursor {
 // one separator, two commas in a row enclose an empty field.
 class FieldCursor {
   public:
+    enum class Kind { None, Number, NotNumber };
+
     explicit FieldCursor(std::string_view line) : line_(line) {}
     bool Next(std::string_view& field);
+    // The next field read as a number in the same pass (the points file is mostly numbers): Number with
+    // `value` set, NotNumber, or None when no field is left. `field` holds the field's text.
+    Kind NextNumber(double& value, std::string_view& field);
 
   private:
     std::string_view line_;

@@ -18,7 +18,7 @@ namespace {
 constexpr uint64_t kCapacitySeed = 7;
 constexpr int kFirstRoad = 11, kLastRoad = 999;
 constexpr int kFirstLandmark = 1001, kLastLandmark = 1999;
-constexpr int kStoredPoints = 300;  // before densification; trimmed until the road fits
+constexpr int kStoredPoints = 330;  // before densification; trimmed until the road fits
 constexpr double kStep = 0.0012;    // degrees of X between stored points
 constexpr int kAreaCells = 10;      // areas are the cells of a 10 x 10 division of the region
 constexpr double kPi = 3.14159265358979323846;
@@ -30,7 +30,6 @@ double round4(double v) {
 std::vector<Road_Point> windingRoad(GenRandom& rng) {
     double x = rng.Uniform(121.75, 122.25), y = rng.Uniform(37.05, 37.45);
     double heading = rng.Uniform(0, 2 * kPi);
-    double along = 0;
     std::vector<Road_Point> pts;
     for (int i = 0; i < kStoredPoints; ++i) {
         if (i > 0) {
@@ -41,38 +40,48 @@ std::vector<Road_Point> windingRoad(GenRandom& rng) {
                 heading += kPi;
                 continue;
             }
-            along += std::hypot((nx - x) * kMilesPerDegreeX, (ny - y) * kMilesPerDegreeY);
             x = nx, y = ny;
         }
-        const bool surveyed = i == 0 || rng.Chance(0.55);
         Road_Point p;
-        p.Id = surveyed ? 1 : 0;
+        p.Id = i == 0 || rng.Chance(0.55) ? 1 : 0;
         p.X = static_cast<float>(round4(x));
         p.Y = static_cast<float>(round4(y));
-        if (surveyed) {
-            p.Dist = static_cast<float>(std::round(along * 100) / 100);
-            p.Elev = static_cast<float>(std::round(TerrainElevation(x, y)));
-        }
         pts.push_back(p);
     }
     pts.back().Id = 1;
     return pts;
 }
 
-// Drops stored points from the end until the road fits in 350 points after densification.
-void fitToCapacity(RoadEntry& road, std::vector<Road_Point>& scratch) {
+// Drops stored points from the end until the road fits in 350 points after densification; returns
+// the densified count.
+int fitToCapacity(RoadEntry& road, std::vector<Road_Point>& scratch) {
     while (true) {
         RoadEntry trial = road;
-        if (DensifyRoad(trial, scratch)) return;
+        if (DensifyRoad(trial, scratch)) return trial.Npts();
         road.Pts.pop_back();
         road.Pts.back().Id = 1;
-        if (road.Pts.back().Elev == 0)
-            road.Pts.back().Elev = static_cast<float>(TerrainElevation(road.Pts.back().X, road.Pts.back().Y));
     }
 }
 
-void addEntries(RoadDatabase& db, GenRandom& rng) {
+// Distance along the road and elevation at every point that carries them.
+void survey(RoadEntry& road) {
+    double along = 0;
+    for (size_t i = 0; i < road.Pts.size(); ++i) {
+        Road_Point& p = road.Pts[i];
+        if (i > 0) {
+            const Road_Point& q = road.Pts[i - 1];
+            along += std::hypot((p.X - q.X) * kMilesPerDegreeX, (p.Y - q.Y) * kMilesPerDegreeY);
+        }
+        if (p.Id == 0) continue;
+        p.Dist = static_cast<float>(std::round(along * 100) / 100);
+        p.Elev = static_cast<float>(std::round(TerrainElevation(p.X, p.Y)));
+    }
+}
+
+// Returns the number of road points once densified.
+long addEntries(RoadDatabase& db, GenRandom& rng) {
     std::vector<Road_Point> scratch;
+    long densified = 0;
     for (int n = 1; n <= kMaxEntry; ++n) {
         RoadEntry& e = db.Road[n];
         db.Road_List.push_back(n);
@@ -81,12 +90,14 @@ void addEntries(RoadDatabase& db, GenRandom& rng) {
             e.Locked = rng.Chance(0.5) ? 1 : 0;
             e.Name = PadRight("Capacity Road " + Digits(n), 25);
             e.Pts = windingRoad(rng);
-            fitToCapacity(e, scratch);
+            densified += fitToCapacity(e, scratch);
+            survey(e);
         } else {
             e.Name = PadRight(
                 (n >= kFirstLandmark && n <= kLastLandmark ? "Landmark " : "Marker ") + Digits(n), 25);
         }
     }
+    return densified;
 }
 
 // Each landmark goes on a surveyed point in the middle stretch of a road, roads taken in turn.
@@ -128,11 +139,15 @@ void addAreas(RoadDatabase& db) {
 bool GenCapacity(const std::string& dir, std::string& error) {
     GenRandom rng(kCapacitySeed);
     RoadDatabase db;
-    addEntries(db, rng);
+    const long densified = addEntries(db, rng);
     placeLandmarks(db);
     addAreas(db);
     db.XYFACTOR = 1.257f;
     db.XMAP_SCALE = 1.0f;
+    long stored = 0;
+    for (int n : db.Road_List) stored += db.Road[n].Npts();
+    std::printf("capacity: %d entries, %ld stored road points, %ld once densified, %d areas\n",
+                db.Road_Count(), stored, densified, db.Area_Count());
     GenContext ctx;
     ctx.outDir = dir.back() == '/' ? dir : dir + "/";
     return WriteGenFile(ctx, "ROADS3a.LIB", RoadsAText(db), error) &&

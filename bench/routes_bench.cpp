@@ -115,17 +115,25 @@ void BM_TraceEveryRoute(benchmark::State& state) {
                                                          benchmark::Counter::kInvert);
 }
 
-// Reads every road point each route would pass over, without tracing.
-void BM_IterateRouteRoads(benchmark::State& state) {
+// Reads every road point the traces pass over, in the same order, without tracing: the sequences are
+// taken from one trace of each route before the timing starts.
+void BM_IterateTracedPoints(benchmark::State& state) {
     const Session& data = capacitySession();
+    std::vector<std::vector<std::pair<int16_t, int16_t>>> walks;
+    TrackState track;
+    for (const Route& r : data.routes.Routes) {
+        TraceRoutePoints(data.roads, track, r.Pts, r.Number);
+        auto& walk = walks.emplace_back();
+        for (int k = 1; k < track.Track_Npts; ++k)
+            walk.emplace_back(track.P[static_cast<size_t>(k)].Road, track.P[static_cast<size_t>(k)].Pt);
+    }
     for (auto _ : state) {
         double sum = 0;
-        for (const Route& r : data.routes.Routes) {
-            for (int16_t e : r.Pts) {
-                if (!data.roads.ValidEntry(e)) continue;
-                for (const Road_Point& p : data.roads.Road[static_cast<size_t>(e)].Pts) sum += p.Dist;
+        for (const auto& walk : walks)
+            for (const auto& [road, pt] : walk) {
+                const Road_Point& p = data.roads.Road[static_cast<size_t>(road)].Point(pt);
+                sum += p.X + p.Y + p.Dist + p.Elev;
             }
-        }
         benchmark::DoNotOptimize(sum);
     }
 }
@@ -151,7 +159,7 @@ void BM_IterateRouteTable(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_TraceEveryRoute)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_IterateRouteRoads)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IterateTracedPoints)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildSortedRouteList)->Arg(static_cast<int>(RouteSortKey::Mileage))
     ->Arg(static_cast<int>(RouteSortKey::Number))->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IterateRouteTable)->Unit(benchmark::kMicrosecond);

@@ -3,11 +3,13 @@
 //   rwgen [DIR]              (default data/example)
 //   rwgen --capacity DIR
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <iostream>
 
 #include "common/textfile.h"
 #include "tools/rwgen.h"
+#include "tools/rwgen_routes.h"
 
 namespace {
 
@@ -20,6 +22,7 @@ struct StepEntry {
 const StepEntry kSteps[] = {
     {"roads", GenRoads},
     {"start", GenStart},
+    {"routes", GenRoutes},
     {"ini", GenIni},
 };
 
@@ -45,7 +48,9 @@ bool WriteGenFile(const GenContext& ctx, const std::string& name, const std::str
     return false;
 }
 
-int main(int argc, char** argv) {
+namespace {
+
+int run(int argc, char** argv) {
     std::string error;
     if (argc >= 2 && std::strcmp(argv[1], "--capacity") == 0) {
         if (argc != 3) return usage();
@@ -66,4 +71,16 @@ int main(int argc, char** argv) {
         }
     }
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& e) {
+        // A generator step found the region it built unsound.
+        std::cerr << "rwgen: " << e.what() << "\n";
+        return 1;
+    }
 }

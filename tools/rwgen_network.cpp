@@ -202,7 +202,7 @@ class Builder {
             }
         }
         for (size_t i = twoWay.size(); i > 1; --i)
-            std::swap(twoWay[i - 1], twoWay[(rng_.Below(static_cast<int>(i)))]);
+            std::swap(twoWay[i - 1], twoWay[rng_.Below(static_cast<int>(i))]);
         for (int n : twoWay) {
             int d[2], k = 0;
             for (int dir = 0; dir < kDirs; ++dir)
@@ -237,12 +237,13 @@ class Builder {
             net_.roads.push_back(std::move(road));
             return;
         }
+        const long middle = static_cast<long>(road.size()) / 2;
         size_t cut = 0;
-        for (size_t i = 1; i + 1 < road.size(); ++i)
-            if (degree(road[i]) == 2 &&
-                (cut == 0 || std::abs(static_cast<long>(2 * i) - static_cast<long>(road.size())) <
-                                 std::abs(static_cast<long>(2 * cut) - static_cast<long>(road.size()))))
-                cut = i;
+        for (size_t i = 1; i + 1 < road.size(); ++i) {
+            const bool closer = cut == 0 || std::labs(static_cast<long>(i) - middle) <
+                                                std::labs(static_cast<long>(cut) - middle);
+            if (degree(road[i]) == 2 && closer) cut = i;
+        }
         if (cut == 0) throw std::runtime_error("a closed road has no junction to cut it at");
         net_.roads.emplace_back(road.begin(), road.begin() + static_cast<long>(cut) + 1);
         net_.roads.emplace_back(road.begin() + static_cast<long>(cut), road.end());

@@ -55,7 +55,7 @@ int run(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "--capacity") == 0) {
         if (argc != 3) return usage();
         if (!makeDir(argv[2])) return 1;
-        if (GenCapacity(argv[2], error)) return 0;
+        if (GenCapacity(argv[2], error) && GenCapacityRoutes(argv[2], error)) return 0;
         std::cerr << "rwgen: " << error << "\n";
         return 1;
     }

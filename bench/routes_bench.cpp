@@ -16,12 +16,16 @@
 
 namespace {
 
-constexpr int kGrid = 30;             // roads each way; every pair crosses once
-constexpr int kShapeBetween = 10;     // shape points between two crossings
+constexpr int kGrid = 30;          // roads each way; every pair crosses once
+constexpr int kShapeBetween = 10;  // shape points between two crossings
 constexpr int kFirstRoad = 11;
 
-int eastWest(int i) { return kFirstRoad + i; }
-int northSouth(int j) { return kFirstRoad + kGrid + j; }
+int eastWest(int i) {
+    return kFirstRoad + i;
+}
+int northSouth(int j) {
+    return kFirstRoad + kGrid + j;
+}
 
 // Road r crossing the kGrid roads `others` in order, with shape points between the crossings.
 void layRoad(RoadDatabase& db, int r, int fixedIndex, bool alongX, int firstOther) {
@@ -31,7 +35,8 @@ void layRoad(RoadDatabase& db, int r, int fixedIndex, bool alongX, int firstOthe
     db.Road_List.push_back(r);
     for (int c = 0; c < kGrid; ++c) {
         for (int s = 0; s < (c == 0 ? 1 : kShapeBetween + 1); ++s) {
-            const float t = static_cast<float>(c) - (c == 0 ? 0 : static_cast<float>(kShapeBetween - s) / (kShapeBetween + 1));
+            const float t = static_cast<float>(c) -
+                            (c == 0 ? 0 : static_cast<float>(kShapeBetween - s) / (kShapeBetween + 1));
             Road_Point p;
             p.Id = static_cast<int16_t>(s == kShapeBetween || c == 0 ? firstOther + c : 0);
             const float along = 70.0f + 0.01f * t;
@@ -110,9 +115,9 @@ void BM_TraceEveryRoute(benchmark::State& state) {
     state.counters["routes"] = data.routes.Route_Count();
     state.counters["traced"] = traced;
     state.counters["points_per_route"] = static_cast<double>(points) / data.routes.Route_Count();
-    state.counters["per_route"] = benchmark::Counter(static_cast<double>(data.routes.Route_Count()),
-                                                     benchmark::Counter::kIsIterationInvariantRate |
-                                                         benchmark::Counter::kInvert);
+    state.counters["per_route"] =
+        benchmark::Counter(static_cast<double>(data.routes.Route_Count()),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 // Reads every road point the traces pass over, in the same order, without tracing: the sequences are
@@ -151,7 +156,8 @@ void BM_IterateRouteTable(benchmark::State& state) {
     const Session& data = capacitySession();
     for (auto _ : state) {
         double sum = 0;
-        for (const Route& r : data.routes.Routes) sum += r.Miles + r.Feet + static_cast<unsigned char>(r.Title[0]);
+        for (const Route& r : data.routes.Routes)
+            sum += r.Miles + r.Feet + static_cast<unsigned char>(r.Title[0]);
         benchmark::DoNotOptimize(sum);
     }
 }
@@ -160,6 +166,8 @@ void BM_IterateRouteTable(benchmark::State& state) {
 
 BENCHMARK(BM_TraceEveryRoute)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IterateTracedPoints)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BuildSortedRouteList)->Arg(static_cast<int>(RouteSortKey::Mileage))
-    ->Arg(static_cast<int>(RouteSortKey::Number))->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildSortedRouteList)
+    ->Arg(static_cast<int>(RouteSortKey::Mileage))
+    ->Arg(static_cast<int>(RouteSortKey::Number))
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IterateRouteTable)->Unit(benchmark::kMicrosecond);

@@ -7,16 +7,20 @@
 #include "common/platform_api.h"
 
 std::string PaceCode(int pace) {
-    static const char* const kCodes[kPaceClasses] = {"SL-", "SL", "SL+", "L-",  "L",  "L+", "LM-",
-                                                     "LM",  "LM+", "M-", "M",   "M+", "MB-", "MB",
-                                                     "MB+", "B-", "B",   "B+",  "S-", "S",   "S+"};
+    static const char* const kCodes[kPaceClasses] = {"SL-", "SL",  "SL+", "L-", "L",  "L+",  "LM-",
+                                                     "LM",  "LM+", "M-",  "M",  "M+", "MB-", "MB",
+                                                     "MB+", "B-",  "B",   "B+", "S-", "S",   "S+"};
     if (pace < 0 || pace >= kPaceClasses) return std::string();
     return kCodes[pace];
 }
 
-float RidingFactor(int rfPosition) { return static_cast<float>(0.5 + 0.05 * rfPosition); }
+float RidingFactor(int rfPosition) {
+    return static_cast<float>(0.5 + 0.05 * rfPosition);
+}
 
-std::string RidingFactorText(int rfPosition) { return Ffix(RidingFactor(rfPosition), "F4.2"); }
+std::string RidingFactorText(int rfPosition) {
+    return Ffix(RidingFactor(rfPosition), "F4.2");
+}
 
 float PredictedSpeed(float hillyRatio, int pace) {
     // The band constants are the four-decimal numbers the pace tables were drawn with, not thirds; the
@@ -75,8 +79,11 @@ std::string NoSpeedText(const PredictionInputs& inputs, float speed) {
 PredictionStatus Predictions(const PredictionInputs& inputs, PredictionOutputs& outputs, Dialogs& dialogs) {
     const Prediction prediction = Predict(inputs);
     switch (prediction.status) {
-        case PredictionStatus::Unchanged: break;
-        case PredictionStatus::Computed: outputs = prediction.outputs; break;
+        case PredictionStatus::Unchanged:
+            break;
+        case PredictionStatus::Computed:
+            outputs = prediction.outputs;
+            break;
         case PredictionStatus::NoSpeed:
             dialogs.Message(NoSpeedText(inputs, prediction.speed), MsgButtons::Ok, MsgIcon::Exclamation,
                             "Predictions");

@@ -5,7 +5,7 @@
 class Dialogs;
 
 constexpr int kPaceClasses = 21;  // pace index 0..20
-constexpr int kStartPace = 13;     // "MB"
+constexpr int kStartPace = 13;    // "MB"
 constexpr int kStartRidingFactor = 5;
 
 // The pace code of index P (0 "SL-" .. 20 "S+"); empty outside 0..20.
@@ -23,9 +23,9 @@ float PredictedSpeed(float hillyRatio, int pace);
 std::string HoursMinutes(double hours);
 
 struct PredictionInputs {
-    std::string milesText;     // Miles_text
-    std::string climbingText;  // Climbing_text
-    int pace = kStartPace;     // Pace_scroll
+    std::string milesText;                // Miles_text
+    std::string climbingText;             // Climbing_text
+    int pace = kStartPace;                // Pace_scroll
     int rfPosition = kStartRidingFactor;  // RF_scroll
 };
 
@@ -40,7 +40,7 @@ struct PredictionOutputs {
 enum class PredictionStatus {
     Unchanged,  // no distance: the outputs keep their contents
     Computed,
-    NoSpeed,    // the predicted speed is 0 or below: outputs kept, the problem reported
+    NoSpeed,  // the predicted speed is 0 or below: outputs kept, the problem reported
 };
 
 struct Prediction {

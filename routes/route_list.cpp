@@ -12,11 +12,14 @@ std::string RouteListLine(const Route& route) {
            PadRight(route.Title, 80);
 }
 
-std::string RouteListHeader(int listed) { return "< List of Routes, total =" + Ffix(listed, "I4") + " >"; }
+std::string RouteListHeader(int listed) {
+    return "< List of Routes, total =" + Ffix(listed, "I4") + " >";
+}
 
 bool RoutePassesFilter(const Route& route, const RouteListState& state) {
     switch (state.filter) {
-        case RouteFilter::All: return true;
+        case RouteFilter::All:
+            return true;
         case RouteFilter::IncludeRoad:
             if (state.Filter_Road == 0) return false;
             return std::any_of(route.Pts.begin(), route.Pts.end(),
@@ -33,8 +36,10 @@ namespace {
 // -1, 0 or 1 as route a's key is below, equal to or above route b's.
 int compareKeys(const Route& a, const Route& b, RouteSortKey key) {
     switch (key) {
-        case RouteSortKey::Mileage: return (a.Miles > b.Miles) - (a.Miles < b.Miles);
-        case RouteSortKey::Climbing: return (a.Feet > b.Feet) - (a.Feet < b.Feet);
+        case RouteSortKey::Mileage:
+            return (a.Miles > b.Miles) - (a.Miles < b.Miles);
+        case RouteSortKey::Climbing:
+            return (a.Feet > b.Feet) - (a.Feet < b.Feet);
         case RouteSortKey::Number: {
             const int c = a.Number.compare(b.Number);
             return (c > 0) - (c < 0);
@@ -100,7 +105,8 @@ std::vector<std::string> RoadChoiceLines(const RoadDatabase& roads) {
 
 std::vector<std::string> StartLocationLines(const RoadDatabase& roads) {
     std::vector<std::string> lines;
-    for (const auto& start : roads.Start_Location) lines.push_back(PadRight(start.Code, 3) + "  " + start.Name);
+    for (const auto& start : roads.Start_Location)
+        lines.push_back(PadRight(start.Code, 3) + "  " + start.Name);
     return sortedBelowHeader("< Start Locations >", std::move(lines));
 }
 

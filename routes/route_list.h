@@ -10,12 +10,12 @@ enum class RouteSortKey { Mileage, Climbing, Number };
 
 // The choices of the route list that the Show/Modify window keeps between rebuilds.
 struct RouteListState {
-    int Modify_Flag = 0;        // 1 when entered through "Modify Existing Route"
+    int Modify_Flag = 0;  // 1 when entered through "Modify Existing Route"
     RouteFilter filter = RouteFilter::All;
-    int Filter_Road = 0;        // road for "Include a Road"; 0 lists nothing
-    std::string Filter_Start;   // 3-character start code for "Start Location"; empty lists nothing
+    int Filter_Road = 0;       // road for "Include a Road"; 0 lists nothing
+    std::string Filter_Start;  // 3-character start code for "Start Location"; empty lists nothing
     RouteSortKey sort = RouteSortKey::Mileage;
-    bool reverse = false;       // "Reverse order"
+    bool reverse = false;  // "Reverse order"
 };
 
 // The lines of Route_list and the route (1-based index) behind each; order[0] = 0 is the header.

@@ -98,7 +98,8 @@ std::string TooManyRoutesText() {
     return "Edit Routes.Lib file and delete some.\nToo many routes. Max =  " + Digits(kMaxRoutes);
 }
 
-ImportResult ImportRoute(Session& session, Dialogs& dialogs, const std::string& text, const std::string& typedNumber) {
+ImportResult ImportRoute(Session& session, Dialogs& dialogs, const std::string& text,
+                         const std::string& typedNumber) {
     ImportResult result;
     if (text.empty()) return result;
     auto parsed = ParseRouteText(text);
@@ -113,8 +114,8 @@ ImportResult ImportRoute(Session& session, Dialogs& dialogs, const std::string& 
     route.Number = PadRight(number, 6);
     for (const Route& stored : session.routes.Routes) {
         if (stored.Number != route.Number) continue;
-        dialogs.Message("<" + number + "> is already used. Use another number.", MsgButtons::Ok, MsgIcon::None,
-                        kDefaultTitle);
+        dialogs.Message("<" + number + "> is already used. Use another number.", MsgButtons::Ok,
+                        MsgIcon::None, kDefaultTitle);
         result.status = ImportStatus::NumberUsed;
         return result;
     }

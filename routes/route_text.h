@@ -27,10 +27,10 @@ struct RouteTextProblem {
 std::variant<Route, RouteTextProblem> ParseRouteText(const std::string& text);
 
 enum class ImportStatus {
-    EmptyText,     // nothing pasted: the window focuses the text box
-    Refused,       // the text cannot be read as a route; a message was shown, nothing changed
-    NumberUsed,    // the number is taken: message shown, the window empties and focuses the number field
-    TableFull,     // 1500 routes already: message shown
+    EmptyText,   // nothing pasted: the window focuses the text box
+    Refused,     // the text cannot be read as a route; a message was shown, nothing changed
+    NumberUsed,  // the number is taken: message shown, the window empties and focuses the number field
+    TableFull,   // 1500 routes already: message shown
     Imported,
 };
 
@@ -43,7 +43,8 @@ struct ImportResult {
 // Imports pasted route text under the number typed (the text's own number when `typedNumber` is empty):
 // appends the route, lists it alone (Route_Order(1) = it), starts the Show option at its tracing step
 // and marks the routes as changed. Messages go to `dialogs`.
-ImportResult ImportRoute(Session& session, Dialogs& dialogs, const std::string& text, const std::string& typedNumber);
+ImportResult ImportRoute(Session& session, Dialogs& dialogs, const std::string& text,
+                         const std::string& typedNumber);
 
 // "Too many routes. Max =  1500" preceded by the advice line, as route creation shows it.
 std::string TooManyRoutesText();

@@ -16,7 +16,9 @@ constexpr long kLargestEntry = 9999;
 constexpr long kSmallestEntry = -9999;
 constexpr size_t kEntriesPerLine = 16;
 
-bool isSeparator(char c) { return c == ' ' || c == ',' || c == '\t'; }
+bool isSeparator(char c) {
+    return c == ' ' || c == ',' || c == '\t';
+}
 
 std::vector<std::string> splitEntries(const std::string& line) {
     std::vector<std::string> tokens;
@@ -30,7 +32,9 @@ std::vector<std::string> splitEntries(const std::string& line) {
     return tokens;
 }
 
-std::string lineLabel(size_t index) { return "Line " + Digits(static_cast<long>(index + 1)) + ": "; }
+std::string lineLabel(size_t index) {
+    return "Line " + Digits(static_cast<long>(index + 1)) + ": ";
+}
 
 // Reads the entries of `route` from lines[next..end), leaving `next` at the first line after them.
 std::optional<RoutesFileProblem> readEntries(const std::vector<std::string>& lines, size_t end, size_t& next,
@@ -38,15 +42,16 @@ std::optional<RoutesFileProblem> readEntries(const std::vector<std::string>& lin
     const std::string who = "route " + TrimRight(route.Number);
     while (route.Npts() < count) {
         if (next >= end) {
-            return RoutesFileProblem{static_cast<int>(end),
-                                     lineLabel(end - 1) + "the file ends after " + Digits(route.Npts()) + " of the " +
-                                         Digits(count) + " entries of " + who + "."};
+            return RoutesFileProblem{static_cast<int>(end), lineLabel(end - 1) + "the file ends after " +
+                                                                Digits(route.Npts()) + " of the " +
+                                                                Digits(count) + " entries of " + who + "."};
         }
         for (const std::string& token : splitEntries(lines[next])) {
             const int lineNo = static_cast<int>(next + 1);
             if (route.Npts() == count) {
-                return RoutesFileProblem{lineNo, lineLabel(next) + who + " has more entries than its count of " +
-                                                     Digits(count) + "."};
+                return RoutesFileProblem{
+                    lineNo,
+                    lineLabel(next) + who + " has more entries than its count of " + Digits(count) + "."};
             }
             long value = 0;
             if (!ParseInt(token, value)) {
@@ -54,8 +59,8 @@ std::optional<RoutesFileProblem> readEntries(const std::vector<std::string>& lin
                                                      "\" where a whole number is expected."};
             }
             if (value < kSmallestEntry || value > kLargestEntry) {
-                return RoutesFileProblem{lineNo, lineLabel(next) + who + " has the entry " + Digits(value) +
-                                                     ", out of range."};
+                return RoutesFileProblem{
+                    lineNo, lineLabel(next) + who + " has the entry " + Digits(value) + ", out of range."};
             }
             route.Pts.push_back(static_cast<int16_t>(value));
         }
@@ -74,8 +79,8 @@ RoutesParse ParseRoutesLines(const std::vector<std::string>& lines) {
     size_t next = 0;
     while (next < end) {
         if (result.routes.size() == static_cast<size_t>(kMaxRoutes)) {
-            result.problem = RoutesFileProblem{static_cast<int>(next + 1),
-                                               lineLabel(next) + "more than " + Digits(kMaxRoutes) + " routes."};
+            result.problem = RoutesFileProblem{
+                static_cast<int>(next + 1), lineLabel(next) + "more than " + Digits(kMaxRoutes) + " routes."};
             break;
         }
         Route route;
@@ -110,8 +115,8 @@ RoutesParse ParseRoutesLines(const std::vector<std::string>& lines) {
 }
 
 std::string RouteNumberLine(const Route& route) {
-    return PadRight(route.Number, 6) + "," + Ffix(route.Miles, "F8.1") + " miles," + Ffix(route.Feet, "F8.0") +
-           " feet," + Ffix(route.Npts(), "I4") + " points";
+    return PadRight(route.Number, 6) + "," + Ffix(route.Miles, "F8.1") + " miles," +
+           Ffix(route.Feet, "F8.0") + " feet," + Ffix(route.Npts(), "I4") + " points";
 }
 
 std::vector<std::string> RouteEntryLines(const Route& route) {
@@ -148,7 +153,8 @@ std::string RoutesFileText(const RouteTable& table) {
     return JoinCrLf(lines);
 }
 
-std::string RoutesReadFailureText(const std::string& dataPath, const std::optional<RoutesFileProblem>& problem) {
+std::string RoutesReadFailureText(const std::string& dataPath,
+                                  const std::optional<RoutesFileProblem>& problem) {
     std::string text = "Cannot find/open ROUTES3.LIB file.\n";
     if (problem) text += problem->what + "\n";
     text += "in Directory: " + dataPath + "\n";
@@ -165,9 +171,9 @@ RoutesReadOutcome Read_Routes_file(Session& session, Platform& platform) {
     RoutesParse parsed;
     if (lines) parsed = ParseRoutesLines(*lines);
     if (!lines || parsed.problem) {
-        const MsgAnswer answer = platform.dialogs.Message(
-            RoutesReadFailureText(session.settings.path, parsed.problem), MsgButtons::YesNo,
-            MsgIcon::Exclamation, "Routewright Program");
+        const MsgAnswer answer =
+            platform.dialogs.Message(RoutesReadFailureText(session.settings.path, parsed.problem),
+                                     MsgButtons::YesNo, MsgIcon::Exclamation, "Routewright Program");
         if (answer == MsgAnswer::Yes) return RoutesReadOutcome::EndProgram;
         // A failed reload must not leave the menus locked by an option that nothing ends.
         if (session.Opt == kOptReload) session.Opt = kOptNone;
@@ -185,8 +191,8 @@ RoutesReadOutcome Read_Routes_file(Session& session, Platform& platform) {
 
 bool Write_Routes_file(Session& session, Platform& platform) {
     const std::string question = std::string("Writing new ") + kRoutesFileName + " file -\n" +
-                                 "Yes = make *.BAK and new *.LIB file\n" + "No  = make new *.LIB file only\n" +
-                                 "Cancel = do not write new file";
+                                 "Yes = make *.BAK and new *.LIB file\n" +
+                                 "No  = make new *.LIB file only\n" + "Cancel = do not write new file";
     const MsgAnswer answer =
         platform.dialogs.Message(question, MsgButtons::YesNoCancel, MsgIcon::Question, kDefaultTitle);
     if (answer == MsgAnswer::Cancel) return false;

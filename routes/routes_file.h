@@ -42,7 +42,8 @@ std::vector<int> RoutesFileOrder(const RouteTable& table);
 std::string RoutesFileText(const RouteTable& table);
 
 // The box shown when the routes file cannot be read; `problem` adds a line naming what was wrong.
-std::string RoutesReadFailureText(const std::string& dataPath, const std::optional<RoutesFileProblem>& problem);
+std::string RoutesReadFailureText(const std::string& dataPath,
+                                  const std::optional<RoutesFileProblem>& problem);
 
 enum class RoutesReadOutcome { Continue, EndProgram };
 

@@ -19,7 +19,7 @@ constexpr int kHeadLines = 5;
 
 // One trace of a point list; mirrors the walk step by step so the listing and the Track agree.
 class Tracer {
-public:
+  public:
     Tracer(const RoadDatabase& roads, TrackState& track, const std::vector<int16_t>& pts, std::string number)
         : roads_(roads), track_(track), pts_(pts), number_(std::move(number)) {}
 
@@ -28,8 +28,10 @@ public:
         if (pts_.size() < 2) return stop("the list has no start crossing.");
         track_.Cur_Road = pts_[0];
         track_.Next_Road = pts_[1];
-        if (!isRoadWithPoints(track_.Cur_Road)) return stop("its start road " + entryText(pts_[0]) + " has no points.");
-        if (!isEntry(std::abs(track_.Next_Road))) return stop("the entry " + Digits(pts_[1]) + " is no entry number.");
+        if (!isRoadWithPoints(track_.Cur_Road))
+            return stop("its start road " + entryText(pts_[0]) + " has no points.");
+        if (!isEntry(std::abs(track_.Next_Road)))
+            return stop("the entry " + Digits(pts_[1]) + " is no entry number.");
         size_t j = 1;  // 0-based index of the entry being sought
         for (;;) {
             if (!findJunction()) return result_;
@@ -45,7 +47,7 @@ public:
         }
     }
 
-private:
+  private:
     const RoadEntry& road(int n) const { return roads_.Road[static_cast<size_t>(n)]; }
     bool isEntry(int n) const { return roads_.ValidEntry(n); }
     bool isRoadWithPoints(int n) const { return isEntry(n) && road(n).Npts() > 0; }
@@ -60,7 +62,8 @@ private:
     }
 
     void clearTrack() {
-        for (int k = 1; k <= track_.Track_Npts && k <= kMaxTrackPoints; ++k) track_.P[static_cast<size_t>(k)] = {};
+        for (int k = 1; k <= track_.Track_Npts && k <= kMaxTrackPoints; ++k)
+            track_.P[static_cast<size_t>(k)] = {};
         track_.Track_Npts = 0;
         track_.Track_Count = 0;
         track_.P[0].Cum_Dist = 0;

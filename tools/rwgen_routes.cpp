@@ -180,7 +180,9 @@ class StartRoutes {
             auto r = Loop(6 + maker_.Rng().Below(5), number);
             if (r && r->Miles > 30 && (!best || r->Feet > best->Feet)) best = r;
         }
-        if (best) best->Title = PadRight("Big climbing day: " + Trim(best->Title).substr(std::string("Loop ").size()), 80);
+        if (best)
+            best->Title =
+                PadRight("Big climbing day: " + Trim(best->Title).substr(std::string("Loop ").size()), 80);
         return best;
     }
 
@@ -292,7 +294,8 @@ namespace {
 
 // A capacity route on `road`: a wander over the roads it meets, or, where it meets none, rides back and
 // forth between its first surveyed point (entry 1) and its landmark, which names every road's middle.
-std::optional<Route> capacityRoute(RouteMaker& maker, int road, const std::string& number, const std::string& title) {
+std::optional<Route> capacityRoute(RouteMaker& maker, int road, const std::string& number,
+                                   const std::string& title) {
     const RoadWalker& w = maker.Walker();
     std::vector<WalkMove> turns, landmarks;
     for (const WalkMove& m : w.MovesFrom({road, 1})) {
@@ -303,7 +306,8 @@ std::optional<Route> capacityRoute(RouteMaker& maker, int road, const std::strin
         const WalkMove& start = turns[static_cast<size_t>(maker.Rng().Below(static_cast<int>(turns.size())))];
         const WalkState at{road, start.alongPt};
         const auto moves = maker.WithLandmarks(at, maker.Wander(at, 8 + maker.Rng().Below(40)));
-        return maker.Traced(number, closed(entriesOf({static_cast<int16_t>(road), start.entry}, moves)), title);
+        return maker.Traced(number, closed(entriesOf({static_cast<int16_t>(road), start.entry}, moves)),
+                            title);
     }
     if (landmarks.empty() || w.FindPoint(road, 1, 1) != 1) return std::nullopt;
     std::vector<int16_t> pts = {static_cast<int16_t>(road), 1};
@@ -328,11 +332,14 @@ bool GenCapacityRoutes(const std::string& given, std::string& error) {
         if (dense.Road[static_cast<size_t>(n)].Kind == 1 && dense.Road[static_cast<size_t>(n)].Npts() > 0)
             roads.push_back(n);
     RouteTable table;
-    for (int attempt = 0; table.Route_Count() < kMaxRoutes && attempt < 20 * kMaxRoutes && !roads.empty(); ++attempt) {
+    for (int attempt = 0; table.Route_Count() < kMaxRoutes && attempt < 20 * kMaxRoutes && !roads.empty();
+         ++attempt) {
         const int road = roads[static_cast<size_t>(maker.Rng().Below(static_cast<int>(roads.size())))];
         const int k = table.Route_Count();
-        const std::string number = std::string("CA") + static_cast<char>('A' + k / 1000) + routeNumber("", k % 1000);
-        if (auto r = capacityRoute(maker, road, number, "Capacity ride " + Digits(k + 1))) table.Routes.push_back(*r);
+        const std::string number =
+            std::string("CA") + static_cast<char>('A' + k / 1000) + routeNumber("", k % 1000);
+        if (auto r = capacityRoute(maker, road, number, "Capacity ride " + Digits(k + 1)))
+            table.Routes.push_back(*r);
     }
     if (table.Route_Count() < kMaxRoutes) {
         error = "only " + Digits(table.Route_Count()) + " capacity routes could be traced";

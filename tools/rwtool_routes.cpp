@@ -22,10 +22,12 @@ namespace {
 // Without a window messages go to standard error; questions are answered as the tool stands for (No to
 // the backup question: the new file only) and not printed; other boxes get their OK.
 class ToolDialogs : public Dialogs {
-public:
-    MsgAnswer Message(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string&) override {
+  public:
+    MsgAnswer Message(const std::string& text, MsgButtons buttons, MsgIcon icon,
+                      const std::string&) override {
         if (icon != MsgIcon::Question) std::cerr << text << "\n";
-        return buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel ? MsgAnswer::No : MsgAnswer::Ok;
+        return buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel ? MsgAnswer::No
+                                                                                  : MsgAnswer::Ok;
     }
     std::optional<std::string> InputBox(const std::string&, const std::string&, const std::string&) override {
         return std::nullopt;
@@ -36,12 +38,12 @@ public:
 };
 
 class NoEditor : public Editor {
-public:
+  public:
     bool Open(const std::string&) override { return false; }
 };
 
 class NoHelp : public HelpViewer {
-public:
+  public:
     void ShowTopic(const std::string&, const std::string&) override {}
 };
 
@@ -89,10 +91,14 @@ void printLines(const std::vector<std::string>& lines) {
 }
 
 bool parseSort(const std::string& name, RouteSortKey& key) {
-    if (name == "mileage") key = RouteSortKey::Mileage;
-    else if (name == "climbing") key = RouteSortKey::Climbing;
-    else if (name == "number") key = RouteSortKey::Number;
-    else return false;
+    if (name == "mileage")
+        key = RouteSortKey::Mileage;
+    else if (name == "climbing")
+        key = RouteSortKey::Climbing;
+    else if (name == "number")
+        key = RouteSortKey::Number;
+    else
+        return false;
     return true;
 }
 
@@ -100,8 +106,9 @@ void printTrack(const TrackState& track) {
     char line[200];
     for (int k = 1; k <= track.Track_Npts; ++k) {
         const TrackPoint& p = track.P[static_cast<size_t>(k)];
-        std::snprintf(line, sizeof line, "%d,%d,%d,%.4f,%.4f,%.4f,%.1f\n", k, p.Road, p.Pt, static_cast<double>(p.X),
-                      static_cast<double>(p.Y), static_cast<double>(p.Cum_Dist), static_cast<double>(p.Elev));
+        std::snprintf(line, sizeof line, "%d,%d,%d,%.4f,%.4f,%.4f,%.1f\n", k, p.Road, p.Pt,
+                      static_cast<double>(p.X), static_cast<double>(p.Y), static_cast<double>(p.Cum_Dist),
+                      static_cast<double>(p.Elev));
         std::cout << line;
     }
     std::snprintf(line, sizeof line, "climb,%.1f\n", static_cast<double>(track.Track_Climb));
@@ -123,7 +130,8 @@ int CmdRoutes(const ToolArgs& given) {
     long roadNumber = 0;
     if (byRoad && !ParseInt(road, roadNumber)) bad = true;
     if (bad || !args.empty() || (byRoad && byStart))
-        return Usage("routes [--sort mileage|climbing|number] [--reverse] [--road N | --start CODE] [--data DIR]");
+        return Usage(
+            "routes [--sort mileage|climbing|number] [--reverse] [--road N | --start CODE] [--data DIR]");
     if (byRoad) {
         state.filter = RouteFilter::IncludeRoad;
         state.Filter_Road = static_cast<int>(roadNumber);
@@ -165,7 +173,8 @@ int CmdPredict(const ToolArgs& given) {
     TakeOption(args, "--pace", pace, bad);
     TakeOption(args, "--rf", rf, bad);
     long p = 0, r = 0;
-    if (bad || args.size() != 2 || !ParseInt(pace, p) || !ParseInt(rf, r) || p < 0 || p > 20 || r < 0 || r > 10)
+    if (bad || args.size() != 2 || !ParseInt(pace, p) || !ParseInt(rf, r) || p < 0 || p > 20 || r < 0 ||
+        r > 10)
         return Usage("predict MILES FEET [--pace 0..20] [--rf 0..10]");
     const PredictionInputs inputs{args[0], args[1], static_cast<int>(p), static_cast<int>(r)};
     const Prediction prediction = Predict(inputs);

@@ -32,7 +32,8 @@ TEST(ExampleRoutes, TraceToTheirStoredMilesAndFeet) {
         SCOPED_TRACE(r.Number);
         const TraceResult t = TraceRoutePoints(roads, track, r.Pts, r.Number);
         ASSERT_TRUE(t.traced) << t.message;
-        EXPECT_EQ(Ffix(track.P[static_cast<size_t>(track.Track_Count)].Cum_Dist, "F8.1"), Ffix(r.Miles, "F8.1"));
+        EXPECT_EQ(Ffix(track.P[static_cast<size_t>(track.Track_Count)].Cum_Dist, "F8.1"),
+                  Ffix(r.Miles, "F8.1"));
         EXPECT_EQ(Ffix(track.Track_Climb, "F8.0"), Ffix(r.Feet, "F8.0"));
         startCodes.insert(r.Number.substr(0, 3));
         for (int16_t e : r.Pts) {

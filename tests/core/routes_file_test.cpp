@@ -1,9 +1,10 @@
+#include "routes/routes_file.h"
+
 #include <gtest/gtest.h>
 
 #include "common/session.h"
 #include "common/textfile.h"
 #include "fake_platform.h"
-#include "routes/routes_file.h"
 #include "routes_fixture.h"
 
 using routes_fixture::MakeRoute;
@@ -82,22 +83,38 @@ const std::string kGood3 = "   11   12 9999";
 
 INSTANTIATE_TEST_SUITE_P(
     Routes, RoutesFileMalformed,
-    ::testing::Values(
-        MalformedCase{"TitleOnly", {kGood1, kGood2, kGood3, "Lonely title"}, 4,
-                      "Line 4: a title without its number line."},
-        MalformedCase{"TooManyEntries", {"t", "ABC002,     1.0 miles,     10. feet, 321 points"}, 2,
-                      "Line 2: route ABC002 gives 321 entries; a route holds 1 to 320."},
-        MalformedCase{"NoCount", {"t", "ABC002"}, 2, "Line 2: route ABC002 gives 0 entries; a route holds 1 to 320."},
-        MalformedCase{"NotANumber", {"t", kGood2, "   11   1x 9999"}, 3,
-                      "Line 3: route ABC001 has \"1x\" where a whole number is expected."},
-        MalformedCase{"OutOfRange", {"t", kGood2, "   11 40000 9999"}, 3,
-                      "Line 3: route ABC001 has the entry 40000, out of range."},
-        MalformedCase{"CountLargerThanEntries", {"t", kGood2, "   11   12", "Next title", kGood2, kGood3}, 4,
-                      "Line 4: route ABC001 has \"Next\" where a whole number is expected."},
-        MalformedCase{"FileEndsEarly", {"t", kGood2, "   11   12"}, 3,
-                      "Line 3: the file ends after 2 of the 3 entries of route ABC001."},
-        MalformedCase{"MoreEntriesThanCount", {"t", kGood2, "   11   12 9999   13"}, 3,
-                      "Line 3: route ABC001 has more entries than its count of 3."}),
+    ::testing::Values(MalformedCase{"TitleOnly",
+                                    {kGood1, kGood2, kGood3, "Lonely title"},
+                                    4,
+                                    "Line 4: a title without its number line."},
+                      MalformedCase{"TooManyEntries",
+                                    {"t", "ABC002,     1.0 miles,     10. feet, 321 points"},
+                                    2,
+                                    "Line 2: route ABC002 gives 321 entries; a route holds 1 to 320."},
+                      MalformedCase{"NoCount",
+                                    {"t", "ABC002"},
+                                    2,
+                                    "Line 2: route ABC002 gives 0 entries; a route holds 1 to 320."},
+                      MalformedCase{"NotANumber",
+                                    {"t", kGood2, "   11   1x 9999"},
+                                    3,
+                                    "Line 3: route ABC001 has \"1x\" where a whole number is expected."},
+                      MalformedCase{"OutOfRange",
+                                    {"t", kGood2, "   11 40000 9999"},
+                                    3,
+                                    "Line 3: route ABC001 has the entry 40000, out of range."},
+                      MalformedCase{"CountLargerThanEntries",
+                                    {"t", kGood2, "   11   12", "Next title", kGood2, kGood3},
+                                    4,
+                                    "Line 4: route ABC001 has \"Next\" where a whole number is expected."},
+                      MalformedCase{"FileEndsEarly",
+                                    {"t", kGood2, "   11   12"},
+                                    3,
+                                    "Line 3: the file ends after 2 of the 3 entries of route ABC001."},
+                      MalformedCase{"MoreEntriesThanCount",
+                                    {"t", kGood2, "   11   12 9999   13"},
+                                    3,
+                                    "Line 3: route ABC001 has more entries than its count of 3."}),
     [](const ::testing::TestParamInfo<MalformedCase>& c) { return std::string(c.param.name); });
 
 TEST(RoutesFile, MoreThan1500RoutesIsAProblem) {
@@ -123,7 +140,7 @@ TEST(RoutesFile, EntriesSpreadAnyWayAreRead) {
 namespace {
 
 class RoutesFileIo : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         session.home = dir.str();
         session.settings.path = dir.str();
@@ -252,6 +269,7 @@ TEST_F(RoutesFileIo, WriteFailuresGoToTheErrorReporterAndKeepTheFlag) {
     session.settings.path = dir.str() + "missing/";
     fake.dialogs.answers = {MsgAnswer::No};
     EXPECT_FALSE(Write_Routes_file(session, fake.platform));
-    EXPECT_NE(fake.dialogs.messages.back().text.find("Exiting Subroutine <Write_Routes_file>"), std::string::npos);
+    EXPECT_NE(fake.dialogs.messages.back().text.find("Exiting Subroutine <Write_Routes_file>"),
+              std::string::npos);
     EXPECT_EQ(session.Routes_Changed, 1);
 }

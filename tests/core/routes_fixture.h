@@ -31,20 +31,23 @@ inline RoadDatabase TinyRoads() {
     addEntry(db, 14, "FIVE CORNERS", 0);
     addEntry(db, 1001, "OLD MILL", 0);
     addEntry(db, 15, "BROOK DRIVE", 1);  // listed, no points yet
-    addPoints(db, 11, {{1, 71.10f, 42.10f, 0.0f, 100},
-                       {12, 71.11f, 42.10f, 1.0f, 150},
-                       {0, 71.115f, 42.105f, 0, 0},
-                       {1001, 71.12f, 42.11f, 2.0f, 120},
-                       {12, 71.13f, 42.11f, 3.0f, 200},
-                       {13, 71.14f, 42.12f, 4.0f, 180}});
-    addPoints(db, 12, {{11, 71.11f, 42.10f, 0.0f, 150},
-                       {-1, 71.1125f, 42.09f, 0.5f, 200},
-                       {1, 71.12f, 42.08f, 1.5f, 300},
-                       {11, 71.13f, 42.11f, 3.0f, 200}});
-    addPoints(db, 13, {{11, 71.14f, 42.12f, 0.0f, 180},
-                       {1, 71.15f, 42.13f, 0.8f, 400},
-                       {14, 71.16f, 42.14f, 1.2f, 350}});
-    db.Start_Location = {{"MST", "Main Street Park"}, {"RVR", "River Road Bridge"}, {"abc", "lower case place"}};
+    addPoints(db, 11,
+              {{1, 71.10f, 42.10f, 0.0f, 100},
+               {12, 71.11f, 42.10f, 1.0f, 150},
+               {0, 71.115f, 42.105f, 0, 0},
+               {1001, 71.12f, 42.11f, 2.0f, 120},
+               {12, 71.13f, 42.11f, 3.0f, 200},
+               {13, 71.14f, 42.12f, 4.0f, 180}});
+    addPoints(db, 12,
+              {{11, 71.11f, 42.10f, 0.0f, 150},
+               {-1, 71.1125f, 42.09f, 0.5f, 200},
+               {1, 71.12f, 42.08f, 1.5f, 300},
+               {11, 71.13f, 42.11f, 3.0f, 200}});
+    addPoints(
+        db, 13,
+        {{11, 71.14f, 42.12f, 0.0f, 180}, {1, 71.15f, 42.13f, 0.8f, 400}, {14, 71.16f, 42.14f, 1.2f, 350}});
+    db.Start_Location = {
+        {"MST", "Main Street Park"}, {"RVR", "River Road Bridge"}, {"abc", "lower case place"}};
     return db;
 }
 

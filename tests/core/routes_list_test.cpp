@@ -48,23 +48,43 @@ TEST_P(RouteListOrder, FiltersAndSortsStably) {
     EXPECT_EQ(listing.order, want);
     ASSERT_EQ(listing.lines.size(), want.size());
     EXPECT_EQ(listing.lines[0], RouteListHeader(static_cast<int>(c.order.size())));
-    for (size_t k = 1; k < want.size(); ++k) EXPECT_EQ(listing.lines[k].substr(0, 6), table.At(want[k]).Number);
+    for (size_t k = 1; k < want.size(); ++k)
+        EXPECT_EQ(listing.lines[k].substr(0, 6), table.At(want[k]).Number);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Routes, RouteListOrder,
     ::testing::Values(
         ListCase{"MileageUp", RouteSortKey::Mileage, false, RouteFilter::All, 0, "", {4, 2, 1, 3, 5}},
-        ListCase{"MileageDownTiesInTableOrder", RouteSortKey::Mileage, true, RouteFilter::All, 0, "", {5, 1, 3, 2, 4}},
+        ListCase{"MileageDownTiesInTableOrder",
+                 RouteSortKey::Mileage,
+                 true,
+                 RouteFilter::All,
+                 0,
+                 "",
+                 {5, 1, 3, 2, 4}},
         ListCase{"ClimbingUp", RouteSortKey::Climbing, false, RouteFilter::All, 0, "", {2, 5, 1, 3, 4}},
-        ListCase{"ClimbingDownFlatLast", RouteSortKey::Climbing, true, RouteFilter::All, 0, "", {3, 4, 1, 5, 2}},
+        ListCase{
+            "ClimbingDownFlatLast", RouteSortKey::Climbing, true, RouteFilter::All, 0, "", {3, 4, 1, 5, 2}},
         ListCase{"NumberUp", RouteSortKey::Number, false, RouteFilter::All, 0, "", {3, 1, 5, 2, 4}},
         ListCase{"NumberDown", RouteSortKey::Number, true, RouteFilter::All, 0, "", {4, 2, 5, 1, 3}},
-        ListCase{"RoadAlsoAsSecondCrossing", RouteSortKey::Mileage, false, RouteFilter::IncludeRoad, 13, "",
+        ListCase{"RoadAlsoAsSecondCrossing",
+                 RouteSortKey::Mileage,
+                 false,
+                 RouteFilter::IncludeRoad,
+                 13,
+                 "",
                  {4, 2, 3}},
-        ListCase{"NoRoadChosenListsNothing", RouteSortKey::Mileage, false, RouteFilter::IncludeRoad, 0, "", {}},
+        ListCase{
+            "NoRoadChosenListsNothing", RouteSortKey::Mileage, false, RouteFilter::IncludeRoad, 0, "", {}},
         ListCase{"StartLocation", RouteSortKey::Mileage, true, RouteFilter::StartLocation, 0, "MST", {5, 1}},
-        ListCase{"NoStartChosenListsNothing", RouteSortKey::Mileage, false, RouteFilter::StartLocation, 0, "", {}}),
+        ListCase{"NoStartChosenListsNothing",
+                 RouteSortKey::Mileage,
+                 false,
+                 RouteFilter::StartLocation,
+                 0,
+                 "",
+                 {}}),
     [](const ::testing::TestParamInfo<ListCase>& c) { return std::string(c.param.name); });
 
 TEST(RouteList, LineAndHeaderColumns) {
@@ -80,14 +100,13 @@ TEST(RouteList, LineAndHeaderColumns) {
 
 TEST(RouteList, FilterChoicesAreSortedBelowTheirHeader) {
     const RoadDatabase roads = routes_fixture::TinyRoads();
-    EXPECT_EQ(RoadChoiceLines(roads), (std::vector<std::string>{"< Available Roads >",
-                                                                 "BROOK DRIVE                  15",
-                                                                 "HILL LANE                    13",
-                                                                 "MAIN STREET                  11",
-                                                                 "RIVER ROAD                   12"}));
+    EXPECT_EQ(RoadChoiceLines(roads),
+              (std::vector<std::string>{"< Available Roads >", "BROOK DRIVE                  15",
+                                        "HILL LANE                    13", "MAIN STREET                  11",
+                                        "RIVER ROAD                   12"}));
     EXPECT_EQ(StartLocationLines(roads),
-              (std::vector<std::string>{"< Start Locations >", "abc  lower case place", "MST  Main Street Park",
-                                        "RVR  River Road Bridge"}));
+              (std::vector<std::string>{"< Start Locations >", "abc  lower case place",
+                                        "MST  Main Street Park", "RVR  River Road Bridge"}));
 }
 
 TEST(RouteList, TypeAheadFindsTheFirstLineIgnoringCase) {
@@ -96,9 +115,9 @@ TEST(RouteList, TypeAheadFindsTheFirstLineIgnoringCase) {
         std::string text;
         int index, top;
     };
-    for (const Case& c : {Case{"b", 1, 0}, Case{"Br", 1, 0}, Case{"h", 2, 1}, Case{"RIVER ROAD   ", 4, 3},
-                          Case{"", 0, 0}, Case{"<", 0, 0}, Case{"x", -1, 0},
-                          Case{"MAIN STREET                  110", -1, 0}}) {
+    for (const Case& c :
+         {Case{"b", 1, 0}, Case{"Br", 1, 0}, Case{"h", 2, 1}, Case{"RIVER ROAD   ", 4, 3}, Case{"", 0, 0},
+          Case{"<", 0, 0}, Case{"x", -1, 0}, Case{"MAIN STREET                  110", -1, 0}}) {
         const TypeAheadMatch m = FindTypeAhead(lines, c.text);
         EXPECT_EQ(m.index, c.index) << "'" << c.text << "'";
         if (m.index >= 0) {

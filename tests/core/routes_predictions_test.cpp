@@ -4,8 +4,9 @@
 #include "routes/predictions.h"
 
 TEST(Predictions, PaceCodesInOrder) {
-    const std::vector<std::string> codes = {"SL-", "SL", "SL+", "L-", "L",  "L+", "LM-", "LM", "LM+", "M-", "M",
-                                            "M+",  "MB-", "MB", "MB+", "B-", "B", "B+", "S-", "S",   "S+"};
+    const std::vector<std::string> codes = {"SL-", "SL",  "SL+", "L-", "L",  "L+",  "LM-",
+                                            "LM",  "LM+", "M-",  "M",  "M+", "MB-", "MB",
+                                            "MB+", "B-",  "B",   "B+", "S-", "S",   "S+"};
     for (int p = 0; p < kPaceClasses; ++p) EXPECT_EQ(PaceCode(p), codes[static_cast<size_t>(p)]) << p;
     EXPECT_EQ(PaceCode(-1), "");
     EXPECT_EQ(PaceCode(21), "");
@@ -92,9 +93,10 @@ TEST(Predictions, SpeedNotAboveZeroIsReportedNotShown) {
     // P = 0, H = 400 gives -1.67 mph: a message that says why.
     EXPECT_EQ(Predictions({"10", "4000", 0, 5}, outputs, dialogs), PredictionStatus::NoSpeed);
     ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].text,
-              "No riding time can be predicted:\nat pace SL- a hilly ratio of  400.0 feet/mile gives a speed of "
-              "-1.67 mph.");
+    EXPECT_EQ(
+        dialogs.messages[0].text,
+        "No riding time can be predicted:\nat pace SL- a hilly ratio of  400.0 feet/mile gives a speed of "
+        "-1.67 mph.");
     // Right at the edge of the third band for the slowest pace: about 0 mph, still no time.
     EXPECT_EQ(Predictions({"1", "316.665", 0, 5}, outputs, dialogs), PredictionStatus::NoSpeed);
     EXPECT_EQ(dialogs.messages.size(), 2u);

@@ -36,8 +36,8 @@ TEST(RouteExport, LineBreakAfterFullLinesOnly) {
 
 TEST(RouteExport, FindsTheNumberWithoutRegardToCase) {
     RouteTable t;
-    t.Routes = {MakeRoute("abc123", 1, 1, entries(3), "first"), MakeRoute("ABC123", 2, 2, entries(3), "second"),
-                MakeRoute("XY1", 1, 1, entries(3))};
+    t.Routes = {MakeRoute("abc123", 1, 1, entries(3), "first"),
+                MakeRoute("ABC123", 2, 2, entries(3), "second"), MakeRoute("XY1", 1, 1, entries(3))};
     EXPECT_EQ(FindRouteForExport(t, "ABC123"), 1);
     EXPECT_EQ(FindRouteForExport(t, "Abc123"), 1);
     EXPECT_EQ(FindRouteForExport(t, "xy1"), 3);
@@ -48,7 +48,7 @@ TEST(RouteExport, FindsTheNumberWithoutRegardToCase) {
 namespace {
 
 class RouteImport : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         session.roads = routes_fixture::TinyRoads();
         session.routes.Routes = {MakeRoute("MST001", 4.2f, 300, {11, 12, 1001, 13, 14, 9999}, "Mill loop")};
@@ -73,7 +73,7 @@ TEST_F(RouteImport, ExportedTextImportedUnderANewNumberTracesTheSame) {
     EXPECT_EQ(imported.Pts, session.routes.At(1).Pts);
     EXPECT_FLOAT_EQ(imported.Miles, 4.2f);
     EXPECT_EQ(r.listLines, (std::vector<std::string>{"< List of Routes, total =   1 >",
-                                                      "MST777   4.2   300 " + imported.Title}));
+                                                     "MST777   4.2   300 " + imported.Title}));
     EXPECT_EQ(session.routes.Route_Order, (std::vector<int>{0, 2}));
     EXPECT_EQ(session.Opt, kOptShow);
     EXPECT_EQ(session.Opt_Step, 3);
@@ -105,7 +105,8 @@ TEST_F(RouteImport, FullTableRefuses) {
     session.routes.Routes.resize(kMaxRoutes, session.routes.At(1));
     EXPECT_EQ(import(ExportBoxText(session.routes, "MST001"), "NEW001").status, ImportStatus::TableFull);
     ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].text, "Edit Routes.Lib file and delete some.\nToo many routes. Max =  1500");
+    EXPECT_EQ(dialogs.messages[0].text,
+              "Edit Routes.Lib file and delete some.\nToo many routes. Max =  1500");
     EXPECT_EQ(session.routes.Route_Count(), kMaxRoutes);
     EXPECT_EQ(session.Routes_Changed, 0);
 }
@@ -154,7 +155,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "Entry 2 (\" abcd\") is not a number in its five-character field."},
         RefusedCase{"OtherLayout", "T\r\n" + kNumberLine3 + "\r\n11,12,9999",
                     "Entry 1 (\"11,12\") is not a number in its five-character field."},
-        RefusedCase{"TextEndsEarly", "T\r\n" + kNumberLine3 + "\r\n   11", "Entry 2 (\"\") is not a number in its five-character field."},
+        RefusedCase{"TextEndsEarly", "T\r\n" + kNumberLine3 + "\r\n   11",
+                    "Entry 2 (\"\") is not a number in its five-character field."},
         RefusedCase{"NoBreakAfterSixteen",
                     "T\r\nNEW001,     1.0 miles,     10. feet,  17 points\r\n" + repeatI5(11, 26) + " 9999",
                     "A line break is missing after entry 16."},

@@ -30,7 +30,7 @@ void expectTrack(const TrackState& track, const std::vector<PointWant>& want) {
 }
 
 class Trace : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { session.roads = TinyRoads(); }
     TraceResult trace(std::vector<int16_t> pts, const std::string& number = "MST001") {
         return TraceRoutePoints(session.roads, session.track, pts, number);
@@ -147,15 +147,17 @@ TEST_P(TraceStops, WithAMessage) {
 INSTANTIATE_TEST_SUITE_P(
     Routes, TraceStops,
     ::testing::Values(
-        BrokenCase{{11, 14, 9999},
-                   "Route MST009 cannot be traced: road 11 (MAIN STREET) has no crossing with 14 (FIVE CORNERS)."},
+        BrokenCase{
+            {11, 14, 9999},
+            "Route MST009 cannot be traced: road 11 (MAIN STREET) has no crossing with 14 (FIVE CORNERS)."},
         BrokenCase{{13, -11, 9999},
                    "Route MST009 cannot be traced: road 13 (HILL LANE) has no second crossing with 11 (MAIN "
                    "STREET)."},
         BrokenCase{{11, 12, 13, -14, 9999},
                    "Route MST009 cannot be traced: road 13 (HILL LANE) has no second crossing with 14 (FIVE "
                    "CORNERS)."},
-        BrokenCase{{15, 11, 9999}, "Route MST009 cannot be traced: its start road 15 (BROOK DRIVE) has no points."},
+        BrokenCase{{15, 11, 9999},
+                   "Route MST009 cannot be traced: its start road 15 (BROOK DRIVE) has no points."},
         BrokenCase{{11, 12, 2500, 9999}, "Route MST009 cannot be traced: the entry 2500 is no entry number."},
         BrokenCase{{11, 12, 0, 9999}, "Route MST009 cannot be traced: the entry 0 is no entry number."},
         BrokenCase{{11, 12, 1001}, "Route MST009 cannot be traced: the list ends without its 9999."},
@@ -174,7 +176,8 @@ TEST_F(Trace, ATraceLongerThanTheTrackTableStops) {
     routes_fixture::addEntry(session.roads, 21, "WEST END", 0);
     routes_fixture::addEntry(session.roads, 22, "EAST END", 0);
     std::vector<Road_Point> pts(kMaxRoadPoints);
-    for (int i = 0; i < kMaxRoadPoints; ++i) pts[static_cast<size_t>(i)] = {1, 70.0f + 0.001f * i, 42, 0.01f * i, 100};
+    for (int i = 0; i < kMaxRoadPoints; ++i)
+        pts[static_cast<size_t>(i)] = {1, 70.0f + 0.001f * i, 42, 0.01f * i, 100};
     pts.front().Id = 21;
     pts.back().Id = 22;
     session.roads.Road[20].Pts = pts;

@@ -34,6 +34,14 @@ constexpr double kMinBackgroundWidth = 500;  // twips; a narrower picture is nev
 
 }  // namespace
 
+namespace {
+
+void enableMenus(std::initializer_list<QMenu*> menus, bool enabled) {
+    for (QMenu* m : menus) m->menuAction()->setEnabled(enabled);
+}
+
+}  // namespace
+
 StartOutcome RW_form::Load_Form() {
     session_.helpKey = "Introduction";
     probePrinter();
@@ -45,10 +53,28 @@ StartOutcome RW_form::Load_Form() {
     }
     buildRideLogMenu();
     hideOptionControls();
-    for (QMenu* m : {menus.RideLog, menus.Routes, menus.Calculations, menus.Options})
-        m->menuAction()->setEnabled(false);
+    enableMenus({menus.RideLog, menus.Routes, menus.Calculations, menus.Options}, false);
 
     // From here on a step that fails leaves its part undone and start-up goes on.
+    layOutAtStart();
+    session_.Settings_Changed = 0;
+    session_.Routes_Changed = 0;
+    loadWindows();
+    presetOptionControls();
+    enableMenus({menus.RideLog, menus.Calculations, menus.Routes, menus.Options}, true);
+    loadMap();
+
+    if (Read_Database() == StartOutcome::EndProgram) return StartOutcome::EndProgram;
+    if (Read_Start_File(session_, platform_) == LoadOutcome::EndProgram) {
+        endProgram();
+        return StartOutcome::EndProgram;
+    }
+    show();
+    return StartOutcome::Running;
+}
+
+// Background, character size (which writes the settings file), then the full-screen window.
+void RW_form::layOutAtStart() {
     loadBackground();
     const QSize area = inner_->size();
     c.Plan->setGeometry(area.width() * 3 / 10, area.height() / 10, area.width() * 7 / 10, area.height() * 8 / 10);
@@ -59,10 +85,9 @@ StartOutcome RW_form::Load_Form() {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->availableGeometry());
     setWindowTitle("Routewright - version 3.0");
     Form_size();
-    session_.Settings_Changed = 0;
-    session_.Routes_Changed = 0;
-    loadWindows();
+}
 
+void RW_form::presetOptionControls() {
     c.Pace_scroll->setRange(0, 20);
     c.Pace_scroll->setValue(13);
     c.RF_scroll->setRange(0, 10);
@@ -72,21 +97,14 @@ StartOutcome RW_form::Load_Form() {
     c.Routes_opt[0]->setChecked(true);
     session_.Opt_Step = 0;
     c.Label_frame->show();
-    for (QMenu* m : {menus.RideLog, menus.Calculations, menus.Routes, menus.Options})
-        m->menuAction()->setEnabled(true);
+}
+
+void RW_form::loadMap() {
     c.MapBox->hide();
     if (session_.settings.Topomaps == 1 && hooks.TOPO_Load) {
         hooks.TOPO_Load();
         c.MapBox->show();
     }
-
-    if (Read_Database() == StartOutcome::EndProgram) return StartOutcome::EndProgram;
-    if (Read_Start_File(session_, platform_) == LoadOutcome::EndProgram) {
-        endProgram();
-        return StartOutcome::EndProgram;
-    }
-    show();
-    return StartOutcome::Running;
 }
 
 bool RW_form::probePrinter() {
@@ -139,13 +157,13 @@ void RW_form::loadBackground() {
     c.Background->setPixmap(picture);
     c.Background->resize(picture.size());
     c.Background->move((inner_->width() - picture.width()) / 2, (inner_->height() - picture.height()) / 2);
-    c.Background->setVisible(!picture.isNull() && backgroundWidthTwips() >= kMinBackgroundWidth);
+    c.Background->setVisible(backgroundShowable());
     c.Background->lower();
 }
 
-double RW_form::backgroundWidthTwips() const {
+bool RW_form::backgroundShowable() const {
     const QPixmap picture = c.Background->pixmap();
-    return picture.isNull() ? 0 : picture.width() * TwipsPerPixel();
+    return !picture.isNull() && picture.width() * TwipsPerPixel() >= kMinBackgroundWidth;
 }
 
 // The Big window, and the windows of other options, are loaded hidden.

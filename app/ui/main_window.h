@@ -85,8 +85,12 @@ private:
     void hideOptionControls();
     void loadBackground();
     void loadWindows();
+    void layOutAtStart();
+    void presetOptionControls();
+    void loadMap();
     void resetAfterEnd();
-    double backgroundWidthTwips() const;
+    // A background picture narrower than 500 twips is never shown.
+    bool backgroundShowable() const;
 
     Session& session_;
     Platform& platform_;

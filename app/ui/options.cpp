@@ -19,12 +19,6 @@
 #include "common/session.h"
 #include "platform/picture_box.h"
 
-namespace {
-
-constexpr double kMinBackgroundWidth = 500;  // twips
-
-}  // namespace
-
 // One option at a time: a menu command starts its option only when none runs.
 void RW_form::startOption(const std::function<void()>& hook) {
     if (session_.Opt != kOptNone || !hook) return;
@@ -64,7 +58,7 @@ void RW_form::resetAfterEnd() {
     session_.Opt = kOptNone;
     session_.Opt_Step = 0;
     session_.helpKey = "Contents";
-    if (!c.Background->pixmap().isNull() && backgroundWidthTwips() >= kMinBackgroundWidth) c.Background->show();
+    if (backgroundShowable()) c.Background->show();
 
     for (QWidget* w : std::initializer_list<QWidget*>{c.Predictions_frame, c.T_list, c.R_list, c.F_list, c.Plan,
                                                       c.Plan1, c.Profile, c.Title_box})

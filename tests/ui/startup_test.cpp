@@ -12,6 +12,7 @@
 #include "common/textfile.h"
 #include "main_window_fixture.h"
 #include "platform/picture_box.h"
+#include "views/ui/big_window.h"
 
 namespace {
 
@@ -251,10 +252,39 @@ TEST_P(BackgroundPicture, CentredAndHiddenWhenNarrowerThan500Twips) {
     EXPECT_EQ(bg->isVisible(), GetParam().shown);
     EXPECT_NEAR(bg->x(), (form->inner()->width() - GetParam().widthPx) / 2, 1);
     EXPECT_NEAR(bg->y(), (form->inner()->height() - 40) / 2, 1);
+    // End shows the picture again, under the same rule.
+    bg->hide();
+    form->End_button_Click();
+    EXPECT_EQ(bg->isVisible(), GetParam().shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, BackgroundPicture,
                          ::testing::Values(BackgroundCase{30, false}, BackgroundCase{33, false},
                                            BackgroundCase{34, true}, BackgroundCase{200, true}));
+
+}  // namespace
+
+namespace {
+
+class StartupWindows : public MainWindowTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(StartupWindows, OtherWindowsLoadHiddenAndTheMapOnlyWhenAsked) {
+    const int topomaps = GetParam();
+    editIni("Topomaps   = 0", "Topomaps   = " + std::to_string(topomaps));
+    makeForm();
+    std::vector<std::string> calls;
+    form->hooks.Load_Hard_Form = [&] { calls.push_back("sheet opt " + std::to_string(session.Opt)); };
+    form->hooks.Load_Calc_Form = [&] { calls.push_back("calc opt " + std::to_string(session.Opt)); };
+    form->hooks.TOPO_Load = [&] { calls.push_back("map"); };
+    ASSERT_EQ(form->Load_Form(), StartOutcome::Running);
+    std::vector<std::string> expected = {"sheet opt 0", "calc opt 12"};
+    if (topomaps == 1) expected.push_back("map");
+    EXPECT_EQ(calls, expected);
+    EXPECT_EQ(session.Opt, 0);
+    EXPECT_EQ(form->c.MapBox->isVisibleTo(form->c.Plan), topomaps == 1);
+    EXPECT_FALSE(form->Big()->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Topomaps, StartupWindows, ::testing::Values(0, 1));
 
 }  // namespace

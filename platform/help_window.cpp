@@ -56,8 +56,12 @@ bool HelpWindow::load(const std::string& helpFile) {
 }
 
 void HelpWindow::ShowTopic(const std::string& helpFile, const std::string& key) {
-    // The file is read again each time, so that an edited help file shows at once.
-    if (!load(helpFile)) {
+    // The file is read again each time, so that an edited help file shows at once; the list beside the
+    // text always offers every topic.
+    const bool loaded = load(helpFile);
+    search_->clear();
+    fillList();
+    if (!loaded) {
         showIndex("Cannot find/open the help file " + helpFile + ".");
     } else if (key.empty()) {
         showIndex("");
@@ -76,8 +80,6 @@ void HelpWindow::showIndex(const std::string& note) {
     currentKey_.clear();
     note_->setText(QString::fromStdString(note));
     note_->setVisible(!note.empty());
-    search_->clear();
-    fillList();
     QString index = "<h2>Help topics</h2><ul>";
     for (const HelpTopic& t : topics_)
         index += "<li><a href=\"#" + QString::fromStdString(t.key).toHtmlEscaped() + "\">" +

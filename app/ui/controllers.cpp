@@ -1,6 +1,9 @@
 #include "app/ui/controllers.h"
 
 #include "app/ui/main_window.h"
+#include "routes/ui/routes_controllers.h"
 
 // Each part of the program adds one line here that attaches its controller to the window.
-void AttachControllers(RW_form& form) { (void)form; }
+void AttachControllers(RW_form& form) {
+    AttachRoutesControllers(form);
+}

@@ -43,6 +43,8 @@ public:
     // Saves what changed and ends the program; false (and the program stays) when saving failed.
     bool Exit_program();
     bool programEnded() const { return ended_; }
+    // Ends the program at once, saving nothing (a data file the user chose not to go on without).
+    void endProgram();
 
     // Character sizes and layout.
     void Character_size_Click(int c);
@@ -78,7 +80,6 @@ private:
     void startOption(const std::function<void()>& hook);
     void reloadRoutes();
     void rideLogChosen(QAction* action);
-    void endProgram();
 
     bool probePrinter();
     void buildRideLogMenu();

@@ -4,6 +4,7 @@
 #include "common/error_report.h"
 #include "common/platform_api.h"
 #include "common/session.h"
+#include "routes/routes_saving.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ void RW_form::Edit_Defaults_File() {
 
 void RW_form::Edit_Routes_File() {
     // The routes file is written here first when Routes_Changed is 1.
+    SaveChangedRoutes(session_, platform_);
     const std::string path = session_.DataPath("ROUTES3.LIB");
     askAndEdit(platform_,
                "After editing you need to\n"

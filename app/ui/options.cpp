@@ -18,6 +18,7 @@
 #include "common/platform_api.h"
 #include "common/session.h"
 #include "platform/picture_box.h"
+#include "routes/routes_saving.h"
 
 // One option at a time: a menu command starts its option only when none runs.
 void RW_form::startOption(const std::function<void()>& hook) {
@@ -86,7 +87,9 @@ void RW_form::resetAfterEnd() {
 }
 
 bool RW_form::Exit_program() {
-    // The routes file is written here first when Routes_Changed is 1.
+    // The routes file is written here first when Routes_Changed is 1; Cancel in its backup question
+    // leaves without writing, a failed write keeps the program open.
+    if (SaveChangedRoutes(session_, platform_) == RoutesSaveOutcome::Failed) return false;
     if (session_.Settings_Changed == 1) {
         // When the settings cannot be written the program stays open, so that the changes are not lost.
         if (!Write_INI_file(session_, platform_)) return false;

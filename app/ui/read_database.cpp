@@ -8,6 +8,7 @@
 #include "roads/area_centers.h"
 #include "roads/densify.h"
 #include "roads/road_files.h"
+#include "routes/routes_file.h"
 
 namespace {
 
@@ -34,6 +35,10 @@ StartOutcome RW_form::Read_Database() {
             return StartOutcome::EndProgram;
         }
         // The routes file is read here: after the roads its routes refer to, before densification.
+        if (Read_Routes_file(session_, platform_) == RoutesReadOutcome::EndProgram) {
+            endProgram();
+            return StartOutcome::EndProgram;
+        }
         Calc_Road_Points(session_.roads, platform_.dialogs);
         Get_Area_Centers(session_.roads, platform_.dialogs);
     }

@@ -11,7 +11,8 @@
 #include "fake_platform.h"
 #include "platform/printers.h"
 
-inline const char* const kFixtureFiles[] = {"RWv30.INI", "ROADS3a.LIB", "ROADS3b.LIB", "START.LIB"};
+inline const char* const kFixtureFiles[] = {"RWv30.INI", "ROADS3a.LIB", "ROADS3b.LIB", "START.LIB",
+                                            "ROUTES3.LIB"};
 
 // No installed printer: only the built-in PDF printer.
 inline PrinterProbe PdfOnlyProbe() {

@@ -170,6 +170,10 @@ TEST_F(HelpWindowTest, AKeyOpensItsTopic) {
     EXPECT_TRUE(help.isVisible());
     EXPECT_EQ(help.currentKey(), "Ride Log");
     EXPECT_NE(help.browser()->toPlainText().indexOf("Your rides and their totals."), -1);
+    // Every topic stays listed beside it, the open one selected.
+    EXPECT_EQ(listed().size(), 3u);
+    ASSERT_NE(help.topicList()->currentItem(), nullptr);
+    EXPECT_EQ(help.topicList()->currentItem()->text(), "Ride logs");
     // A link to another topic opens it.
     help.ShowTopic(file, "Introduction");
     emit help.browser()->anchorClicked(QUrl("#Show"));

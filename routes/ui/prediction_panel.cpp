@@ -1,0 +1,67 @@
+#include "routes/ui/prediction_panel.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QScrollBar>
+
+#include "app/ui/main_window.h"
+#include "common/platform_api.h"
+#include "common/session.h"
+#include "routes/predictions.h"
+
+PredictionPanel::PredictionPanel(RW_form& form) : QObject(&form), form_(form) {
+    MainControls& c = form.c;
+    // The scroll bars take the keys once a click on a result box sends the focus to them.
+    c.Pace_scroll->setFocusPolicy(Qt::StrongFocus);
+    c.RF_scroll->setFocusPolicy(Qt::StrongFocus);
+    connect(c.Pace_scroll, &QScrollBar::valueChanged, this, &PredictionPanel::paceChanged);
+    connect(c.RF_scroll, &QScrollBar::valueChanged, this, &PredictionPanel::ridingFactorChanged);
+    connect(c.Miles_text, &QLineEdit::returnPressed, this, &PredictionPanel::Run);
+    connect(c.Climbing_text, &QLineEdit::returnPressed, this, &PredictionPanel::Run);
+    for (QLineEdit* box : {c.Pace_Text, c.RF_Text, c.HR_text, c.AS_text, c.RT_text, c.TT_text})
+        box->installEventFilter(this);
+}
+
+void PredictionPanel::Run() {
+    MainControls& c = form_.c;
+    PredictionInputs in;
+    in.milesText = c.Miles_text->text().toStdString();
+    in.climbingText = c.Climbing_text->text().toStdString();
+    in.pace = c.Pace_scroll->value();
+    in.rfPosition = c.RF_scroll->value();
+    PredictionOutputs out;
+    if (Predictions(in, out, form_.platform().dialogs) != PredictionStatus::Computed) return;
+    c.HR_text->setText(QString::fromStdString(out.hillyRatio));
+    c.AS_text->setText(QString::fromStdString(out.averageSpeed));
+    c.RT_text->setText(QString::fromStdString(out.ridingTime));
+    c.TT_text->setText(QString::fromStdString(out.totalTime));
+}
+
+void PredictionPanel::Show(const std::string& milesText, const std::string& climbingText) {
+    MainControls& c = form_.c;
+    c.Miles_text->setText(QString::fromStdString(milesText));
+    c.Climbing_text->setText(QString::fromStdString(climbingText));
+    c.Predictions_frame->show();
+    Run();
+}
+
+void PredictionPanel::paceChanged(int pace) {
+    form_.c.Pace_Text->setText(QString::fromStdString(PaceCode(pace)));
+    Run();
+}
+
+void PredictionPanel::ridingFactorChanged(int position) {
+    form_.c.RF_Text->setText(QString::fromStdString(RidingFactorText(position)));
+    Run();
+}
+
+// The result boxes are not for typing: a click hands the focus to the scroll bar that sets them.
+bool PredictionPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress) {
+        MainControls& c = form_.c;
+        (watched == c.RF_Text ? c.RF_scroll : c.Pace_scroll)->setFocus(Qt::MouseFocusReason);
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,190 @@
+#include "routes/ui/route_list_panel.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <array>
+#include <cctype>
+
+#include "app/ui/main_window.h"
+#include "common/session.h"
+
+namespace {
+
+constexpr std::array<RouteSortKey, 3> kSortKeys = {RouteSortKey::Mileage, RouteSortKey::Climbing,
+                                                  RouteSortKey::Number};
+constexpr std::array<RouteFilter, 3> kFilters = {RouteFilter::All, RouteFilter::IncludeRoad,
+                                                RouteFilter::StartLocation};
+
+bool isHeader(const QString& line) { return line.startsWith('<'); }
+
+// F_list keeps its lines in the order riders look names up: the header in angle brackets first, then
+// the names without regard to letter case.
+class ChoiceLine : public QListWidgetItem {
+public:
+    using QListWidgetItem::QListWidgetItem;
+    bool operator<(const QListWidgetItem& other) const override {
+        const QString a = text();
+        const QString b = other.text();
+        if (isHeader(a) != isHeader(b)) return isHeader(a);
+        const QString ua = a.toUpper();
+        const QString ub = b.toUpper();
+        return ua != ub ? ua < ub : a < b;
+    }
+};
+
+bool isEnterKey(const QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+}  // namespace
+
+RouteListPanel::RouteListPanel(RW_form& form) : QObject(&form), form_(form) {
+    MainControls& c = form.c;
+    for (QRadioButton* sort : c.Sort_opt) connect(sort, &QRadioButton::clicked, this, [this] {
+            if (form_.session().Opt_Step >= 0) rebuildOnClick();
+        });
+    connect(c.Sort_check, &QCheckBox::clicked, this, &RouteListPanel::rebuildOnClick);
+    for (size_t i = 0; i < kFilters.size(); ++i)
+        connect(c.Routes_opt[i], &QRadioButton::clicked, this, [this, i] { filterClicked(kFilters[i]); });
+    connect(c.F_list, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { fListClicked(form_.c.F_list->row(item)); });
+    c.F_list->installEventFilter(this);
+    c.Routes_Text->installEventFilter(this);
+}
+
+void RouteListPanel::Start(int modifyFlag) {
+    Session& s = form_.session();
+    s.Opt = kOptShow;
+    s.Opt_Step = 1;
+    state_.Modify_Flag = modifyFlag;
+    Build();
+}
+
+void RouteListPanel::readFrames() {
+    const MainControls& c = form_.c;
+    for (size_t i = 0; i < kSortKeys.size(); ++i)
+        if (c.Sort_opt[i]->isChecked()) state_.sort = kSortKeys[i];
+    state_.reverse = c.Sort_check->isChecked();
+    for (size_t i = 0; i < kFilters.size(); ++i)
+        if (c.Routes_opt[i]->isChecked()) state_.filter = kFilters[i];
+}
+
+void RouteListPanel::Build() {
+    MainControls& c = form_.c;
+    readFrames();
+    const RouteListing listing = ListRoutes(form_.session(), state_);
+    c.Route_list->clear();
+    for (const std::string& line : listing.lines) c.Route_list->addItem(QString::fromStdString(line));
+    ShowList();
+}
+
+void RouteListPanel::ShowList() {
+    MainControls& c = form_.c;
+    form_.SetOptionMenusEnabled(false);
+    c.End_button->show();
+    c.Label1->setText(QString::fromStdString(RouteListLabel(state_)));
+    c.Label2->clear();
+    c.Route_list->show();
+    c.Routes_frame->show();
+    c.F_list->setVisible(state_.filter != RouteFilter::All);
+}
+
+int RouteListPanel::RowOf(int routeIndex) const {
+    const auto& order = form_.session().routes.Route_Order;
+    for (size_t k = 1; k < order.size(); ++k)
+        if (order[k] == routeIndex) return static_cast<int>(k);
+    return -1;
+}
+
+void RouteListPanel::SelectRow(int row) {
+    Session& s = form_.session();
+    const int step = s.Opt_Step;
+    s.Opt_Step = -1;
+    form_.c.Route_list->setCurrentRow(row);
+    if (QListWidgetItem* item = form_.c.Route_list->item(row)) form_.c.Route_list->scrollToItem(item);
+    s.Opt_Step = step;
+}
+
+// A sort option or "Reverse order": the list follows at once.
+void RouteListPanel::rebuildOnClick() {
+    Session& s = form_.session();
+    if (s.Opt != kOptShow) return;
+    s.Opt_Step = 1;
+    Build();
+}
+
+void RouteListPanel::filterClicked(RouteFilter filter) {
+    Session& s = form_.session();
+    MainControls& c = form_.c;
+    if (s.Opt != kOptShow || s.Opt_Step < 0) return;
+    // Each change of filter starts a fresh choice, so a stale road or start never filters unseen.
+    state_.filter = filter;
+    state_.Filter_Road = 0;
+    state_.Filter_Start.clear();
+    if (filter == RouteFilter::All) {
+        c.F_list->hide();
+        c.Routes_Text->hide();
+        s.Opt_Step = 1;
+        Build();
+        return;
+    }
+    const auto lines = filter == RouteFilter::IncludeRoad ? RoadChoiceLines(form_.session().roads)
+                                                          : StartLocationLines(form_.session().roads);
+    c.F_list->clear();
+    for (const std::string& line : lines) new ChoiceLine(QString::fromStdString(line), c.F_list);
+    c.F_list->scrollToTop();
+    c.Routes_Text->clear();
+    c.Routes_Text->show();
+    c.Routes_Text->setFocus();
+    c.F_list->show();
+}
+
+std::vector<std::string> RouteListPanel::fLines() const {
+    std::vector<std::string> lines;
+    for (int i = 0; i < form_.c.F_list->count(); ++i) lines.push_back(form_.c.F_list->item(i)->text().toStdString());
+    return lines;
+}
+
+void RouteListPanel::fListClicked(int row) {
+    Session& s = form_.session();
+    if (s.Opt != kOptShow || s.Opt_Step < 0) return;
+    readFrames();
+    if (!ApplyFilterChoice(state_, fLines(), row)) return;
+    s.Opt_Step = 1;
+    Build();
+}
+
+// Runs before the key reaches the box: the search uses the text the box is about to hold.
+void RouteListPanel::typeAhead(const QKeyEvent& key) {
+    const bool backspace = key.key() == Qt::Key_Backspace;
+    const std::string typed = key.text().toStdString();
+    // Names are plain ASCII; other keys reach the box without a search.
+    if (!backspace && (typed.size() != 1 || !std::isprint(static_cast<unsigned char>(typed[0])))) return;
+    const std::string text =
+        TypeAheadText(form_.c.Routes_Text->text().toStdString(), backspace ? '\0' : typed[0], backspace);
+    const TypeAheadMatch match = FindTypeAhead(fLines(), text);
+    if (match.index < 0) return;
+    QListWidget* list = form_.c.F_list;
+    list->setCurrentRow(match.index);
+    list->scrollToItem(list->item(match.topIndex), QAbstractItemView::PositionAtTop);
+    fListClicked(match.index);
+}
+
+bool RouteListPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (form_.session().Opt != kOptShow) return QObject::eventFilter(watched, event);
+    if (watched == form_.c.Routes_Text && event->type() == QEvent::KeyPress) {
+        typeAhead(*static_cast<QKeyEvent*>(event));
+    } else if (watched == form_.c.F_list && isEnterKey(event)) {
+        fListClicked(form_.c.F_list->currentRow());
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}

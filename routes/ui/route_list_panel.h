@@ -1,0 +1,45 @@
+#pragma once
+#include <QObject>
+#include <string>
+#include <vector>
+
+#include "routes/route_list.h"
+
+class QKeyEvent;
+class RW_form;
+
+// The route list of the Show/Modify option: Route_list with its filter frame (all routes, routes that
+// include a road, routes from a start location, with F_list and the type-ahead box) and its sort frame.
+class RouteListPanel : public QObject {
+    Q_OBJECT
+public:
+    explicit RouteListPanel(RW_form& form);
+
+    RouteListState& state() { return state_; }
+
+    // "Show Existing Route" (modifyFlag 0) and "Modify Existing Route" (1).
+    void Start(int modifyFlag);
+    // Builds the list from the filter and sort the frames show, and shows it; the option then waits for
+    // a click (Opt_Step 2).
+    void Build();
+    // Shows the list as it stands, with its frames, labels and End.
+    void ShowList();
+    // The Route_list row that shows route `routeIndex` (1-based), or -1.
+    int RowOf(int routeIndex) const;
+    // Selects a row as the program, not the user, does: the click handlers ignore it.
+    void SelectRow(int row);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void readFrames();
+    void rebuildOnClick();
+    void filterClicked(RouteFilter filter);
+    void fListClicked(int row);
+    void typeAhead(const QKeyEvent& key);
+    std::vector<std::string> fLines() const;
+
+    RW_form& form_;
+    RouteListState state_;
+};

@@ -1,0 +1,173 @@
+#include "routes/ui/route_show.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <algorithm>
+#include <cmath>
+
+#include "app/ui/main_window.h"
+#include "common/numtext.h"
+#include "common/platform_api.h"
+#include "common/session.h"
+#include "platform/picture_box.h"
+#include "routes/route_list.h"
+#include "routes/tracing.h"
+#include "routes/ui/prediction_panel.h"
+#include "routes/ui/route_list_panel.h"
+
+namespace {
+
+constexpr int kTitleLength = 80;             // characters a stored title keeps
+constexpr double kTitleWidthShort = 57;       // character widths the title box leaves for the panel
+
+bool isEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+QStringList toQt(const std::vector<std::string>& lines) {
+    QStringList out;
+    for (const std::string& line : lines) out << QString::fromStdString(line);
+    return out;
+}
+
+// A title as the box shows it: trailing blanks left out, so that typing at its end extends the title.
+QString shownTitle(const std::string& title) { return QString::fromStdString(TrimRight(title)); }
+
+}  // namespace
+
+RouteShow::RouteShow(RW_form& form, RouteListPanel& list, PredictionPanel& predictions)
+    : QObject(&form), form_(form), list_(list), predictions_(predictions) {
+    MainControls& c = form.c;
+    connect(c.Route_list, &QListWidget::itemClicked, this, &RouteShow::routeListClicked);
+    connect(c.T_list, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { tListClicked(form_.c.T_list->row(item)); });
+    connect(c.Select_button, &QPushButton::clicked, this, &RouteShow::selectClicked);
+    for (QWidget* w : std::initializer_list<QWidget*>{c.Route_list, c.T_list, c.Title_box}) w->installEventFilter(this);
+}
+
+void RouteShow::routeListClicked() {
+    Session& s = form_.session();
+    if (s.Opt != kOptShow || (s.Opt_Step != 2 && s.Opt_Step != 4)) return;
+    s.Opt_Step = 3;
+    if (list_.state().Modify_Flag != 1) {
+        ShowSelectedRoute();
+        return;
+    }
+    if (form_.hooks.Modify_route) form_.hooks.Modify_route();
+    // Modification switches to route building, which is no longer entered for modifying.
+    if (s.Opt == kOptCreate) list_.state().Modify_Flag = 0;
+    // Without it the clicked line just stays selected.
+    if (s.Opt == kOptShow && s.Opt_Step == 3) s.Opt_Step = 2;
+}
+
+bool RouteShow::ShowSelectedRoute() {
+    Session& s = form_.session();
+    const TraceResult trace = TraceListedRoute(s, form_.c.Route_list->currentRow());
+    // The header line traces nothing, and the list waits for the next click.
+    s.Opt_Step = 2;
+    if (!trace.traced) {
+        if (!trace.message.empty())
+            form_.platform().dialogs.Message(trace.message, MsgButtons::Ok, MsgIcon::Exclamation, kDefaultTitle);
+        return false;
+    }
+    showTrace(trace);
+    return true;
+}
+
+void RouteShow::showTrace(const TraceResult& trace) {
+    MainControls& c = form_.c;
+    const LayoutState& m = form_.session().layout;
+    c.T_list->clear();
+    c.T_list->addItems(toQt(trace.lines));
+    c.T_list->show();
+    c.Title_box->setMaxLength(kTitleLength);
+    c.Title_box->setText(shownTitle(trace.title));
+    const int shortBy = static_cast<int>(std::lround(kTitleWidthShort * m.Char_Width / form_.TwipsPerPixel()));
+    c.Title_box->resize(std::max(0, form_.inner()->width() - shortBy), c.Title_box->height());
+
+    for (QWidget* w : std::initializer_list<QWidget*>{c.Route_list, c.Routes_frame, c.F_list, c.MapBox, c.Undo_button})
+        w->hide();
+    c.Select_button->setText("Select");
+    for (QWidget* w : std::initializer_list<QWidget*>{c.Plan, c.Profile, c.Title_box, c.Plot_button, c.End_button,
+                                                      c.Select_button})
+        w->show();
+    c.Label1->setText("Show existing route ---");
+    c.Label2->setText("Plot, End, or select another route.");
+    predictions_.Show(trace.milesText, trace.climbingText);
+}
+
+// Enter (or Tab) in the title box stores the title; the route's list line follows.
+void RouteShow::storeTitle() {
+    Session& s = form_.session();
+    s.Opt_Step = 4;
+    const auto line = StoreRouteTitle(s, form_.c.Title_box->text().toStdString());
+    s.Opt_Step = 2;
+    if (!line) return;
+    const int row = list_.RowOf(s.track.Cur_Route);
+    if (QListWidgetItem* item = form_.c.Route_list->item(row)) item->setText(QString::fromStdString(*line));
+    list_.SelectRow(row);
+}
+
+void RouteShow::selectClicked() {
+    Session& s = form_.session();
+    MainControls& c = form_.c;
+    if (s.Opt != kOptShow || (s.Opt_Step != 2 && s.Opt_Step != 4)) return;
+    for (QWidget* w : std::initializer_list<QWidget*>{c.Plan, c.Profile, c.Title_box, c.Plot_button, c.Select_button,
+                                                      c.T_list, c.Predictions_frame})
+        w->hide();
+    // The route shown, not the row number: after an import the rebuilt list holds more lines.
+    const int route = s.track.Cur_Route;
+    c.Route_list->show();
+    c.Routes_frame->show();
+    s.Opt_Step = 1;
+    list_.Build();
+    list_.SelectRow(list_.RowOf(route));
+    s.Opt_Step = 2;
+}
+
+void RouteShow::tListClicked(int row) {
+    Session& s = form_.session();
+    if (s.Opt != kOptShow || s.Opt_Step != 2) return;
+    std::vector<std::string> lines;
+    for (int i = 0; i < form_.c.T_list->count(); ++i) lines.push_back(form_.c.T_list->item(i)->text().toStdString());
+    const auto pick = PickListingLine(lines, row);
+    if (!pick) return;
+    predictions_.Show(pick->milesText, pick->climbingText);
+}
+
+// True when the key is taken here and must not reach the box.
+bool RouteShow::titleKey(int key) {
+    const Session& s = form_.session();
+    if (s.Opt != kOptShow && s.Opt != kOptCreate) return false;
+    if (key == Qt::Key_Backspace) {
+        form_.c.Title_box->clear();
+        return true;
+    }
+    const bool store = isEnterKey(key) || key == Qt::Key_Tab;
+    if (!store || s.Opt != kOptShow || s.Opt_Step != 2) return false;
+    storeTitle();
+    return key != Qt::Key_Tab;  // Tab still moves on to the next control
+}
+
+bool RouteShow::eventFilter(QObject* watched, QEvent* event) {
+    MainControls& c = form_.c;
+    const Session& s = form_.session();
+    if (watched == c.Title_box && event->type() == QEvent::KeyPress)
+        return titleKey(static_cast<QKeyEvent*>(event)->key());
+    // Typing that was not stored gives way to the stored title.
+    if (watched == c.Title_box && event->type() == QEvent::FocusOut && s.Opt == kOptShow && s.Opt_Step == 2)
+        c.Title_box->setText(shownTitle(s.track.Title_Text));
+    const bool enter = event->type() == QEvent::KeyPress && isEnterKey(static_cast<QKeyEvent*>(event)->key());
+    if (enter && watched == c.Route_list) {
+        routeListClicked();
+        return true;
+    }
+    if (enter && watched == c.T_list) {
+        tListClicked(c.T_list->currentRow());
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,35 @@
+#pragma once
+#include <QObject>
+
+class PredictionPanel;
+class RW_form;
+class RouteListPanel;
+struct TraceResult;
+
+// Showing a stored route: a click in Route_list traces it into the turn listing, the title box, the
+// plan and profile and the prediction panel; the title can be edited, Select goes back to the list and
+// a click on a listing line predicts up to that line.
+class RouteShow : public QObject {
+    Q_OBJECT
+public:
+    RouteShow(RW_form& form, RouteListPanel& list, PredictionPanel& predictions);
+
+    // Traces the route on the selected line of Route_list and shows it (the option then waits at
+    // Opt_Step 2). The header line traces nothing; false when nothing was shown.
+    bool ShowSelectedRoute();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void routeListClicked();
+    void showTrace(const TraceResult& trace);
+    void storeTitle();
+    void selectClicked();
+    void tListClicked(int row);
+    bool titleKey(int key);
+
+    RW_form& form_;
+    RouteListPanel& list_;
+    PredictionPanel& predictions_;
+};

@@ -1,0 +1,32 @@
+#pragma once
+#include <QObject>
+
+class Export_Form;
+class Import_Form;
+class PredictionPanel;
+class RouteListPanel;
+class RouteShow;
+class RW_form;
+
+// The stored-routes options of the main window: the route list, showing a route, the prediction panel,
+// export and import, and reloading the routes file. Owned by the window.
+class RoutesControllers : public QObject {
+    Q_OBJECT
+public:
+    explicit RoutesControllers(RW_form& form);
+
+    PredictionPanel* predictions = nullptr;
+    RouteListPanel* list = nullptr;
+    RouteShow* show = nullptr;
+    Export_Form* exportForm = nullptr;
+    Import_Form* importForm = nullptr;
+
+private:
+    void importRoute();
+    void reloadRoutes();
+
+    RW_form& form_;
+};
+
+// Connects the stored-routes options to the window's menus and controls.
+RoutesControllers& AttachRoutesControllers(RW_form& form);

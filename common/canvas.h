@@ -16,7 +16,7 @@ struct CanvasPoint {
 };
 
 class Canvas {
-public:
+  public:
     virtual ~Canvas() = default;
 
     // Clears to the background colour; CurrentX/CurrentY go to the top-left of the scale.

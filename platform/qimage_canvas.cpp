@@ -6,11 +6,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/pixel_lines.h"
+
 namespace {
 
-QColor ToQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
+QColor ToQColor(Rgb c) {
+    return QColor(c.r, c.g, c.b);
+}
 
-QRgb ToQRgb(Rgb c) { return qRgb(c.r, c.g, c.b); }
+QRgb ToQRgb(Rgb c) {
+    return qRgb(c.r, c.g, c.b);
+}
 
 constexpr double kTwipsPerInch = 1440;
 
@@ -26,11 +32,14 @@ QImageCanvas::QImageCanvas(QImage& image, double logicalDpi)
     const int dpm = static_cast<int>(std::lround(dpi_ / 0.0254));
     image_.setDotsPerMeterX(dpm);
     image_.setDotsPerMeterY(dpm);
+    pixels_ = std::make_unique<PixelTarget>(image_);
     font_.setPointSizeF(8.25);
     SetScaleMode(ScaleMode::Twips);
 }
 
-QImageCanvas::~QImageCanvas() { Flush(); }
+QImageCanvas::~QImageCanvas() {
+    Flush();
+}
 
 void QImageCanvas::Flush() {
     FlushLines();
@@ -50,8 +59,12 @@ QPen QImageCanvas::PenOf(Rgb colour) const {
     pen.setCapStyle(Qt::RoundCap);
     pen.setJoinStyle(Qt::RoundJoin);
     switch (style_) {
-        case DrawStyle::Solid: pen.setStyle(Qt::SolidLine); break;
-        case DrawStyle::Dash: pen.setStyle(Qt::DashLine); break;
+        case DrawStyle::Solid:
+            pen.setStyle(Qt::SolidLine);
+            break;
+        case DrawStyle::Dash:
+            pen.setStyle(Qt::DashLine);
+            break;
         case DrawStyle::Dot:
             pen.setCapStyle(Qt::FlatCap);
             pen.setDashPattern({1, 2});  // one pixel on, two off
@@ -78,8 +91,10 @@ void QImageCanvas::FlushLines() {
     pending_.clear();
 }
 
-QPointF QImageCanvas::Device(double x, double y) const {
-    return {(x - scaleL_) * image_.width() / scaleW_, (y - scaleT_) * image_.height() / scaleH_};
+QPointF QImageCanvas::Device(double x, double y) const { return {(x - scaleL_) * toPxX_, (y - scaleT_) * toPxY_}; }
+
+void QImageCanvas::LineInPixels(QPointF from, QPointF to, QRgb colour) {
+    pixels_->Line(from.x(), from.y(), to.x(), to.y(), colour);
 }
 
 void QImageCanvas::Cls() {
@@ -98,17 +113,22 @@ void QImageCanvas::SetScale(double left, double top, double width, double height
     scaleT_ = top;
     scaleW_ = width;
     scaleH_ = height;
+    UpdatePixelFactors();
+}
+
+void QImageCanvas::UpdatePixelFactors() {
+    toPxX_ = image_.width() / scaleW_;
+    toPxY_ = image_.height() / scaleH_;
 }
 
 void QImageCanvas::SetScaleMode(ScaleMode mode) {
     FlushLines();
-    const double perPixel = mode == ScaleMode::Pixels   ? 1
-                            : mode == ScaleMode::Inches ? 1 / dpi_
-                                                        : tpp_;
+    const double perPixel = mode == ScaleMode::Pixels ? 1 : mode == ScaleMode::Inches ? 1 / dpi_ : tpp_;
     mode_ = mode == ScaleMode::User ? ScaleMode::Twips : mode;
     scaleL_ = scaleT_ = 0;
     scaleW_ = (image_.width() > 0 ? image_.width() : 1) * perPixel;
     scaleH_ = (image_.height() > 0 ? image_.height() : 1) * perPixel;
+    UpdatePixelFactors();
 }
 
 void QImageCanvas::SetForeColor(Rgb colour) {
@@ -133,12 +153,11 @@ void QImageCanvas::SetCurrent(double x, double y) {
 
 void QImageCanvas::PSet(double x, double y) {
     FlushLines();
-    QPainter& p = Painter();
     const QPointF d = Device(x, y);
     if (drawWidth_ <= 1) {
-        p.setPen(PenOf(fore_));
-        p.drawPoint(d);
+        pixels_->Dot(d.x(), d.y(), ToQRgb(fore_));
     } else {
+        QPainter& p = Painter();
         p.setPen(Qt::NoPen);
         p.setBrush(ToQColor(fore_));
         p.drawEllipse(d, drawWidth_ / 2.0, drawWidth_ / 2.0);
@@ -147,14 +166,24 @@ void QImageCanvas::PSet(double x, double y) {
     SetCurrent(x, y);
 }
 
-void QImageCanvas::LineTo(double x, double y) { Line(curX_, curY_, x, y); }
+void QImageCanvas::LineTo(double x, double y) {
+    Line(curX_, curY_, x, y);
+}
 
 void QImageCanvas::Line(double x1, double y1, double x2, double y2) {
-    pending_.emplace_back(Device(x1, y1), Device(x2, y2));
+    if (OnePixelSolid())
+        LineInPixels(Device(x1, y1), Device(x2, y2), ToQRgb(fore_));
+    else
+        pending_.emplace_back(Device(x1, y1), Device(x2, y2));
     SetCurrent(x2, y2);
 }
 
 void QImageCanvas::Line(double x1, double y1, double x2, double y2, Rgb colour) {
+    if (OnePixelSolid()) {
+        LineInPixels(Device(x1, y1), Device(x2, y2), ToQRgb(colour));
+        SetCurrent(x2, y2);
+        return;
+    }
     FlushLines();
     QPainter& p = Painter();
     p.setPen(PenOf(colour));
@@ -258,7 +287,8 @@ void QImageCanvas::Print(const std::string& text) {
 
 double QImageCanvas::TextWidth(const std::string& text) const {
     const QFontMetricsF fm(font_, &image_);
-    return fm.horizontalAdvance(QString::fromStdString(text)) * std::fabs(scaleW_) / std::max(1, image_.width());
+    return fm.horizontalAdvance(QString::fromStdString(text)) * std::fabs(scaleW_) /
+           std::max(1, image_.width());
 }
 
 double QImageCanvas::TextHeight(const std::string&) const {

@@ -7,13 +7,15 @@
 #include <vector>
 
 #include "common/canvas.h"
+#include "platform/pixel_lines.h"
 
 // A canvas over a persistent QImage (a picture box's drawing). The default scale is twips with y
 // downward, twips per pixel = 1440 / logical DPI; user scales (also with negative heights), pixels and
 // inches can be chosen. Lines are drawn without antialiasing so that a flood fill finds the exact
-// boundary colour. Make one per drawing: pending lines reach the image at Flush() or destruction.
+// boundary colour; solid one-pixel lines are written straight into the image. Make one per drawing:
+// lines drawn with other pens reach the image at Flush() or destruction.
 class QImageCanvas : public Canvas {
-public:
+  public:
     QImageCanvas(QImage& image, double logicalDpi);
     ~QImageCanvas() override;
     QImageCanvas(const QImageCanvas&) = delete;
@@ -63,8 +65,12 @@ public:
     double TextHeight(const std::string& text) const override;
     void SetFont(const std::string& family, double pointSize, bool bold, double angle = 0) override;
 
-private:
+  private:
     QPointF Device(double x, double y) const;
+    void UpdatePixelFactors();
+    void LineInPixels(QPointF from, QPointF to, QRgb colour);
+    // Solid one-pixel lines and dots go straight into the image; the rest through the painter.
+    bool OnePixelSolid() const { return style_ == DrawStyle::Solid && drawWidth_ <= 1; }
     QPainter& Painter();  // begun on demand, pen set to the current state
     QPen PenOf(Rgb colour) const;
     void FlushLines();
@@ -74,10 +80,12 @@ private:
     double dpi_;
     double tpp_;
     std::unique_ptr<QPainter> painter_;
+    std::unique_ptr<PixelTarget> pixels_;
     std::vector<QLineF> pending_;  // lines waiting to be drawn with the current pen
 
     ScaleMode mode_ = ScaleMode::Twips;
     double scaleL_ = 0, scaleT_ = 0, scaleW_ = 0, scaleH_ = 0;
+    double toPxX_ = 1, toPxY_ = 1;  // device pixels per unit of the scale
     Rgb fore_{0, 0, 0};
     Rgb back_{255, 255, 255};
     Rgb fill_{0, 0, 0};

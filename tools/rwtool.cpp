@@ -72,6 +72,7 @@ const CommandEntry kCommands[] = {
     {"predict", CmdPredict},
     {"export", CmdExport},
     {"import", CmdImport},
+    {"picture", CmdPicture},
 };
 
 }  // namespace

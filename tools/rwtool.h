@@ -24,3 +24,4 @@ int CmdTrace(const ToolArgs& args);
 int CmdPredict(const ToolArgs& args);
 int CmdExport(const ToolArgs& args);
 int CmdImport(const ToolArgs& args);
+int CmdPicture(const ToolArgs& args);

@@ -10,18 +10,18 @@ enum class BigView { Plan, Profile };
 // What a mouse press in the Big window's plan or profile shows: the route point with an elevation
 // nearest to the pointer, its distance and the climbing up to it.
 struct BigReadout {
-    int point = 0;      // track index of the chosen point
-    float dist = 0;     // miles from the start
-    float climb = 0;    // feet climbed up to the point
-    std::string text;   // "12.35 miles, 1234.ft"
-    double left = 0;    // where the read-out box goes, in the picture's units
+    int point = 0;     // track index of the chosen point
+    float dist = 0;    // miles from the start
+    float climb = 0;   // feet climbed up to the point
+    std::string text;  // "12.35 miles, 1234.ft"
+    double left = 0;   // where the read-out box goes, in the picture's units
     double top = 0;
 };
 
 struct ReadoutLayout {
-    double boxWidth = 0;     // width of the picture box
-    double textWidth = 0;    // width of the read-out box
-    double charHeight = 0;   // Char_Height of the window layout
+    double boxWidth = 0;    // width of the picture box
+    double textWidth = 0;   // width of the read-out box
+    double charHeight = 0;  // Char_Height of the window layout
 };
 
 // The read-out for a press at (x, y) in the picture's units, measured with the Big window's pair of

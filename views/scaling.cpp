@@ -140,17 +140,20 @@ double RoundElevationStep(double a) {
     return a;
 }
 
-double NextElevationStep(double a) { return RoundElevationStep(a * 1.0001 + 1); }
+double NextElevationStep(double a) {
+    return RoundElevationStep(a * 1.0001 + 1);
+}
 
 bool Get_scale(ViewState& v, Extents& e, float& step, ScaleWhich which, BoxSize box) {
     if (!Usable(e, box)) return false;
     step = 0;
     if (which == ScaleWhich::Plan)
-        FitPlan(v, {{v.Plan_Xscale, v.Plan_Xoffset, v.Plan_Yscale, v.Plan_Yoffset}, v.Plan_Xrange, v.Plan_Yrange},
-                e, box);
+        FitPlan(
+            v, {{v.Plan_Xscale, v.Plan_Xoffset, v.Plan_Yscale, v.Plan_Yoffset}, v.Plan_Xrange, v.Plan_Yrange},
+            e, box);
     else
-        FitProfile(v, {v.Profile_Xscale, v.Profile_Xoffset, v.Profile_Yscale, v.Profile_Yoffset}, e, step, box,
-                   kProfileMargin);
+        FitProfile(v, {v.Profile_Xscale, v.Profile_Xoffset, v.Profile_Yscale, v.Profile_Yoffset}, e, step,
+                   box, kProfileMargin);
     return true;
 }
 
@@ -164,7 +167,8 @@ bool Get_Bigscale(ViewState& v, Extents& e, float& step, ScaleWhich which, BoxSi
                  v.Big_Plan_Yrange},
                 e, box);
     else
-        FitProfile(v, {v.Big_Profile_Xscale, v.Big_Profile_Xoffset, v.Big_Profile_Yscale, v.Big_Profile_Yoffset},
+        FitProfile(v,
+                   {v.Big_Profile_Xscale, v.Big_Profile_Xoffset, v.Big_Profile_Yscale, v.Big_Profile_Yoffset},
                    e, step, box, kBigProfileMargin);
     return true;
 }

@@ -16,11 +16,11 @@ struct ViewState {
     // Printed pages and route sheets (inches, y up).
     float Hard_Xscale = 0, Hard_Xoffset = 0, Hard_Yscale = 0, Hard_Yoffset = 0;
 
-    int Dist_Ticks = 0;        // distance intervals of the last profile scaling, 4..7
-    int Elev_Ticks = 0;        // elevation intervals above the profile base line
+    int Dist_Ticks = 0;         // distance intervals of the last profile scaling, 4..7
+    int Elev_Ticks = 0;         // elevation intervals above the profile base line
     float Plot_Margin = 0.05f;  // margin fraction of the last scaling
 
-    int View_Mode = 1;     // 1: each drawing fits the plan to its data; 2: keep the current scale
+    int View_Mode = 1;      // 1: each drawing fits the plan to its data; 2: keep the current scale
     float Locate_Dist = 0;  // miles: a listing pick asks the plan to circle the point at this distance
     int Locate_Flag = 0;    // 1 while that request is pending
 
@@ -34,22 +34,42 @@ struct ViewState {
 };
 
 // The one-line transforms (world value in, drawing position out).
-inline double To_Plan_X(const ViewState& v, double x) { return v.Plan_Xscale * x - v.Plan_Xoffset; }
-inline double To_Plan_Y(const ViewState& v, double y) { return v.Plan_Yscale * y - v.Plan_Yoffset; }
-inline double From_Plan_X(const ViewState& v, double X) { return (X + v.Plan_Xoffset) / v.Plan_Xscale; }
-inline double From_Plan_Y(const ViewState& v, double Y) { return (Y + v.Plan_Yoffset) / v.Plan_Yscale; }
-inline double To_Profile_X(const ViewState& v, double d) { return v.Profile_Xscale * d - v.Profile_Xoffset; }
-inline double To_Profile_Y(const ViewState& v, double e) { return v.Profile_Yscale * e - v.Profile_Yoffset; }
-inline double To_Big_Plan_X(const ViewState& v, double x) { return v.Big_Plan_Xscale * x - v.Big_Plan_Xoffset; }
-inline double To_Big_Plan_Y(const ViewState& v, double y) { return v.Big_Plan_Yscale * y - v.Big_Plan_Yoffset; }
+inline double To_Plan_X(const ViewState& v, double x) {
+    return v.Plan_Xscale * x - v.Plan_Xoffset;
+}
+inline double To_Plan_Y(const ViewState& v, double y) {
+    return v.Plan_Yscale * y - v.Plan_Yoffset;
+}
+inline double From_Plan_X(const ViewState& v, double X) {
+    return (X + v.Plan_Xoffset) / v.Plan_Xscale;
+}
+inline double From_Plan_Y(const ViewState& v, double Y) {
+    return (Y + v.Plan_Yoffset) / v.Plan_Yscale;
+}
+inline double To_Profile_X(const ViewState& v, double d) {
+    return v.Profile_Xscale * d - v.Profile_Xoffset;
+}
+inline double To_Profile_Y(const ViewState& v, double e) {
+    return v.Profile_Yscale * e - v.Profile_Yoffset;
+}
+inline double To_Big_Plan_X(const ViewState& v, double x) {
+    return v.Big_Plan_Xscale * x - v.Big_Plan_Xoffset;
+}
+inline double To_Big_Plan_Y(const ViewState& v, double y) {
+    return v.Big_Plan_Yscale * y - v.Big_Plan_Yoffset;
+}
 inline double To_Big_Profile_X(const ViewState& v, double d) {
     return v.Big_Profile_Xscale * d - v.Big_Profile_Xoffset;
 }
 inline double To_Big_Profile_Y(const ViewState& v, double e) {
     return v.Big_Profile_Yscale * e - v.Big_Profile_Yoffset;
 }
-inline double HardX(const ViewState& v, double x) { return v.Hard_Xscale * x - v.Hard_Xoffset; }
-inline double HardY(const ViewState& v, double y) { return v.Hard_Yscale * y - v.Hard_Yoffset; }
+inline double HardX(const ViewState& v, double x) {
+    return v.Hard_Xscale * x - v.Hard_Xoffset;
+}
+inline double HardY(const ViewState& v, double y) {
+    return v.Hard_Yscale * y - v.Hard_Yoffset;
+}
 
 // One pair taken out of the state, so that a drawing step serves the main and the Big window alike.
 struct AxisPair {

@@ -116,12 +116,12 @@ struct DistCase {
 class ProfileDistance : public ::testing::TestWithParam<DistCase> {};
 
 INSTANTIATE_TEST_SUITE_P(Table, ProfileDistance,
-                         ::testing::Values(DistCase{0, 1, 4, 4}, DistCase{3.2f, 1, 4, 4}, DistCase{5, 1, 5, 5},
-                                           DistCase{7, 1, 7, 7}, DistCase{7.01f, 2, 8, 4},
-                                           DistCase{12, 2, 12, 6}, DistCase{14, 2, 14, 7},
-                                           DistCase{14.5f, 5, 20, 4}, DistCase{36, 10, 40, 4},
-                                           DistCase{141, 25, 150, 6}, DistCase{176, 50, 200, 4},
-                                           DistCase{1400, 200, 1400, 7},
+                         ::testing::Values(DistCase{0, 1, 4, 4}, DistCase{3.2f, 1, 4, 4},
+                                           DistCase{5, 1, 5, 5}, DistCase{7, 1, 7, 7},
+                                           DistCase{7.01f, 2, 8, 4}, DistCase{12, 2, 12, 6},
+                                           DistCase{14, 2, 14, 7}, DistCase{14.5f, 5, 20, 4},
+                                           DistCase{36, 10, 40, 4}, DistCase{141, 25, 150, 6},
+                                           DistCase{176, 50, 200, 4}, DistCase{1400, 200, 1400, 7},
                                            // past the table: the series goes on so 4..7 intervals fit
                                            DistCase{1401, 500, 2000, 4}, DistCase{3600, 1000, 4000, 4},
                                            DistCase{7001, 2000, 8000, 4}));
@@ -200,9 +200,9 @@ TEST(ProfileScaling, BigProfileUsesEightPercentAndItsOwnPair) {
 TEST(ElevationSteps, SeriesAndNextStep) {
     const struct {
         double a, rounded, next;
-    } cases[] = {{0, 100, 150},        {100, 100, 150},       {100.1, 150, 200},   {250, 300, 500},
-                 {600, 700, 1000},     {1200, 1500, 2000},    {5000, 5000, 7000},  {5001, 7000, 10000},
-                 {12000, 15000, 20000}};
+    } cases[] = {{0, 100, 150},      {100, 100, 150},     {100.1, 150, 200},
+                 {250, 300, 500},    {600, 700, 1000},    {1200, 1500, 2000},
+                 {5000, 5000, 7000}, {5001, 7000, 10000}, {12000, 15000, 20000}};
     for (const auto& c : cases) {
         EXPECT_EQ(RoundElevationStep(c.a), c.rounded) << c.a;
         EXPECT_EQ(NextElevationStep(c.rounded), c.next) << c.a;

@@ -1,7 +1,8 @@
+#include "views/draw/big_views.h"
+
 #include <gtest/gtest.h>
 
 #include "recording_canvas.h"
-#include "views/draw/big_views.h"
 #include "views/draw/view_pictures.h"
 #include "views_fixture.h"
 

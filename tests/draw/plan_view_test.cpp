@@ -1,10 +1,11 @@
+#include "views/draw/plan_view.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "recording_canvas.h"
 #include "views/draw/marks.h"
-#include "views/draw/plan_view.h"
 #include "views/draw/road_lines.h"
 #include "views_fixture.h"
 
@@ -273,7 +274,8 @@ TEST(MapAllRoads, GreyAndBlackByDisplayCodeFittedToTheBlackRoads) {
     // Hill Road leaves the fitted box northwards: its first point is a grey dot, its segments are gone.
     EXPECT_EQ(c.LinesIn(kGrey).size(), 0u);
     const auto dots = c.Of(OpKind::PSet);
-    EXPECT_EQ(std::count_if(dots.begin(), dots.end(), [](const RecordedOp& op) { return op.colour == kGrey; }), 1);
+    EXPECT_EQ(
+        std::count_if(dots.begin(), dots.end(), [](const RecordedOp& op) { return op.colour == kGrey; }), 1);
     // Main Street alone decides the fit: it spans the box width less the margins, east on the right.
     EXPECT_NEAR(To_Plan_X(s.views, 75.00) - To_Plan_X(s.views, 75.04), c.ScaleWidth() / 1.1, 1);
 }
@@ -302,8 +304,10 @@ TEST(MapAllRoads2, YellowOnTheTileThickForBlackRoads) {
     const auto yellow = tile.LinesIn(Palette(14));
     ASSERT_EQ(yellow.size(), 5u);
     // Main Street's two segments are three pixels wide, the three segments of the thin roads one.
-    EXPECT_EQ(std::count_if(yellow.begin(), yellow.end(), [](const RecordedOp& op) { return op.width == 3; }), 2);
-    EXPECT_EQ(std::count_if(yellow.begin(), yellow.end(), [](const RecordedOp& op) { return op.width == 1; }), 3);
+    EXPECT_EQ(std::count_if(yellow.begin(), yellow.end(), [](const RecordedOp& op) { return op.width == 3; }),
+              2);
+    EXPECT_EQ(std::count_if(yellow.begin(), yellow.end(), [](const RecordedOp& op) { return op.width == 1; }),
+              3);
     // The plan pair now points at the tile: its left edge is the tile's largest X.
     EXPECT_NEAR(To_Plan_X(s.views, 75.05f), 0, 0.5);  // single-precision pair: within 1/30 pixel
 }

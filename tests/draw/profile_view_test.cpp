@@ -1,7 +1,8 @@
+#include "views/draw/profile_view.h"
+
 #include <gtest/gtest.h>
 
 #include "recording_canvas.h"
-#include "views/draw/profile_view.h"
 #include "views_fixture.h"
 
 namespace {
@@ -88,14 +89,17 @@ TEST(PlotProfile, DottedGridSolidFrameAndLabelsEndingInAPoint) {
     EXPECT_TRUE(d.c.HasLine(d.X(8), d.Y(0), d.X(8), d.Y(1200), kBlack, 1e-6));
     EXPECT_TRUE(d.c.HasLine(d.X(8), d.Y(1200), d.X(0), d.Y(1200), kBlack, 1e-6));
 
-    EXPECT_EQ(d.c.TextStrings(), (std::vector<std::string>{"Profile View", "0.", "2.", "4.", "6.", "8.", "300.",
-                                                           "600.", "900.", "1200.", "0", "1", "2"}));
+    EXPECT_EQ(d.c.TextStrings(), (std::vector<std::string>{"Profile View", "0.", "2.", "4.", "6.", "8.",
+                                                           "300.", "600.", "900.", "1200.", "0", "1", "2"}));
     const RecordedOp title = d.c.FindText("Profile View");
     EXPECT_EQ(title.x1, d.box.W - 10 * d.box.cw);
-    // Each label's final point stands at its tick.
+    // Each label's final point stands at its tick; the last one, at the box's right edge, is moved in.
+    const RecordedOp six = d.c.FindText("6.");
+    EXPECT_NEAR(six.x1, d.X(6) - d.box.cw, 1e-6);
+    EXPECT_NEAR(six.y1, d.Y(0), 1e-6);
     const RecordedOp eight = d.c.FindText("8.");
-    EXPECT_NEAR(eight.x1, d.X(8) - d.box.cw, 1e-6);
-    EXPECT_NEAR(eight.y1, d.Y(0), 1e-6);
+    EXPECT_NEAR(d.X(8), d.box.W, 0.5);
+    EXPECT_NEAR(eight.x1, d.box.W - 2 * d.box.cw, 1e-6);
     const RecordedOp top = d.c.FindText("1200.");
     EXPECT_NEAR(top.x1, d.X(0) - 4 * d.box.cw, 1e-6);
     EXPECT_NEAR(top.y1, d.Y(1200), 1e-6);
@@ -124,8 +128,8 @@ TEST(PlotProfile, NumberedPennantsStaggeredOverThreeHeights) {
         EXPECT_NEAR(label.y1, d.Y(f.elev), 1e-6) << f.number;
         const double x = d.X(f.dist), y = d.Y(f.elev);
         EXPECT_TRUE(d.c.HasLine(x, y, x, y + 0.6 * d.box.ch, kBlack, 1e-6)) << f.number;
-        EXPECT_TRUE(d.c.HasLine(x + 2 * d.box.cw, y + 0.6 * d.box.ch, x + d.box.cw, y + 0.3 * d.box.ch, kBlack,
-                                1e-6))
+        EXPECT_TRUE(
+            d.c.HasLine(x + 2 * d.box.cw, y + 0.6 * d.box.ch, x + d.box.cw, y + 0.3 * d.box.ch, kBlack, 1e-6))
             << f.number;
     }
 }
@@ -146,7 +150,8 @@ TEST(PlotProfile, SevenRoadsCycleTheFlagHeights) {
 TEST(PlotProfile, TwelveMilesInSixIntervalsOfTwo) {
     ProfileDrawing d(ManyRoadsSession(3, 12));
     d.Draw();
-    for (const char* label : {"0.", "2.", "4.", "6.", "8.", "10.", "12."}) EXPECT_TRUE(d.c.HasText(label)) << label;
+    for (const char* label : {"0.", "2.", "4.", "6.", "8.", "10.", "12."})
+        EXPECT_TRUE(d.c.HasText(label)) << label;
     EXPECT_FALSE(d.c.HasText("14."));
     size_t vertical = 0;
     for (const auto& op : d.Dotted()) vertical += op.x1 == op.x2;

@@ -27,7 +27,7 @@ struct RecordedOp {
 };
 
 class RecordingCanvas : public Canvas {
-public:
+  public:
     std::vector<RecordedOp> ops;
     double charWidth = 100;
     double charHeight = 200;
@@ -208,7 +208,7 @@ public:
         return false;
     }
 
-private:
+  private:
     RecordedOp Op(OpKind kind, Rgb colour) const {
         RecordedOp op;
         op.kind = kind;

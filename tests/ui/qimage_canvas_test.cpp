@@ -1,9 +1,10 @@
 // The QImage canvas really draws: pixels of the right colours where lines, fills and text go.
+#include "platform/qimage_canvas.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
 
-#include "platform/qimage_canvas.h"
 #include "views/draw/view_pictures.h"
 #include "views_fixture.h"
 
@@ -20,7 +21,9 @@ struct Picture {
     Picture() { image.fill(Qt::white); }
 };
 
-QRgb Px(const QImage& image, int x, int y) { return image.pixel(x, y) | 0xFF000000; }
+QRgb Px(const QImage& image, int x, int y) {
+    return image.pixel(x, y) | 0xFF000000;
+}
 
 TEST(QImageCanvas, ScalesInTwipsPixelsInchesAndUserUnits) {
     Picture p;
@@ -82,7 +85,7 @@ TEST(QImageCanvas, FloodFillStopsAtTheBoundaryColourAndIsSafeAtTheEdges) {
     c.FloodFill(100, 80, kBlack);
     EXPECT_EQ(Px(p.image, 100, 80), qRgb(0, 0, 255) | 0xFF000000);
     EXPECT_EQ(Px(p.image, 51, 51), qRgb(0, 0, 255) | 0xFF000000);
-    EXPECT_EQ(Px(p.image, 50, 80), kBlackPx);  // the boundary stays
+    EXPECT_EQ(Px(p.image, 50, 80), kBlackPx);   // the boundary stays
     EXPECT_EQ(Px(p.image, 160, 80), kWhitePx);  // outside untouched
 
     // A second fill in another colour from the same seed repaints the same region.
@@ -158,12 +161,12 @@ TEST(QImageCanvas, ProfileOnARealPictureIsBlueUnderTheCurveWithAWhiteBand) {
     auto px = [&](double d) { return static_cast<int>(To_Profile_X(s.views, d) / 15); };
     auto py = [&](double e) { return static_cast<int>(To_Profile_Y(s.views, e) / 15); };
     const QRgb blue = qRgb(128, 128, 255) | 0xFF000000;
-    EXPECT_EQ(Px(image, px(1.0), py(450)), blue);     // under the curve, above Base (300)
-    EXPECT_EQ(Px(image, px(5.5), py(1000)), blue);    // under the Ridge Lane summit
-    EXPECT_EQ(Px(image, px(3.0), py(150)), kWhitePx);  // the band between Floor and Base
+    EXPECT_EQ(Px(image, px(1.0), py(450)), blue);       // under the curve, above Base (300)
+    EXPECT_EQ(Px(image, px(5.5), py(1000)), blue);      // under the Ridge Lane summit
+    EXPECT_EQ(Px(image, px(3.0), py(150)), kWhitePx);   // the band between Floor and Base
     EXPECT_EQ(Px(image, px(1.0), py(1100)), kWhitePx);  // above the curve
     EXPECT_EQ(Px(image, px(7.8), py(450)), kWhitePx);   // past the end of the route
-    EXPECT_EQ(Px(image, px(3.0), py(300)), kBlackPx);  // the Base line
+    EXPECT_EQ(Px(image, px(3.0), py(300)), kBlackPx);   // the Base line
 }
 
 }  // namespace

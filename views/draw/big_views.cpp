@@ -41,7 +41,8 @@ std::string RoadLabel(const RoadDatabase& roads, int road, int count) {
 
 // Flags over seven heights from Floor up, each with the road's number and name, and a line from Base
 // up to the curve where the road starts.
-void DrawNamedRoadFlags(Canvas& c, const TrackState& track, const RoadDatabase& roads, const ProfileFrame& f) {
+void DrawNamedRoadFlags(Canvas& c, const TrackState& track, const RoadDatabase& roads,
+                        const ProfileFrame& f) {
     const int n = TrackPointCount(track);
     ForEachRoadChange(track, n, [&](int k, int count) {
         const int level = count % 7 + 1;

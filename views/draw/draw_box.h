@@ -4,7 +4,7 @@
 
 // What a drawing needs to know about its box, in the box's own units (twips on screen).
 struct DrawBox {
-    double W = 0;   // scale width and height
+    double W = 0;  // scale width and height
     double H = 0;
     double cw = 0;  // width and height of "X" in the box's font: the unit for labels and marks
     double ch = 0;

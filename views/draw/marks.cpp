@@ -29,10 +29,17 @@ void MarkX(Canvas& c, double x, double y, int kind, int colour, double cw) {
             c.LineTo(x + r, y - r);
             c.LineTo(x + r, y + r);
             break;
-        case 4: c.Circle(x, y, r); break;
-        case 5: Triangle(c, x, y, r, true); break;
-        case 6: Triangle(c, x, y, r, false); break;
-        default: break;
+        case 4:
+            c.Circle(x, y, r);
+            break;
+        case 5:
+            Triangle(c, x, y, r, true);
+            break;
+        case 6:
+            Triangle(c, x, y, r, false);
+            break;
+        default:
+            break;
     }
     c.SetForeColor(saved);
 }

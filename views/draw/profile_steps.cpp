@@ -54,6 +54,7 @@ bool FitProfileFrame(const TrackState& track, ViewState& v, ProfileScaling scali
     frame.elevTicks = v.Elev_Ticks;
     frame.cw = box.cw;
     frame.ch = box.ch;
+    frame.W = box.W;
     return true;
 }
 
@@ -125,7 +126,10 @@ void DrawDistanceLabels(Canvas& c, const ProfileFrame& f, const std::string& pat
     for (int i = 0; i <= f.distTicks; ++i) {
         const double d = i * f.Dmax / f.distTicks;
         const std::string text = FormatPattern(d, pattern);
-        c.SetCurrent(f.pair.X(d) - f.cw * (static_cast<double>(text.size()) - 1), f.pair.Y(f.Floor));
+        // The axis ends at the box's right edge: its label's point would be cut off there.
+        const double x =
+            std::min(f.pair.X(d) - f.cw * (static_cast<double>(text.size()) - 1), f.W - c.TextWidth(text));
+        c.SetCurrent(x, f.pair.Y(f.Floor));
         c.Print(text);
     }
 }
@@ -164,6 +168,7 @@ void DrawProfileWithoutElevations(Canvas& c, const TrackState& track, ViewState&
     f.distTicks = v.Dist_Ticks;
     f.cw = box.cw;
     f.ch = box.ch;
+    f.W = box.W;
     DrawProfileFrame(c, f);
     DrawDistanceLabels(c, f, distPattern);
     const std::string note = "No elevations on this route";

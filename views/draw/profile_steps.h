@@ -16,14 +16,16 @@ struct ProfileFrame {
     int distTicks = 4;
     int elevTicks = 3;
     double cw = 0, ch = 0;
+    double W = 0;  // box width
 };
 
 using ProfileScaling = bool (*)(ViewState&, Extents&, float&, ScaleWhich, BoxSize);
 
 // Scales the profile pair over the points with an elevation (`elevTop`: where the elevation maximum
 // starts) and returns the frame. False when no point has an elevation or the box has no area.
-bool FitProfileFrame(const TrackState& track, ViewState& v, ProfileScaling scaling, AxisPair (*pairOf)(const ViewState&),
-                     float elevTop, const DrawBox& box, ProfileFrame& frame);
+bool FitProfileFrame(const TrackState& track, ViewState& v, ProfileScaling scaling,
+                     AxisPair (*pairOf)(const ViewState&), float elevTop, const DrawBox& box,
+                     ProfileFrame& frame);
 
 // "Profile View" at the top right (CurrentX = W - 10 cw), in black.
 void DrawProfileTitle(Canvas& c, double W, double cw);
@@ -39,7 +41,8 @@ void DrawProfileGrid(Canvas& c, const ProfileFrame& f);
 void DrawProfileFrame(Canvas& c, const ProfileFrame& f);
 
 // Distance labels below Floor at every tick (`pattern` "######0." on the main window), each ending in
-// a point that stands at its tick; elevation labels at Base .. Top left of the axis.
+// a point that stands at its tick, except that the last one is moved left as far as it would stick out
+// of the box; elevation labels at Base .. Top left of the axis.
 void DrawDistanceLabels(Canvas& c, const ProfileFrame& f, const std::string& pattern);
 void DrawElevationLabels(Canvas& c, const ProfileFrame& f);
 

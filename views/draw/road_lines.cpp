@@ -2,7 +2,9 @@
 
 namespace {
 
-CanvasPoint Transformed(const AxisPair& pair, const Road_Point& p) { return {pair.X(p.X), pair.Y(p.Y)}; }
+CanvasPoint Transformed(const AxisPair& pair, const Road_Point& p) {
+    return {pair.X(p.X), pair.Y(p.Y)};
+}
 
 // Moves p along the line to q until its x (or y) reaches `edge`.
 void ToX(CanvasPoint& p, const CanvasPoint& q, double edge) {

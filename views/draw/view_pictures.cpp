@@ -5,7 +5,9 @@
 #include "views/draw/plan_view.h"
 #include "views/draw/profile_view.h"
 
-ViewFont MainViewFont(const Settings& settings) { return {settings.Font1_name, 8.25, true}; }
+ViewFont MainViewFont(const Settings& settings) {
+    return {settings.Font1_name, 8.25, true};
+}
 
 ViewFont BigViewFont(const Settings& settings) {
     const float size = settings.Character == 3   ? settings.Size1L
@@ -20,10 +22,18 @@ void DrawViewPicture(Canvas& c, Session& s, ViewPicture picture) {
     c.SetFont(font.family, font.pointSize, font.bold);
     const DrawBox box = MeasureBox(c);
     switch (picture) {
-        case ViewPicture::Plan: Plot_plan(c, box, s); break;
-        case ViewPicture::Profile: Plot_Profile(c, box, s); break;
-        case ViewPicture::BigPlan: Big_Plan(c, box, s); break;
-        case ViewPicture::BigProfile: Big_profile(c, box, s); break;
+        case ViewPicture::Plan:
+            Plot_plan(c, box, s);
+            break;
+        case ViewPicture::Profile:
+            Plot_Profile(c, box, s);
+            break;
+        case ViewPicture::BigPlan:
+            Big_Plan(c, box, s);
+            break;
+        case ViewPicture::BigProfile:
+            Big_profile(c, box, s);
+            break;
     }
 }
 

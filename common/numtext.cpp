@@ -35,10 +35,11 @@ long CInt(double value) {
 
 std::string Str(double value) {
     char buf[64];
-    // Shortest text that reads back as the same single-precision number, as the settings file stores it.
+    // Shortest plain decimal text that reads back as the same single-precision number, as the settings
+    // file stores it ("1500", not "1.5e+03").
     const float target = static_cast<float>(value);
-    for (int precision = 1; precision <= 9; ++precision) {
-        std::snprintf(buf, sizeof buf, "%.*g", precision, static_cast<double>(target));
+    for (int decimals = 0; decimals <= 9; ++decimals) {
+        std::snprintf(buf, sizeof buf, "%.*f", decimals, static_cast<double>(target));
         if (std::strtof(buf, nullptr) == target) break;
     }
     std::string text(buf);

@@ -26,6 +26,8 @@ TEST(NumText, StrWritesShortestFormWithSignPlace) {
     EXPECT_EQ(Str(-1), "-1");
     EXPECT_EQ(Str(0), " 0");
     EXPECT_EQ(Str(0.1f), " 0.1");
+    EXPECT_EQ(Str(1500), " 1500");
+    EXPECT_EQ(Str(53), " 53");
 }
 
 TEST(NumText, ColumnsAndPadding) {

@@ -14,7 +14,8 @@ std::string asHome(const std::string& dir, const std::string& currentDir) {
 
 }  // namespace
 
-std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, const std::string& currentDir) {
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args,
+                                            const std::string& currentDir) {
     CommandLine cl;
     cl.home = asHome(currentDir, currentDir);
     for (size_t i = 0; i < args.size(); ++i) {

@@ -10,4 +10,5 @@ struct CommandLine {
 
 // Reads the arguments after the program name. Without --home the home directory is `currentDir`.
 // Nothing on bad usage (an unknown argument, --home without a directory).
-std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, const std::string& currentDir);
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args,
+                                            const std::string& currentDir);

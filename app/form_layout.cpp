@@ -8,8 +8,8 @@ namespace {
 
 constexpr double kPanelColumns = 42;  // panel width in character widths, at most half the window
 constexpr double kSplitShare = 0.667;
-constexpr double kRow = 1.8;        // line pitch inside frames, in character heights
-constexpr double kBoxHeight = 1.5;  // text boxes, scroll bars and option buttons, in character heights
+constexpr double kRow = 1.8;         // line pitch inside frames, in character heights
+constexpr double kBoxHeight = 1.5;   // text boxes, scroll bars and option buttons, in character heights
 constexpr double kFrameTitle = 1.5;  // room for a frame's caption, in character heights
 
 struct Cell {
@@ -21,7 +21,9 @@ struct Cell {
     }
 };
 
-double rowTop(int row) { return kFrameTitle + row * kRow; }
+double rowTop(int row) {
+    return kFrameTitle + row * kRow;
+}
 
 void placeLabelFrame(std::vector<PlacedControl>& out, const LayoutState& m, double innerWidth) {
     const double left = m.Panel_Left + m.Button_Width;
@@ -66,8 +68,8 @@ void placePredictions(std::vector<PlacedControl>& out, const LayoutState& m, con
     out.push_back({"RF_label", c.at(1, rowTop(2), 12, kBoxHeight)});
     out.push_back({"RF_scroll", c.at(13, rowTop(2), 18, kBoxHeight)});
     out.push_back({"RF_Text", c.at(32, rowTop(2), 6, kBoxHeight)});
-    const char* outputs[][2] = {{"HR_label", "HR_text"}, {"AS_label", "AS_text"},
-                                {"RT_label", "RT_text"}, {"TT_label", "TT_text"}};
+    const char* outputs[][2] = {
+        {"HR_label", "HR_text"}, {"AS_label", "AS_text"}, {"RT_label", "RT_text"}, {"TT_label", "TT_text"}};
     for (int i = 0; i < 4; ++i) {
         out.push_back({outputs[i][0], c.at(1, rowTop(3 + i), 28, kBoxHeight)});
         out.push_back({outputs[i][1], c.at(30, rowTop(3 + i), 8, kBoxHeight)});
@@ -98,8 +100,9 @@ std::optional<FormLayout> ComputeFormLayout(const FormLayoutInput& in) {
     const double H = in.innerHeight;
     const Cell cell{in.charWidth, in.charHeight};
     std::vector<PlacedControl>& out = layout.controls;
-    out.push_back({"Background", {(W - in.backgroundWidth) / 2, (H - in.backgroundHeight) / 2,
-                                  in.backgroundWidth, in.backgroundHeight}});
+    out.push_back({"Background",
+                   {(W - in.backgroundWidth) / 2, (H - in.backgroundHeight) / 2, in.backgroundWidth,
+                    in.backgroundHeight}});
 
     // Top line: the title leaves room for the buttons while a route is shown.
     const double titleWidth = m.Panel_Left - (in.opt == kOptShow ? 2.5 : 1.0) * m.Button_Width;
@@ -120,6 +123,7 @@ std::optional<FormLayout> ComputeFormLayout(const FormLayoutInput& in) {
     placePredictions(out, m, cell, m.Split, H);
     placeRoutesFrame(out, m, cell, m.Button_Height);
     const TwipsRect routes = *layout.Find("Routes_frame");
-    out.push_back({"F_list", {m.Panel_Left, routes.bottom(), m.Panel_Width, std::max(0.0, H - routes.bottom())}});
+    out.push_back(
+        {"F_list", {m.Panel_Left, routes.bottom(), m.Panel_Width, std::max(0.0, H - routes.bottom())}});
     return layout;
 }

@@ -27,8 +27,8 @@ struct FormLayoutInput {
     double innerHeight = 0;
     double charWidth = 0;  // Char_Width, Char_Height
     double charHeight = 0;
-    int opt = 0;                  // the running option changes the widths of Title_box and Plan
-    double backgroundWidth = 0;   // size of the background picture
+    int opt = 0;                 // the running option changes the widths of Title_box and Plan
+    double backgroundWidth = 0;  // size of the background picture
     double backgroundHeight = 0;
 };
 

@@ -105,13 +105,16 @@ const HelpTopic* FindHelpTopic(const std::vector<HelpTopic>& topics, const std::
     return nullptr;
 }
 
-std::vector<const HelpTopic*> SearchHelpTopics(const std::vector<HelpTopic>& topics, const std::string& query) {
+std::vector<const HelpTopic*> SearchHelpTopics(const std::vector<HelpTopic>& topics,
+                                               const std::string& query) {
     const std::vector<std::string> ws = words(query);
     std::vector<const HelpTopic*> inTitle;
     std::vector<const HelpTopic*> inText;
     for (const HelpTopic& t : topics) {
-        if (holdsAll(t.title, ws)) inTitle.push_back(&t);
-        else if (holdsAll(t.title + " " + t.text, ws)) inText.push_back(&t);
+        if (holdsAll(t.title, ws))
+            inTitle.push_back(&t);
+        else if (holdsAll(t.title + " " + t.text, ws))
+            inText.push_back(&t);
     }
     inTitle.insert(inTitle.end(), inText.begin(), inText.end());
     return inTitle;

@@ -19,7 +19,8 @@ const HelpTopic* FindHelpTopic(const std::vector<HelpTopic>& topics, const std::
 
 // Topics that hold every blank-separated word of `query`, ignoring letter case: those with all words in
 // the title first, each group in file order. An empty query gives every topic.
-std::vector<const HelpTopic*> SearchHelpTopics(const std::vector<HelpTopic>& topics, const std::string& query);
+std::vector<const HelpTopic*> SearchHelpTopics(const std::vector<HelpTopic>& topics,
+                                               const std::string& query);
 
 // Plain text of an HTML fragment: tags dropped, the common entities decoded, runs of white space made
 // one blank.

@@ -3,8 +3,12 @@
 #include <QFontMetricsF>
 #include <QPaintDevice>
 
-double TwipsPerPixelX(const QPaintDevice& device) { return 1440.0 / device.logicalDpiX(); }
-double TwipsPerPixelY(const QPaintDevice& device) { return 1440.0 / device.logicalDpiY(); }
+double TwipsPerPixelX(const QPaintDevice& device) {
+    return 1440.0 / device.logicalDpiX();
+}
+double TwipsPerPixelY(const QPaintDevice& device) {
+    return 1440.0 / device.logicalDpiY();
+}
 
 QFont FontOf(const std::string& family, double pointSize) {
     QFont font(QString::fromStdString(family));

@@ -16,7 +16,7 @@ class QUrl;
 // whose search box narrows the list to the topics that hold every word typed.
 class HelpWindow : public QWidget, public HelpViewer {
     Q_OBJECT
-public:
+  public:
     explicit HelpWindow(QWidget* parent = nullptr);
 
     void ShowTopic(const std::string& helpFile, const std::string& key) override;
@@ -28,7 +28,7 @@ public:
     // The key of the topic in the browser; empty while the index or a message is shown.
     const std::string& currentKey() const { return currentKey_; }
 
-private:
+  private:
     bool load(const std::string& helpFile);
     void showIndex(const std::string& note);
     void showKey(const std::string& key);

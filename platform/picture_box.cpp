@@ -49,7 +49,9 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
     if (click) emit clicked(pos, event->button());
 }
 
-void PictureBox::mouseMoveEvent(QMouseEvent* event) { emit mouseMoved(event->position().toPoint(), event->buttons()); }
+void PictureBox::mouseMoveEvent(QMouseEvent* event) {
+    emit mouseMoved(event->position().toPoint(), event->buttons());
+}
 
 void PictureBox::mouseDoubleClickEvent(QMouseEvent* event) {
     pressed_ = event->button();

@@ -8,7 +8,7 @@
 // on as signals with the position in pixels, so that handlers elsewhere can look at the running option.
 class PictureBox : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit PictureBox(QWidget* parent = nullptr);
 
     // The drawing; call update() after drawing into it.
@@ -20,7 +20,7 @@ public:
     // Fills the whole drawing with the background colour.
     void clear();
 
-signals:
+  signals:
     void mousePressed(QPoint position, Qt::MouseButton button);
     void mouseReleased(QPoint position, Qt::MouseButton button);
     void mouseMoved(QPoint position, Qt::MouseButtons buttons);
@@ -28,7 +28,7 @@ signals:
     void clicked(QPoint position, Qt::MouseButton button);
     void doubleClicked(QPoint position, Qt::MouseButton button);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -36,7 +36,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
-private:
+  private:
     QImage image_;
     QColor background_ = Qt::white;
     Qt::MouseButton pressed_ = Qt::NoButton;

@@ -27,8 +27,8 @@ PrinterFacts pdfFacts() {
 std::string safeFileName(const std::string& name) {
     std::string out;
     for (char c : name) {
-        const bool keep = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-                          c == '_';
+        const bool keep = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                          c == '-' || c == '_';
         out += keep ? c : '_';
     }
     return out.empty() ? std::string("Routewright") : out;
@@ -100,11 +100,13 @@ PrinterFacts Printers::CurrentFacts() const {
 std::string Printers::PdfPathFor(const std::string& documentName) const {
     const std::string base = safeFileName(documentName);
     std::string path = session_.ListingPath(base + ".pdf");
-    for (int n = 2; FileExists(path); ++n) path = session_.ListingPath(base + "-" + std::to_string(n) + ".pdf");
+    for (int n = 2; FileExists(path); ++n)
+        path = session_.ListingPath(base + "-" + std::to_string(n) + ".pdf");
     return path;
 }
 
-std::optional<PrintJob> Printers::Begin(const std::string& documentName, QPageLayout::Orientation orientation) {
+std::optional<PrintJob> Printers::Begin(const std::string& documentName,
+                                        QPageLayout::Orientation orientation) {
     PrintJob job;
     if (current_ == kPdfPrinter) {
         job.pdfPath = PdfPathFor(documentName);

@@ -36,7 +36,7 @@ struct PrintJob {
 // file into the listing directory and says where. A printer is therefore always present unless the
 // printing system itself fails.
 class Printers {
-public:
+  public:
     static constexpr const char* kPdfPrinter = "PDF file";
 
     Printers(Session& session, Dialogs& dialogs, PrinterProbe probe = SystemPrinterProbe());
@@ -59,13 +59,14 @@ public:
     void Finish(PrintJob& job);
 
     // Prints an image on one page, as large as the page allows with its proportions kept.
-    bool PrintImage(const QImage& image, const std::string& documentName, QPageLayout::Orientation orientation);
+    bool PrintImage(const QImage& image, const std::string& documentName,
+                    QPageLayout::Orientation orientation);
 
     // A new file name in the listing directory for a document: its name made safe, then "-N" when a
     // file of that name exists already.
     std::string PdfPathFor(const std::string& documentName) const;
 
-private:
+  private:
     Session& session_;
     Dialogs& dialogs_;
     PrinterProbe probe_;

@@ -9,21 +9,30 @@ namespace {
 
 QMessageBox::StandardButtons standardButtons(MsgButtons b) {
     switch (b) {
-        case MsgButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
-        case MsgButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
-        case MsgButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-        case MsgButtons::Ok: break;
+        case MsgButtons::OkCancel:
+            return QMessageBox::Ok | QMessageBox::Cancel;
+        case MsgButtons::YesNo:
+            return QMessageBox::Yes | QMessageBox::No;
+        case MsgButtons::YesNoCancel:
+            return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        case MsgButtons::Ok:
+            break;
     }
     return QMessageBox::Ok;
 }
 
 QMessageBox::Icon boxIcon(MsgIcon icon) {
     switch (icon) {
-        case MsgIcon::Information: return QMessageBox::Information;
-        case MsgIcon::Exclamation: return QMessageBox::Warning;
-        case MsgIcon::Question: return QMessageBox::Question;
-        case MsgIcon::Critical: return QMessageBox::Critical;
-        case MsgIcon::None: break;
+        case MsgIcon::Information:
+            return QMessageBox::Information;
+        case MsgIcon::Exclamation:
+            return QMessageBox::Warning;
+        case MsgIcon::Question:
+            return QMessageBox::Question;
+        case MsgIcon::Critical:
+            return QMessageBox::Critical;
+        case MsgIcon::None:
+            break;
     }
     return QMessageBox::NoIcon;
 }
@@ -31,16 +40,24 @@ QMessageBox::Icon boxIcon(MsgIcon icon) {
 // Closing a box with the window's close button or Escape counts as its cancelling answer.
 MsgAnswer answerFor(int clicked, MsgButtons buttons) {
     switch (clicked) {
-        case QMessageBox::Ok: return MsgAnswer::Ok;
-        case QMessageBox::Yes: return MsgAnswer::Yes;
-        case QMessageBox::No: return MsgAnswer::No;
-        case QMessageBox::Cancel: return MsgAnswer::Cancel;
-        default: break;
+        case QMessageBox::Ok:
+            return MsgAnswer::Ok;
+        case QMessageBox::Yes:
+            return MsgAnswer::Yes;
+        case QMessageBox::No:
+            return MsgAnswer::No;
+        case QMessageBox::Cancel:
+            return MsgAnswer::Cancel;
+        default:
+            break;
     }
     switch (buttons) {
-        case MsgButtons::Ok: return MsgAnswer::Ok;
-        case MsgButtons::YesNo: return MsgAnswer::No;
-        default: return MsgAnswer::Cancel;
+        case MsgButtons::Ok:
+            return MsgAnswer::Ok;
+        case MsgButtons::YesNo:
+            return MsgAnswer::No;
+        default:
+            return MsgAnswer::Cancel;
     }
 }
 
@@ -66,9 +83,10 @@ QString FileDialogFilter(const std::string& filter) {
     return out.join(QLatin1String(";;"));
 }
 
-MsgAnswer QtDialogs::Message(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& title) {
-    QMessageBox box(boxIcon(icon), QString::fromStdString(title), MessageBoxText(text), standardButtons(buttons),
-                    parent_);
+MsgAnswer QtDialogs::Message(const std::string& text, MsgButtons buttons, MsgIcon icon,
+                             const std::string& title) {
+    QMessageBox box(boxIcon(icon), QString::fromStdString(title), MessageBoxText(text),
+                    standardButtons(buttons), parent_);
     box.setTextFormat(Qt::PlainText);
     return answerFor(box.exec(), buttons);
 }
@@ -76,16 +94,17 @@ MsgAnswer QtDialogs::Message(const std::string& text, MsgButtons buttons, MsgIco
 std::optional<std::string> QtDialogs::InputBox(const std::string& prompt, const std::string& title,
                                                const std::string& initial) {
     bool ok = false;
-    const QString value = QInputDialog::getText(parent_, QString::fromStdString(title), MessageBoxText(prompt),
-                                                QLineEdit::Normal, QString::fromStdString(initial), &ok);
+    const QString value =
+        QInputDialog::getText(parent_, QString::fromStdString(title), MessageBoxText(prompt),
+                              QLineEdit::Normal, QString::fromStdString(initial), &ok);
     if (!ok) return std::nullopt;
     return value.toStdString();
 }
 
 std::optional<std::string> QtDialogs::OpenFile(const std::string& title, const std::string& directory,
                                                const std::string& filter) {
-    const QString file = QFileDialog::getOpenFileName(parent_, QString::fromStdString(title),
-                                                      QString::fromStdString(directory), FileDialogFilter(filter));
+    const QString file = QFileDialog::getOpenFileName(
+        parent_, QString::fromStdString(title), QString::fromStdString(directory), FileDialogFilter(filter));
     if (file.isEmpty()) return std::nullopt;
     return file.toStdString();
 }

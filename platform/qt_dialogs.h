@@ -7,17 +7,18 @@ class QWidget;
 
 // Message boxes, prompts and file selection as Qt dialogs, modal over `parent`.
 class QtDialogs : public Dialogs {
-public:
+  public:
     explicit QtDialogs(QWidget* parent = nullptr) : parent_(parent) {}
     void setParent(QWidget* parent) { parent_ = parent; }
 
-    MsgAnswer Message(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& title) override;
+    MsgAnswer Message(const std::string& text, MsgButtons buttons, MsgIcon icon,
+                      const std::string& title) override;
     std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
                                         const std::string& initial) override;
     std::optional<std::string> OpenFile(const std::string& title, const std::string& directory,
                                         const std::string& filter) override;
 
-private:
+  private:
     QWidget* parent_;
 };
 

@@ -20,5 +20,6 @@ std::string QtEditor::Program() const {
 }
 
 bool QtEditor::Open(const std::string& path) {
-    return QProcess::startDetached(QString::fromStdString(Program()), QStringList{QString::fromStdString(path)});
+    return QProcess::startDetached(QString::fromStdString(Program()),
+                                   QStringList{QString::fromStdString(path)});
 }

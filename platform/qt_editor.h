@@ -8,7 +8,7 @@
 // detached with the file path as its one argument, never through a shell, so no character of the path
 // can be taken as a command.
 class QtEditor : public Editor {
-public:
+  public:
     using EnvLookup = std::function<std::string(const char*)>;
 
     QtEditor();  // reads the process environment
@@ -19,6 +19,6 @@ public:
     // The program Open starts.
     std::string Program() const;
 
-private:
+  private:
     EnvLookup env_;
 };

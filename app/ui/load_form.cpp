@@ -1,11 +1,7 @@
 // Start-up of the main window.
+#include <QDir>
 #include <QFrame>
 #include <QGroupBox>
-#include <QPushButton>
-#include <QListWidget>
-#include <QLineEdit>
-#include <QLabel>
-#include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -77,7 +73,8 @@ StartOutcome RW_form::Load_Form() {
 void RW_form::layOutAtStart() {
     loadBackground();
     const QSize area = inner_->size();
-    c.Plan->setGeometry(area.width() * 3 / 10, area.height() / 10, area.width() * 7 / 10, area.height() * 8 / 10);
+    c.Plan->setGeometry(area.width() * 3 / 10, area.height() / 10, area.width() * 7 / 10,
+                        area.height() * 8 / 10);
     QDir::setCurrent(QString::fromStdString(session_.home));
     Character_size_Click(session_.settings.Character);
     Fonts_size();
@@ -131,9 +128,12 @@ void RW_form::buildRideLogMenu() {
     ResizeRideLogMenu(menus, count);
     for (int i = 1; i <= count; ++i) {
         QString caption;
-        if (i == count) caption = "Start a New Ridelog";
-        else if (i == 1) caption = QString::fromStdString(s.RideLog[1]);
-        else caption = "RideLog for " + QString::fromStdString(s.RideLog[static_cast<size_t>(i)]);
+        if (i == count)
+            caption = "Start a New Ridelog";
+        else if (i == 1)
+            caption = QString::fromStdString(s.RideLog[1]);
+        else
+            caption = "RideLog for " + QString::fromStdString(s.RideLog[static_cast<size_t>(i)]);
         QAction* item = menus.Menu_RideLog_Option[static_cast<size_t>(i - 1)];
         item->setText(caption);
         item->setVisible(true);
@@ -143,8 +143,8 @@ void RW_form::buildRideLogMenu() {
 void RW_form::hideOptionControls() {
     for (QWidget* w : std::initializer_list<QWidget*>{
              c.Label_frame, c.T_list, c.R_list, c.F_list, c.Route_list, c.Routes_Text, c.Routes_frame,
-             c.End_button, c.Undo_button, c.Plot_button, c.Select_button, c.Plan, c.Plan1, c.Profile, c.Title_box,
-             c.Roadname_Text, c.Predictions_frame})
+             c.End_button, c.Undo_button, c.Plot_button, c.Select_button, c.Plan, c.Plan1, c.Profile,
+             c.Title_box, c.Roadname_Text, c.Predictions_frame})
         w->hide();
 }
 

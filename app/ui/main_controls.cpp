@@ -61,7 +61,8 @@ void buildRoutesFrame(MainControls& c, QWidget* w) {
     // Each frame makes its own option buttons a group of which one is chosen.
     for (size_t i = 0; i < 3; ++i) {
         c.Sort_opt[i] = make<QRadioButton>(c.Sort_by_frame, "Sort_opt" + std::to_string(i), sorts[i]);
-        c.Routes_opt[i] = make<QRadioButton>(c.Routes_Filter_frame, "Routes_opt" + std::to_string(i), filters[i]);
+        c.Routes_opt[i] =
+            make<QRadioButton>(c.Routes_Filter_frame, "Routes_opt" + std::to_string(i), filters[i]);
     }
     c.Sort_check = make<QCheckBox>(c.Sort_by_frame, "Sort_check", "Reverse order");
     c.Routes_Text = make<QLineEdit>(c.Routes_Filter_frame, "Routes_Text");

@@ -9,8 +9,10 @@ namespace {
 
 QMenu* menu(QWidget* parent, const char* caption, const char* name) {
     QMenu* m = nullptr;
-    if (auto* bar = qobject_cast<QMenuBar*>(parent)) m = bar->addMenu(caption);
-    else m = qobject_cast<QMenu*>(parent)->addMenu(caption);
+    if (auto* bar = qobject_cast<QMenuBar*>(parent))
+        m = bar->addMenu(caption);
+    else
+        m = qobject_cast<QMenu*>(parent)->addMenu(caption);
     m->setObjectName(name);
     m->menuAction()->setObjectName(name);
     return m;
@@ -43,7 +45,8 @@ MainMenus BuildMainMenus(QMenuBar* bar) {
     m.Reload_Routes_File = item(m.Routes_File, "Reload Routes File", "Menu_Reload_Routes_File");
 
     m.Calculations = menu(bar, "Calculations", "Menu_Calculations");
-    m.Routewright_Calculations = item(m.Calculations, "Routewright Calculations", "Menu_Routewright_Calculations");
+    m.Routewright_Calculations =
+        item(m.Calculations, "Routewright Calculations", "Menu_Routewright_Calculations");
 
     m.RideLog = menu(bar, "RideLog", "Menu_RideLog");
     ResizeRideLogMenu(m, 1);
@@ -52,7 +55,8 @@ MainMenus BuildMainMenus(QMenuBar* bar) {
     m.Change_Character_Size = menu(m.Options, "Change Character Size", "Menu_Change_Character_Size");
     const char* sizes[] = {"Small Characters", "Medium Characters", "Large Characters"};
     for (size_t i = 0; i < 3; ++i) {
-        m.Character_size[i] = item(m.Change_Character_Size, sizes[i], "Character_size" + std::to_string(i + 1));
+        m.Character_size[i] =
+            item(m.Change_Character_Size, sizes[i], "Character_size" + std::to_string(i + 1));
         m.Character_size[i]->setCheckable(true);
     }
     m.Defaults_File = menu(m.Options, "Defaults File ", "Menu_Defaults_File");

@@ -9,7 +9,8 @@
 void RW_form::Print_Form(const std::string& title, bool fromLabel) {
     PrinterState& p = session_.printer;
     if (p.Printer_Present == 0) return;
-    if (platform_.dialogs.Message("Print this form?", MsgButtons::YesNo, MsgIcon::None, title) != MsgAnswer::Yes)
+    if (platform_.dialogs.Message("Print this form?", MsgButtons::YesNo, MsgIcon::None, title) !=
+        MsgAnswer::Yes)
         return;
     if (p.Print_Orientation == 1) p.Print_Orientation = 2;  // the window is printed across the page
 

@@ -1,16 +1,12 @@
 // Character sizes, fonts and the placing of the main window's controls.
-#include <QFrame>
-#include <QGroupBox>
-#include <QPushButton>
-#include <QListWidget>
-#include <QLineEdit>
-#include <QLabel>
 #include <QAction>
+#include <QFrame>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QScreen>
 
 #include "app/char_size.h"
@@ -46,7 +42,8 @@ void RW_form::Character_size_Click(int index) {
                                   MsgIcon::Exclamation, "Routewright Program");
         return;
     }
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) big_->setGeometry(screen->availableGeometry());
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        big_->setGeometry(screen->availableGeometry());
     CharCell cell = MeasureCharCell(s.Font2_name, fonts.size2, *big_);
     big_->setFont(FontOf(s.Font1_name, fonts.size1));
     cell = FitBigWindow(cell, big_->width() * TwipsPerPixelX(*big_), big_->height() * TwipsPerPixelY(*big_));
@@ -68,8 +65,8 @@ void RW_form::Fonts_size() {
     const QFont font2 = FontOf(s.Font2_name, m.Cur_Size2);
     // Every control takes the drawing area's font unless given its own; the menus keep the desktop's.
     inner_->setFont(font1);
-    for (QWidget* w : std::initializer_list<QWidget*>{c.T_list, c.R_list, c.F_list, c.Route_list, c.Roadname_Text,
-                                                      c.PopUp})
+    for (QWidget* w : std::initializer_list<QWidget*>{c.T_list, c.R_list, c.F_list, c.Route_list,
+                                                      c.Roadname_Text, c.PopUp})
         w->setFont(font2);
     // The ticked menu item tells the size: the command runs this before it stores its choice.
     const bool small = menus.Character_size[0]->isChecked();
@@ -98,5 +95,6 @@ void RW_form::Form_size() {
     m.Cur_Size1 = cur1;
     m.Cur_Size2 = cur2;
     for (const PlacedControl& p : layout->controls)
-        if (QWidget* w = inner_->findChild<QWidget*>(QString::fromStdString(p.name))) w->setGeometry(ToPixels(p.rect));
+        if (QWidget* w = inner_->findChild<QWidget*>(QString::fromStdString(p.name)))
+            w->setGeometry(ToPixels(p.rect));
 }

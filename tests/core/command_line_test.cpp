@@ -1,7 +1,8 @@
+#include "app/command_line.h"
+
 #include <gtest/gtest.h>
 
 #include "app/chart_colors.h"
-#include "app/command_line.h"
 
 namespace {
 
@@ -32,7 +33,8 @@ TEST(CommandLine, HomeDirectory) {
 TEST(ChartColors, LightRedThenThreeRunsOfSix) {
     const auto colours = DefaultChartColors();
     EXPECT_EQ(colours[0], (Rgb{255, 0, 0}));
-    const Rgb run[6] = {{255, 0, 255}, {0, 255, 255}, {0, 255, 0}, {0, 0, 255}, {255, 255, 0}, {128, 128, 128}};
+    const Rgb run[6] = {{255, 0, 255}, {0, 255, 255}, {0, 255, 0},
+                        {0, 0, 255},   {255, 255, 0}, {128, 128, 128}};
     for (size_t i = 1; i < colours.size(); ++i) EXPECT_EQ(colours[i], run[(i - 1) % 6]) << i;
 }
 

@@ -1,7 +1,8 @@
+#include "app/form_layout.h"
+
 #include <gtest/gtest.h>
 
 #include "app/char_size.h"
-#include "app/form_layout.h"
 #include "common/session.h"
 
 namespace {
@@ -140,9 +141,10 @@ TEST_P(BigWindowCell, SeventyEightByTwentySevenCellsAlwaysFit) {
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, BigWindowCell,
-    ::testing::Values(CellCase{"fits", {120, 240}, 24000, 12000, {120, 240}},
-                      CellCase{"large characters on a small screen", {200, 400}, 12000, 9000, {12000.0 / 78, 9000.0 / 27}},
-                      CellCase{"only too wide", {200, 240}, 12000, 9000, {12000.0 / 78, 240}}));
+    ::testing::Values(
+        CellCase{"fits", {120, 240}, 24000, 12000, {120, 240}},
+        CellCase{"large characters on a small screen", {200, 400}, 12000, 9000, {12000.0 / 78, 9000.0 / 27}},
+        CellCase{"only too wide", {200, 240}, 12000, 9000, {12000.0 / 78, 240}}));
 
 TEST(CharacterSize, SizesComeFromTheSettingsAndBadValuesMeanSmall) {
     Settings s;
@@ -155,7 +157,8 @@ TEST(CharacterSize, SizesComeFromTheSettingsAndBadValuesMeanSmall) {
     struct {
         int c;
         float size1, size2, title;
-    } cases[] = {{1, 7, 8, 10}, {2, 9, 10, 12}, {3, 11, 12, 12}, {0, 7, 8, 10}, {4, 7, 8, 10}, {-1, 7, 8, 10}};
+    } cases[] = {{1, 7, 8, 10}, {2, 9, 10, 12}, {3, 11, 12, 12},
+                 {0, 7, 8, 10}, {4, 7, 8, 10},  {-1, 7, 8, 10}};
     for (const auto& k : cases) {
         const FontSizes f = FontSizesFor(s, k.c);
         EXPECT_EQ(f.size1, k.size1) << k.c;

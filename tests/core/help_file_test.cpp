@@ -1,6 +1,7 @@
+#include "app/help_file.h"
+
 #include <gtest/gtest.h>
 
-#include "app/help_file.h"
 #include "common/textfile.h"
 
 namespace {
@@ -8,7 +9,8 @@ namespace {
 const char* kHelp =
     "<html><body><p>Not a topic.</p>\n"
     "<a name=\"Introduction\"></a><h2>Welcome &amp; start</h2><p>Pick an <b>option</b> from the menus.</p>\n"
-    "<a name=\"Modify Route\"></a><h3>Changing a route</h3><p>Undo removes the last road. Climbing shown.</p>\n"
+    "<a name=\"Modify Route\"></a><h3>Changing a route</h3><p>Undo removes the last road. Climbing "
+    "shown.</p>\n"
     "<a name=\"NoHeading\"></a><p>Climbing and wind.</p>\n"
     "</body></html>\n";
 
@@ -45,8 +47,8 @@ TEST(HelpFile, SearchNeedsEveryWordAndPutsTitleMatchesFirst) {
         EXPECT_EQ(keys, c.keys) << c.query;
     }
     // A title match comes before a text match.
-    const auto ranked = SearchHelpTopics(ParseHelpTopics("<a name=\"A\"></a><p>wind</p><a name=\"B\"></a><h2>Wind</h2>"),
-                                         "wind");
+    const auto ranked = SearchHelpTopics(
+        ParseHelpTopics("<a name=\"A\"></a><p>wind</p><a name=\"B\"></a><h2>Wind</h2>"), "wind");
     ASSERT_EQ(ranked.size(), 2u);
     EXPECT_EQ(ranked[0]->key, "B");
 }

@@ -2,8 +2,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QScreen>
 #include <QPushButton>
+#include <QScreen>
 #include <QtTest/QTest>
 #include <filesystem>
 
@@ -17,7 +17,7 @@
 namespace {
 
 class LayoutTest : public MainWindowTest {
-protected:
+  protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         ASSERT_EQ(start(), StartOutcome::Running);
@@ -56,8 +56,9 @@ TEST_P(CharacterSizeCommand, RemeasuresRelaysAndSavesTheChoice) {
         EXPECT_GT(m.Char_Height, before.Char_Height);
     }
     EXPECT_EQ(session.settings.Character, k.item);
-    EXPECT_NE(home.read("RWv30.INI").find("Character  =" + std::string(" ") + std::to_string(k.item) + "\r\n"),
-              std::string::npos);
+    EXPECT_NE(
+        home.read("RWv30.INI").find("Character  =" + std::string(" ") + std::to_string(k.item) + "\r\n"),
+        std::string::npos);
     // The lists take the equal-spacing font at the new size.
     EXPECT_DOUBLE_EQ(form->c.T_list->font().pointSizeF(), k.size2);
     // The title is one size up from small characters, else large.
@@ -96,7 +97,8 @@ TEST_F(LayoutTest, FormSizePlacesThePanelFromTheMeasures) {
     EXPECT_FLOAT_EQ(m.Panel_Width, static_cast<float>(std::min(42.0 * m.Char_Width, width / 2)));
     EXPECT_FLOAT_EQ(m.Panel_Left, static_cast<float>(width) - m.Panel_Width);
     EXPECT_NEAR(m.Split, 0.667 * form->inner()->height() * 15.0, 1e-2);
-    EXPECT_EQ(form->c.End_button->geometry(), form->ToPixels({m.Panel_Left, 0, m.Button_Width, m.Button_Height}));
+    EXPECT_EQ(form->c.End_button->geometry(),
+              form->ToPixels({m.Panel_Left, 0, m.Button_Width, m.Button_Height}));
     EXPECT_EQ(form->c.Plan->width(), form->ToPixels({0, 0, m.Panel_Left, 0}).width());
 
     // A narrow window: the panel takes half of it.
@@ -126,8 +128,10 @@ class PrintWindow : public LayoutTest, public ::testing::WithParamInterface<Prin
 TEST_P(PrintWindow, AsksThenPrintsTheWindowToThePdfPrinter) {
     const PrintCase& k = GetParam();
     fake.dialogs.answers = {k.answer};
-    if (k.onLabel) QTest::mouseClick(form->c.Label1, Qt::LeftButton);
-    else QTest::mouseDClick(form->inner(), Qt::LeftButton, {}, QPoint(20, form->inner()->height() / 2));
+    if (k.onLabel)
+        QTest::mouseClick(form->c.Label1, Qt::LeftButton);
+    else
+        QTest::mouseDClick(form->inner(), Qt::LeftButton, {}, QPoint(20, form->inner()->height() / 2));
 
     ASSERT_GE(fake.dialogs.messages.size(), 1u);
     const RecordedMessage& ask = fake.dialogs.messages[0];
@@ -150,7 +154,8 @@ TEST_P(PrintWindow, AsksThenPrintsTheWindowToThePdfPrinter) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, PrintWindow,
-                         ::testing::Values(PrintCase{"double click, Yes", false, "Print Form", MsgAnswer::Yes},
+                         ::testing::Values(PrintCase{"double click, Yes", false, "Print Form",
+                                                     MsgAnswer::Yes},
                                            PrintCase{"double click, No", false, "Print Form", MsgAnswer::No},
                                            PrintCase{"Label1, Yes", true, "Routewright", MsgAnswer::Yes}));
 

@@ -10,7 +10,7 @@
 namespace {
 
 class OptionsTest : public MainWindowTest {
-protected:
+  protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         ASSERT_EQ(start(), StartOutcome::Running);
@@ -59,7 +59,8 @@ TEST_F(OptionsTest, ARouteOptionDisablesTheMenusAndEndRestoresTheWindow) {
     EXPECT_FALSE(form->c.End_button->isVisible());
     EXPECT_FALSE(form->c.Route_list->isVisible());
     EXPECT_TRUE(form->c.Label_frame->isVisible());
-    EXPECT_EQ(form->c.Route_list->count(), 1);  // the route list is the option's; only T_list and R_list empty
+    EXPECT_EQ(form->c.Route_list->count(),
+              1);  // the route list is the option's; only T_list and R_list empty
     // End puts End_button back at the panel edge.
     EXPECT_EQ(form->c.End_button->x(), form->ToPixels({session.layout.Panel_Left, 0, 0, 0}).x());
 }
@@ -115,9 +116,11 @@ TEST_P(EndDuringCreation, ReloadPressesEndFirst) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, EndDuringCreation,
-                         ::testing::Values(EndCase{kOptCreate, 8, true, 10}, EndCase{kOptCreate, 10, true, 10},
-                                           EndCase{kOptCreate, 11, true, 11}, EndCase{kOptCreate, 6, false, 0},
-                                           EndCase{kOptShow, 2, false, 0}, EndCase{kOptNone, 0, false, 0}));
+                         ::testing::Values(EndCase{kOptCreate, 8, true, 10},
+                                           EndCase{kOptCreate, 10, true, 10},
+                                           EndCase{kOptCreate, 11, true, 11},
+                                           EndCase{kOptCreate, 6, false, 0}, EndCase{kOptShow, 2, false, 0},
+                                           EndCase{kOptNone, 0, false, 0}));
 
 TEST_F(OptionsTest, ExitProgramDoesNothingWhileAnOptionRuns) {
     session.Opt = kOptShow;
@@ -155,7 +158,8 @@ TEST_F(OptionsTest, ExitStaysOpenWhenTheSettingsCannotBeWritten) {
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(session.Settings_Changed, 1);
     ASSERT_FALSE(fake.dialogs.messages.empty());
-    EXPECT_NE(fake.dialogs.messages.back().text.find("Exiting Subroutine <Write_INI_file>"), std::string::npos);
+    EXPECT_NE(fake.dialogs.messages.back().text.find("Exiting Subroutine <Write_INI_file>"),
+              std::string::npos);
 }
 
 TEST_F(OptionsTest, ClosingTheWindowRunsExit) {
@@ -179,15 +183,18 @@ TEST_P(EditorCommands, AskFirstThenOpenTheFile) {
     const EditorCase& k = GetParam();
     fake.dialogs.answers = {k.answer};
     const std::string routes = session.DataPath("ROUTES3.LIB");
-    if (k.routes) ASSERT_TRUE(Choose(form->menus.Routes, form->menus.Edit_Routes_File));
-    else ASSERT_TRUE(Choose(form->menus.Options, form->menus.Edit_Defaults_File));
+    if (k.routes)
+        ASSERT_TRUE(Choose(form->menus.Routes, form->menus.Edit_Routes_File));
+    else
+        ASSERT_TRUE(Choose(form->menus.Options, form->menus.Edit_Defaults_File));
     ASSERT_EQ(fake.dialogs.messages.size(), 1u);
     const RecordedMessage& m = fake.dialogs.messages[0];
     EXPECT_EQ(m.title, "Routewright");
     EXPECT_EQ(m.icon, MsgIcon::Information);
     EXPECT_EQ(m.buttons, MsgButtons::OkCancel);
-    EXPECT_EQ(m.text, k.routes ? "After editing you need to\nReload Routes File.\nEdit " + routes + " ?"
-                               : "After editing you need to exit\nthis program, then start again.\nEdit RWv30.INI ?");
+    EXPECT_EQ(m.text,
+              k.routes ? "After editing you need to\nReload Routes File.\nEdit " + routes + " ?"
+                       : "After editing you need to exit\nthis program, then start again.\nEdit RWv30.INI ?");
     std::vector<std::string> expected;
     if (k.opens) expected.push_back(k.routes ? routes : home.file("RWv30.INI"));
     EXPECT_EQ(fake.editor.opened, expected);

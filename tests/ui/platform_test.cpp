@@ -45,17 +45,20 @@ TEST(PictureBox, PassesMouseEventsOnWithPixelPositions) {
     QObject::connect(&box, &PictureBox::mousePressed, [&](QPoint p, Qt::MouseButton b) {
         seen.push_back("press " + at(p) + (b == Qt::RightButton ? " right" : " left"));
     });
-    QObject::connect(&box, &PictureBox::mouseReleased, [&](QPoint p, Qt::MouseButton) { seen.push_back("release " + at(p)); });
-    QObject::connect(&box, &PictureBox::clicked, [&](QPoint p, Qt::MouseButton) { seen.push_back("click " + at(p)); });
-    QObject::connect(&box, &PictureBox::mouseMoved, [&](QPoint p, Qt::MouseButtons) { seen.push_back("move " + at(p)); });
+    QObject::connect(&box, &PictureBox::mouseReleased,
+                     [&](QPoint p, Qt::MouseButton) { seen.push_back("release " + at(p)); });
+    QObject::connect(&box, &PictureBox::clicked,
+                     [&](QPoint p, Qt::MouseButton) { seen.push_back("click " + at(p)); });
+    QObject::connect(&box, &PictureBox::mouseMoved,
+                     [&](QPoint p, Qt::MouseButtons) { seen.push_back("move " + at(p)); });
 
     QTest::mouseClick(&box, Qt::RightButton, {}, QPoint(30, 40));
     QTest::mouseMove(&box, QPoint(50, 20));
     // Released outside the box: no click.
     QTest::mousePress(&box, Qt::LeftButton, {}, QPoint(5, 5));
     QTest::mouseRelease(&box, Qt::LeftButton, {}, QPoint(150, 5));
-    const std::vector<std::string> expected = {"press 30,40 right", "release 30,40", "click 30,40", "move 50,20",
-                                               "press 5,5 left", "release 150,5"};
+    const std::vector<std::string> expected = {"press 30,40 right", "release 30,40",  "click 30,40",
+                                               "move 50,20",        "press 5,5 left", "release 150,5"};
     EXPECT_EQ(seen, expected);
 }
 
@@ -89,8 +92,8 @@ TEST_P(QtMessageBox, ShowsTitleTextIconAndButtonsAndReturnsThePress) {
         QTest::mouseClick(box->button(k.press), Qt::LeftButton);
     });
     poll.start(10);
-    const MsgAnswer answer = dialogs.Message("First line\rSecond line\r\nThird line\nFourth", k.buttons, k.icon,
-                                             "Routewright Program");
+    const MsgAnswer answer = dialogs.Message("First line\rSecond line\r\nThird line\nFourth", k.buttons,
+                                             k.icon, "Routewright Program");
     EXPECT_EQ(answer, k.answer);
     EXPECT_EQ(title, "Routewright Program");
     EXPECT_EQ(text, "First line\nSecond line\nThird line\nFourth");
@@ -100,13 +103,14 @@ TEST_P(QtMessageBox, ShowsTitleTextIconAndButtonsAndReturnsThePress) {
 
 INSTANTIATE_TEST_SUITE_P(
     Boxes, QtMessageBox,
-    ::testing::Values(
-        BoxCase{MsgButtons::Ok, MsgIcon::None, QMessageBox::Ok, MsgAnswer::Ok, QMessageBox::NoIcon, 1},
-        BoxCase{MsgButtons::OkCancel, MsgIcon::Exclamation, QMessageBox::Cancel, MsgAnswer::Cancel,
-                QMessageBox::Warning, 2},
-        BoxCase{MsgButtons::YesNo, MsgIcon::Question, QMessageBox::No, MsgAnswer::No, QMessageBox::Question, 2},
-        BoxCase{MsgButtons::YesNoCancel, MsgIcon::Information, QMessageBox::Yes, MsgAnswer::Yes,
-                QMessageBox::Information, 3}));
+    ::testing::Values(BoxCase{MsgButtons::Ok, MsgIcon::None, QMessageBox::Ok, MsgAnswer::Ok,
+                              QMessageBox::NoIcon, 1},
+                      BoxCase{MsgButtons::OkCancel, MsgIcon::Exclamation, QMessageBox::Cancel,
+                              MsgAnswer::Cancel, QMessageBox::Warning, 2},
+                      BoxCase{MsgButtons::YesNo, MsgIcon::Question, QMessageBox::No, MsgAnswer::No,
+                              QMessageBox::Question, 2},
+                      BoxCase{MsgButtons::YesNoCancel, MsgIcon::Information, QMessageBox::Yes, MsgAnswer::Yes,
+                              QMessageBox::Information, 3}));
 
 TEST(QtDialogsFilter, FileDialogFilters) {
     EXPECT_EQ(FileDialogFilter("Text files|*.txt|All|*.*"), "Text files (*.txt);;All (*.*)");
@@ -122,7 +126,9 @@ TEST(QtEditorProgram, ChosenFromTheEnvironment) {
     } cases[] = {{"kate", "vim", "kate"}, {"", "gedit", "gedit"}, {"", "", "xdg-open"}};
     for (const auto& c : cases) {
         QtEditor editor([&](const char* name) {
-            return std::string(std::string(name) == "RW_EDITOR" ? c.rwEditor : name == std::string("VISUAL") ? c.visual : "");
+            return std::string(std::string(name) == "RW_EDITOR" ? c.rwEditor
+                               : name == std::string("VISUAL")  ? c.visual
+                                                                : "");
         });
         EXPECT_EQ(editor.Program(), c.program);
     }
@@ -131,10 +137,11 @@ TEST(QtEditorProgram, ChosenFromTheEnvironment) {
 TEST(QtEditorProgram, PassesThePathAsOneArgumentWithoutAShell) {
     TempDir dir;
     const std::string out = dir.file("args.txt");
-    dir.write("editor.sh", "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > \"" + out + ".tmp\" && mv \"" + out + ".tmp\" \"" +
-                               out + "\"\n");
+    dir.write("editor.sh", "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > \"" + out + ".tmp\" && mv \"" + out +
+                               ".tmp\" \"" + out + "\"\n");
     std::filesystem::permissions(dir.file("editor.sh"), std::filesystem::perms::owner_all);
-    QtEditor editor([&](const char* name) { return std::string(name) == "RW_EDITOR" ? dir.file("editor.sh") : ""; });
+    QtEditor editor(
+        [&](const char* name) { return std::string(name) == "RW_EDITOR" ? dir.file("editor.sh") : ""; });
     const std::string path = dir.file("my routes; rm -rf x $(echo y).LIB");
     ASSERT_TRUE(editor.Open(path));
     ASSERT_TRUE(QTest::qWaitFor([&] { return std::filesystem::exists(out); }, 20000));
@@ -147,20 +154,22 @@ TEST(QtEditorProgram, AMissingProgramIsReported) {
 }
 
 class HelpWindowTest : public ::testing::Test {
-protected:
+  protected:
     TempDir dir;
     HelpWindow help;
     std::string file;
     void SetUp() override {
         dir.write("rw3_help.hlp",
-                  "<a name=\"Introduction\"></a><h2>Welcome</h2><p>Start here. See <a href=\"#Show\">showing</a>.</p>"
+                  "<a name=\"Introduction\"></a><h2>Welcome</h2><p>Start here. See <a "
+                  "href=\"#Show\">showing</a>.</p>"
                   "<a name=\"Show\"></a><h2>Showing a route</h2><p>Pick a route from the list.</p>"
                   "<a name=\"Ride Log\"></a><h2>Ride logs</h2><p>Your rides and their totals.</p>");
         file = dir.file("rw3_help.hlp");
     }
     std::vector<std::string> listed() const {
         std::vector<std::string> out;
-        for (int i = 0; i < help.topicList()->count(); ++i) out.push_back(help.topicList()->item(i)->text().toStdString());
+        for (int i = 0; i < help.topicList()->count(); ++i)
+            out.push_back(help.topicList()->item(i)->text().toStdString());
         return out;
     }
 };

@@ -30,9 +30,9 @@ TEST_F(StartupTest, FixtureHomeComesUpReadyForAnOption) {
     EXPECT_TRUE(c.Label_frame->isVisible());
     EXPECT_EQ(c.Label1->text(), QString(30, ' '));
     EXPECT_EQ(c.Label2->text(), "Select an option");
-    for (QWidget* hidden : std::initializer_list<QWidget*>{c.Route_list, c.T_list, c.R_list, c.F_list, c.Routes_frame,
-                                                           c.End_button, c.Plan, c.Profile, c.Title_box,
-                                                           c.Predictions_frame, c.Plan1})
+    for (QWidget* hidden : std::initializer_list<QWidget*>{c.Route_list, c.T_list, c.R_list, c.F_list,
+                                                           c.Routes_frame, c.End_button, c.Plan, c.Profile,
+                                                           c.Title_box, c.Predictions_frame, c.Plan1})
         EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
 
     EXPECT_EQ(c.Pace_scroll->minimum(), 0);
@@ -61,14 +61,55 @@ TEST_F(StartupTest, FixtureHomeComesUpReadyForAnOption) {
 
 TEST_F(StartupTest, EveryControlExistsUnderItsName) {
     makeForm();
-    const char* names[] = {"Label_frame", "Label1", "Label2", "Title_box", "End_button", "Undo_button",
-                           "Plot_button", "Select_button", "T_list", "R_list", "F_list", "Route_list",
-                           "Routes_frame", "Sort_by_frame", "Sort_opt0", "Sort_opt1", "Sort_opt2", "Sort_check",
-                           "Routes_Filter_frame", "Routes_opt0", "Routes_opt1", "Routes_opt2", "Routes_Text",
-                           "Predictions_frame", "Miles_text", "Climbing_text", "Pace_scroll", "Pace_Text",
-                           "RF_scroll", "RF_Text", "HR_text", "AS_text", "RT_text", "TT_text", "Plan", "PopUp",
-                           "Zoom_List", "MapBox", "Pbox0", "Roadname_Text", "Plan1", "Center_Icon", "Zoom_icon",
-                           "Move_Icon0", "Travel_Icon0", "Level10", "Tbox0", "Profile", "Background"};
+    const char* names[] = {"Label_frame",
+                           "Label1",
+                           "Label2",
+                           "Title_box",
+                           "End_button",
+                           "Undo_button",
+                           "Plot_button",
+                           "Select_button",
+                           "T_list",
+                           "R_list",
+                           "F_list",
+                           "Route_list",
+                           "Routes_frame",
+                           "Sort_by_frame",
+                           "Sort_opt0",
+                           "Sort_opt1",
+                           "Sort_opt2",
+                           "Sort_check",
+                           "Routes_Filter_frame",
+                           "Routes_opt0",
+                           "Routes_opt1",
+                           "Routes_opt2",
+                           "Routes_Text",
+                           "Predictions_frame",
+                           "Miles_text",
+                           "Climbing_text",
+                           "Pace_scroll",
+                           "Pace_Text",
+                           "RF_scroll",
+                           "RF_Text",
+                           "HR_text",
+                           "AS_text",
+                           "RT_text",
+                           "TT_text",
+                           "Plan",
+                           "PopUp",
+                           "Zoom_List",
+                           "MapBox",
+                           "Pbox0",
+                           "Roadname_Text",
+                           "Plan1",
+                           "Center_Icon",
+                           "Zoom_icon",
+                           "Move_Icon0",
+                           "Travel_Icon0",
+                           "Level10",
+                           "Tbox0",
+                           "Profile",
+                           "Background"};
     for (const char* n : names) EXPECT_NE(form->inner()->findChild<QWidget*>(n), nullptr) << n;
     EXPECT_NE(qobject_cast<PictureBox*>(form->inner()->findChild<QWidget*>("Plan")), nullptr);
     EXPECT_NE(qobject_cast<PictureBox*>(form->inner()->findChild<QWidget*>("Profile")), nullptr);
@@ -77,14 +118,26 @@ TEST_F(StartupTest, EveryControlExistsUnderItsName) {
         QWidget* w;
         const char* caption;
     } captions[] = {
-        {form->c.Sort_opt[0], " Mileage"}, {form->c.Sort_opt[1], "Climbing"}, {form->c.Sort_opt[2], " Route #"},
-        {form->c.Sort_check, "Reverse order"}, {form->c.Routes_opt[0], "All Routes"},
-        {form->c.Routes_opt[1], " Include a Road"}, {form->c.Routes_opt[2], " Start Location"},
-        {form->c.HR_label, "Hilly-Ratio  (feet/mile)"}, {form->c.AS_label, "Average Speed (mph)"},
-        {form->c.RT_label, "Riding Time  (hh:mm)"}, {form->c.TT_label, "Total Time  (hh:mm)"},
-        {form->c.Miles_label, "miles"}, {form->c.Climbing_label, "feet"}, {form->c.Pace_label, "Pace"},
-        {form->c.RF_label, "Riding Factor"}, {form->c.End_button, "End"}, {form->c.Undo_button, "Undo"},
-        {form->c.Plot_button, "Plot"}, {form->c.Select_button, "Select"}, {form->c.Title_box, "Title"},
+        {form->c.Sort_opt[0], " Mileage"},
+        {form->c.Sort_opt[1], "Climbing"},
+        {form->c.Sort_opt[2], " Route #"},
+        {form->c.Sort_check, "Reverse order"},
+        {form->c.Routes_opt[0], "All Routes"},
+        {form->c.Routes_opt[1], " Include a Road"},
+        {form->c.Routes_opt[2], " Start Location"},
+        {form->c.HR_label, "Hilly-Ratio  (feet/mile)"},
+        {form->c.AS_label, "Average Speed (mph)"},
+        {form->c.RT_label, "Riding Time  (hh:mm)"},
+        {form->c.TT_label, "Total Time  (hh:mm)"},
+        {form->c.Miles_label, "miles"},
+        {form->c.Climbing_label, "feet"},
+        {form->c.Pace_label, "Pace"},
+        {form->c.RF_label, "Riding Factor"},
+        {form->c.End_button, "End"},
+        {form->c.Undo_button, "Undo"},
+        {form->c.Plot_button, "Plot"},
+        {form->c.Select_button, "Select"},
+        {form->c.Title_box, "Title"},
     };
     for (const auto& k : captions) {
         QString text = k.w->property("text").toString();
@@ -119,8 +172,9 @@ TEST_P(MissingSettingsFile, ShowsItsBoxAndEnds) {
     EXPECT_EQ(form->Load_Form(), StartOutcome::EndProgram);
     ASSERT_EQ(fake.dialogs.messages.size(), 1u);
     const RecordedMessage& m = fake.dialogs.messages[0];
-    EXPECT_EQ(m.text, "Cannot find/open RWv30.INI file.\nCreating new one with built-in defaults.\n"
-                      "Edit this file, then re-run RWv30.EXE.");
+    EXPECT_EQ(m.text,
+              "Cannot find/open RWv30.INI file.\nCreating new one with built-in defaults.\n"
+              "Edit this file, then re-run RWv30.EXE.");
     EXPECT_EQ(m.title, "Routewright Program");
     EXPECT_EQ(m.buttons, MsgButtons::OkCancel);
     EXPECT_EQ(m.icon, MsgIcon::Exclamation);
@@ -233,7 +287,10 @@ INSTANTIATE_TEST_SUITE_P(
                       PrinterCase{"600 dpi: 2.4 twips a dot", {{"Laser", 8.5, 11, 600, true}}, 1, 2, "Laser"},
                       PrinterCase{"wide default page", {{"Plotter", 17, 11, 1440, true}}, 2, 1, "Plotter"},
                       PrinterCase{"default is not the first",
-                                  {{"A", 8.5, 11, 1200, false}, {"B", 11, 8.5, 300, true}}, 2, 4, "B"}));
+                                  {{"A", 8.5, 11, 1200, false}, {"B", 11, 8.5, 300, true}},
+                                  2,
+                                  4,
+                                  "B"}));
 
 struct BackgroundCase {
     int widthPx;  // at 96 dpi 15 twips a pixel: 500 twips is 33.3 pixels

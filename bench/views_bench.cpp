@@ -113,10 +113,18 @@ void TransformBench(benchmark::State& state, Fit fit, bool withRoute) {
     for (auto _ : state) benchmark::DoNotOptimize(TransformAll(s, withRoute));
 }
 
-void BM_MapAllRoads(benchmark::State& state) { RedrawBench(state, Map_all_roads); }
-void BM_MapAllRoadsTransformOnly(benchmark::State& state) { TransformBench(state, Map_all_roads, false); }
-void BM_PlotPlanLongRoute(benchmark::State& state) { RedrawBench(state, Plot_plan); }
-void BM_PlotPlanLongRouteTransformOnly(benchmark::State& state) { TransformBench(state, Plot_plan, true); }
+void BM_MapAllRoads(benchmark::State& state) {
+    RedrawBench(state, Map_all_roads);
+}
+void BM_MapAllRoadsTransformOnly(benchmark::State& state) {
+    TransformBench(state, Map_all_roads, false);
+}
+void BM_PlotPlanLongRoute(benchmark::State& state) {
+    RedrawBench(state, Plot_plan);
+}
+void BM_PlotPlanLongRouteTransformOnly(benchmark::State& state) {
+    TransformBench(state, Plot_plan, true);
+}
 
 BENCHMARK(BM_MapAllRoads)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MapAllRoadsTransformOnly)->Unit(benchmark::kMillisecond);

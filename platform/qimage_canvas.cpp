@@ -91,7 +91,9 @@ void QImageCanvas::FlushLines() {
     pending_.clear();
 }
 
-QPointF QImageCanvas::Device(double x, double y) const { return {(x - scaleL_) * toPxX_, (y - scaleT_) * toPxY_}; }
+QPointF QImageCanvas::Device(double x, double y) const {
+    return {(x - scaleL_) * toPxX_, (y - scaleT_) * toPxY_};
+}
 
 void QImageCanvas::LineInPixels(QPointF from, QPointF to, QRgb colour) {
     pixels_->Line(from.x(), from.y(), to.x(), to.y(), colour);

@@ -91,6 +91,40 @@ TEST(BigProfile, FlagsOverSevenHeightsWithRoadNamesAndLinesUpToTheCurve) {
     }
 }
 
+TEST(BigProfile, LabelsNearTheRightEdgeGoLeftOfThePoleNotCutOff) {
+    Session s = views_fixture::ManyRoadsSession(3, 12);  // roads start at 0, 4 and 8 miles
+    RecordingCanvas c(4000, 3000);
+    const DrawBox box = MeasureBox(c);
+    Big_profile(c, box, s);
+    const RecordedOp label = c.FindText("2 - " + PadRight("Road 22", 25));
+    ASSERT_EQ(label.kind, OpKind::Print);
+    // Its visible part ("2 - Road 22", 11 characters) would run past the edge beside the pennant: it
+    // stands left of the pole instead, ending one character before it.
+    const double pole = To_Big_Profile_X(s.views, 8);
+    EXPECT_NEAR(label.x1, pole - box.cw - 11 * c.charWidth, 1e-6);
+    // A label with room keeps its place beside the pennant.
+    const RecordedOp first = c.FindText("0 - " + PadRight("Road 20", 25));
+    EXPECT_NEAR(first.x1, To_Big_Profile_X(s.views, 0) + 2 * box.cw, 1e-6);
+}
+
+TEST(PrintWithin, MovesOnlyWhatWouldStickOutPastTheRightEdge) {
+    const struct {
+        const char* text;
+        double x, printedAt;
+    } cases[] = {{"Old Mill", 1000, 1000},           // room enough
+                 {"Old Mill", 1300, 1200},           // 8 characters end at the edge, 2000
+                 {"Old Mill         ", 1200, 1200},  // trailing blanks do not count
+                 {"Old Mill", -50, -50}};            // the left edge is the caller's business
+    for (const auto& k : cases) {
+        RecordingCanvas c;
+        PrintWithin(c, k.text, k.x, 300, 2000);
+        ASSERT_EQ(c.Texts().size(), 1u);
+        EXPECT_EQ(c.Texts()[0].text, k.text);
+        EXPECT_EQ(c.Texts()[0].x1, k.printedAt) << k.text << " at " << k.x;
+        EXPECT_EQ(c.Texts()[0].y1, 300);
+    }
+}
+
 TEST(ViewPictures, EachPictureWithItsFontAndEntryPoint) {
     const struct {
         const char* name;

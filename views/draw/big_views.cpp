@@ -1,5 +1,7 @@
 #include "views/draw/big_views.h"
 
+#include <algorithm>
+
 #include "common/numtext.h"
 #include "views/draw/marks.h"
 #include "views/draw/plan_route.h"
@@ -19,8 +21,7 @@ void DrawNamedPlaces(Canvas& c, const DrawBox& box, const RoadDatabase& roads, c
         if (to.Id <= 10 || !IsNamedPlace(roads, to.Id)) continue;
         const double x = pair.X(to.X), y = pair.Y(to.Y);
         MarkX(c, x, y, 2, 13, box.cw);
-        c.SetCurrent(x, y);
-        c.Print(roads.Road[static_cast<size_t>(to.Id)].Name);
+        PrintWithin(c, roads.Road[static_cast<size_t>(to.Id)].Name, x, y, box.W);
     }
 }
 
@@ -50,8 +51,12 @@ void DrawNamedRoadFlags(Canvas& c, const TrackState& track, const RoadDatabase& 
         const double x = f.pair.X(p.Cum_Dist);
         const double y = f.pair.Y(f.Floor + (level - 1) / 7.0 * f.a) - f.ch;
         DrawPennant(c, x, y, f);
-        c.SetCurrent(x + 2 * f.cw, y);
-        c.Print(RoadLabel(roads, p.Road, count));
+        const std::string label = RoadLabel(roads, p.Road, count);
+        // Beside the pennant; where that would run past the right edge, left of the pole instead.
+        const double width = c.TextWidth(TrimRight(label));
+        const double lx = x + 2 * f.cw + width <= f.W ? x + 2 * f.cw : std::max(0.0, x - f.cw - width);
+        c.SetCurrent(lx, y);
+        c.Print(label);
     });
     ForEachRoadChange(track, n, [&](int k, int) {
         const TrackPoint& p = track.P[static_cast<size_t>(k)];

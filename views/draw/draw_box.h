@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "common/canvas.h"
 #include "views/scaling.h"
 
@@ -14,3 +16,7 @@ struct DrawBox {
 
 // The box's scale size and the size of "X" in the font the canvas has now.
 DrawBox MeasureBox(const Canvas& c);
+
+// Prints `text` at (x, y), moved left as far as its visible part (trailing blanks aside) would stick
+// out past the right edge W: labels near the end of a route stay readable.
+void PrintWithin(Canvas& c, const std::string& text, double x, double y, double W);

@@ -126,11 +126,9 @@ void DrawDistanceLabels(Canvas& c, const ProfileFrame& f, const std::string& pat
     for (int i = 0; i <= f.distTicks; ++i) {
         const double d = i * f.Dmax / f.distTicks;
         const std::string text = FormatPattern(d, pattern);
-        // The axis ends at the box's right edge: its label's point would be cut off there.
-        const double x =
-            std::min(f.pair.X(d) - f.cw * (static_cast<double>(text.size()) - 1), f.W - c.TextWidth(text));
-        c.SetCurrent(x, f.pair.Y(f.Floor));
-        c.Print(text);
+        // The axis ends at the box's right edge: the last label's point would be cut off there.
+        PrintWithin(c, text, f.pair.X(d) - f.cw * (static_cast<double>(text.size()) - 1), f.pair.Y(f.Floor),
+                    f.W);
     }
 }
 

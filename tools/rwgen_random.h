@@ -2,7 +2,7 @@
 #include <cstdint>
 
 // A small generator with a fixed algorithm (SplitMix64), so the example region comes out the same on
-// every machine and library; the standard distributions are not specified bit for bit.
+// every machine and library; the standard distributions may give other numbers elsewhere.
 class GenRandom {
   public:
     explicit GenRandom(uint64_t seed) : state_(seed) {}

@@ -2,8 +2,10 @@
 
 #include "app/ui/main_window.h"
 #include "routes/ui/routes_controllers.h"
+#include "views/ui/views_controller.h"
 
 // Each part of the program adds one line here that attaches its controller to the window.
 void AttachControllers(RW_form& form) {
     AttachRoutesControllers(form);
+    AttachViewsController(form);
 }

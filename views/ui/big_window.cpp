@@ -1,5 +1,6 @@
 #include "views/ui/big_window.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -40,7 +41,7 @@ BigWindow::BigWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     c.Plot_button->setObjectName("Plot_button");
     c.End_button = new QPushButton("End", this);
     c.End_button->setObjectName("End_button");
-    connect(c.End_button, &QPushButton::clicked, this, &QWidget::hide);
+    connect(c.End_button, &QPushButton::clicked, this, &BigWindow::End_button_Click);
 }
 
 void BigWindow::Load() {
@@ -51,6 +52,39 @@ void BigWindow::Load() {
     placeControls();
 }
 
+void BigWindow::ShowPicture(PictureBox* box) {
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->availableGeometry());
+    placeControls();
+    for (PictureBox* other : {c.Plan, c.Profile, c.Chart})
+        if (other != box) other->hide();
+    box->show();
+    show();
+    raise();
+    activateWindow();
+}
+
+int BigWindow::ReadoutWidth() const {
+    // The widest read-out: "###0.00 miles, ####0.ft" with every digit place used, plus the frame.
+    const QFontMetrics metrics(c.Roadname_Text->font());
+    return metrics.horizontalAdvance(QStringLiteral("8888.88 miles, 88888.ft")) +
+           2 * metrics.averageCharWidth();
+}
+
+void BigWindow::ShowReadout(QLineEdit* readout, const QString& text, QPoint at) {
+    readout->setText(text);
+    readout->setGeometry(at.x(), at.y(), ReadoutWidth(), readout->sizeHint().height());
+    readout->setCursorPosition(0);
+    readout->show();
+    readout->raise();
+}
+
+void BigWindow::End_button_Click() {
+    c.Roadname_Text->hide();
+    c.Roadname_Text1->hide();
+    c.Chart_Text->hide();
+    hide();
+}
+
 void BigWindow::SetCellArea(double widthTwips, double heightTwips) {
     scaleWidth_ = widthTwips;
     scaleHeight_ = heightTwips;
@@ -59,7 +93,9 @@ void BigWindow::SetCellArea(double widthTwips, double heightTwips) {
     placeControls();
 }
 
-void BigWindow::resizeEvent(QResizeEvent*) { placeControls(); }
+void BigWindow::resizeEvent(QResizeEvent*) {
+    placeControls();
+}
 
 void BigWindow::placeControls() {
     for (PictureBox* box : {c.Plan, c.Profile, c.Chart}) box->setGeometry(rect());

@@ -1,4 +1,6 @@
 #pragma once
+#include <QPoint>
+#include <QString>
 #include <QWidget>
 
 class PictureBox;
@@ -21,7 +23,7 @@ struct BigControls {
 // fill the inner area, one shown at a time; End and Plot stand at the top right, in front.
 class BigWindow : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit BigWindow(QWidget* parent = nullptr);
 
     BigControls c;
@@ -34,10 +36,21 @@ public:
     double ScaleWidth() const { return scaleWidth_; }  // twips
     double ScaleHeight() const { return scaleHeight_; }
 
-protected:
+    // Places the window at the screen's top left with the screen's size, shows it in front and `box`
+    // as its one picture (the other two hidden), sized to the window so that it can be drawn.
+    void ShowPicture(PictureBox* box);
+    // A read-out text box (Roadname_Text or Roadname_Text1) with `text`, its top-left corner at `at`
+    // (pixels inside its picture), in front.
+    void ShowReadout(QLineEdit* readout, const QString& text, QPoint at);
+    // Width of a read-out box in pixels: wide enough for the longest distance and climbing.
+    int ReadoutWidth() const;
+    // End: the read-outs and the window are hidden.
+    void End_button_Click();
+
+  protected:
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     void placeControls();
     double scaleWidth_ = 0;
     double scaleHeight_ = 0;

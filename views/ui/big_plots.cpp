@@ -1,0 +1,68 @@
+#include "views/ui/big_plots.h"
+
+#include <QLineEdit>
+#include <cmath>
+
+#include "app/ui/main_window.h"
+#include "common/session.h"
+#include "platform/char_measure.h"
+#include "platform/picture_box.h"
+#include "views/track_extents.h"
+#include "views/ui/big_window.h"
+#include "views/ui/picture_drawing.h"
+
+namespace {
+
+PictureBox* BoxOf(BigWindow& big, BigView view) {
+    return view == BigView::Plan ? big.c.Plan : big.c.Profile;
+}
+
+QLineEdit* ReadoutOf(BigWindow& big, BigView view) {
+    return view == BigView::Plan ? big.c.Roadname_Text : big.c.Roadname_Text1;
+}
+
+void OpenBig(RW_form& form, BigView view) {
+    Session& s = form.session();
+    if (TrackPointCount(s.track) == 0) return;
+    BigWindow& big = *form.Big();
+    PictureBox* box = BoxOf(big, view);
+    ReadoutOf(big, view)->hide();
+    big.ShowPicture(box);
+    DrawPicture(*box, s, view == BigView::Plan ? ViewPicture::BigPlan : ViewPicture::BigProfile);
+}
+
+int ToPixels(double twips, double twipsPerPixel) {
+    return static_cast<int>(std::lround(twips / twipsPerPixel));
+}
+
+}  // namespace
+
+void Open_Big_Plan(RW_form& form) {
+    OpenBig(form, BigView::Plan);
+}
+
+void Open_Big_Profile(RW_form& form) {
+    OpenBig(form, BigView::Profile);
+}
+
+void Show_Big_Readout(RW_form& form, BigView view, QPoint pixel) {
+    Session& s = form.session();
+    BigWindow& big = *form.Big();
+    const PictureBox& box = *BoxOf(big, view);
+    // The pairs and the layout measures are in twips; the box reports pixels.
+    const double tppX = TwipsPerPixelX(box), tppY = TwipsPerPixelY(box);
+    ReadoutLayout layout;
+    layout.boxWidth = box.width() * tppX;
+    layout.textWidth = big.ReadoutWidth() * tppX;
+    layout.charHeight = s.layout.Char_Height;
+    const auto readout = Big_Readout(s.track, s.views, view, pixel.x() * tppX, pixel.y() * tppY, layout);
+    if (!readout) return;
+    big.ShowReadout(ReadoutOf(big, view), QString::fromStdString(readout->text),
+                    QPoint(ToPixels(readout->left, tppX), ToPixels(readout->top, tppY)));
+}
+
+void Hide_Big_Readout(RW_form& form, BigView view) {
+    BigWindow& big = *form.Big();
+    ReadoutOf(big, view)->hide();
+    BoxOf(big, view)->update();
+}

@@ -8,9 +8,10 @@ namespace {
 
 // Passes every box on and keeps the answer to the backup question, the one Yes/No/Cancel box.
 class BackupAnswer : public Dialogs {
-public:
+  public:
     explicit BackupAnswer(Dialogs& inner) : inner_(inner) {}
-    MsgAnswer Message(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& title) override {
+    MsgAnswer Message(const std::string& text, MsgButtons buttons, MsgIcon icon,
+                      const std::string& title) override {
         const MsgAnswer answer = inner_.Message(text, buttons, icon, title);
         if (buttons == MsgButtons::YesNoCancel) cancelled = answer == MsgAnswer::Cancel;
         return answer;
@@ -25,7 +26,7 @@ public:
     }
     bool cancelled = false;
 
-private:
+  private:
     Dialogs& inner_;
 };
 

@@ -16,7 +16,8 @@ Export_Form::Export_Form(Session& session, QWidget* parent) : QDialog(parent), s
     setWindowTitle("Export a Route");
     setModal(false);
     Hint = new QLabel(
-        "Enter a Route Number and click EXPORT. Then Cut the text from the box below and Paste it in an email "
+        "Enter a Route Number and click EXPORT. Then Cut the text from the box below and Paste it in an "
+        "email "
         "or other text file.",
         this);
     Hint->setWordWrap(true);

@@ -11,7 +11,7 @@ struct Session;
 // hiding it keeps what it shows for the next opening.
 class Export_Form : public QDialog {
     Q_OBJECT
-public:
+  public:
     Export_Form(Session& session, QWidget* parent);
 
     QLabel* Hint = nullptr;
@@ -25,6 +25,6 @@ public:
     void Open();
     void Export_Button_Click();
 
-private:
+  private:
     Session& session_;
 };

@@ -57,17 +57,21 @@ void Import_Form::Import_button_Click() {
     const std::string typed = Route_Number->text().toStdString();
     const ImportResult result = ImportRoute(session_, platform_.dialogs, text, typed);
     switch (result.status) {
-        case ImportStatus::EmptyText: Import_Box->setFocus(); break;
+        case ImportStatus::EmptyText:
+            Import_Box->setFocus();
+            break;
         case ImportStatus::NumberUsed:
             Route_Number->clear();
             Route_Number->setFocus();
             break;
         case ImportStatus::Refused:
-        case ImportStatus::TableFull: break;
+        case ImportStatus::TableFull:
+            break;
         case ImportStatus::Imported:
             // The number taken from the text shows in the field, as if typed.
             if (typed.empty())
-                Route_Number->setText(QString::fromStdString(TrimRight(session_.routes.At(result.routeIndex).Number)));
+                Route_Number->setText(
+                    QString::fromStdString(TrimRight(session_.routes.At(result.routeIndex).Number)));
             if (onImported) onImported(result);
             accept();
             break;

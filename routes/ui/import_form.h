@@ -14,7 +14,7 @@ struct Session;
 // one typed. Modal; hiding it keeps what it holds for the next opening.
 class Import_Form : public QDialog {
     Q_OBJECT
-public:
+  public:
     Import_Form(Session& session, Platform& platform, QWidget* parent);
 
     QLabel* Hint = nullptr;
@@ -31,7 +31,7 @@ public:
     void Open();
     void Import_button_Click();
 
-private:
+  private:
     Session& session_;
     Platform& platform_;
 };

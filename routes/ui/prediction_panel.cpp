@@ -13,8 +13,11 @@
 PredictionPanel::PredictionPanel(RW_form& form) : QObject(&form), form_(form) {
     MainControls& c = form.c;
     // The scroll bars take the keys once a click on a result box sends the focus to them.
-    c.Pace_scroll->setFocusPolicy(Qt::StrongFocus);
-    c.RF_scroll->setFocusPolicy(Qt::StrongFocus);
+    // They set values, not a view: Right and the wheel turned up raise the value.
+    for (QScrollBar* bar : {c.Pace_scroll, c.RF_scroll}) {
+        bar->setFocusPolicy(Qt::StrongFocus);
+        bar->setInvertedControls(false);
+    }
     connect(c.Pace_scroll, &QScrollBar::valueChanged, this, &PredictionPanel::paceChanged);
     connect(c.RF_scroll, &QScrollBar::valueChanged, this, &PredictionPanel::ridingFactorChanged);
     connect(c.Miles_text, &QLineEdit::returnPressed, this, &PredictionPanel::Run);

@@ -8,7 +8,7 @@ class RW_form;
 // scroll bars and the four results. Every change of an input predicts again.
 class PredictionPanel : public QObject {
     Q_OBJECT
-public:
+  public:
     explicit PredictionPanel(RW_form& form);
 
     // Predicts from the panel's inputs; without a distance the results keep what they show.
@@ -16,10 +16,10 @@ public:
     // Shows the panel with a distance (miles) and climbing (feet) and predicts.
     void Show(const std::string& milesText, const std::string& climbingText);
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void paceChanged(int pace);
     void ridingFactorChanged(int position);
 

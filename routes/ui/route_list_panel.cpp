@@ -17,16 +17,18 @@
 namespace {
 
 constexpr std::array<RouteSortKey, 3> kSortKeys = {RouteSortKey::Mileage, RouteSortKey::Climbing,
-                                                  RouteSortKey::Number};
+                                                   RouteSortKey::Number};
 constexpr std::array<RouteFilter, 3> kFilters = {RouteFilter::All, RouteFilter::IncludeRoad,
-                                                RouteFilter::StartLocation};
+                                                 RouteFilter::StartLocation};
 
-bool isHeader(const QString& line) { return line.startsWith('<'); }
+bool isHeader(const QString& line) {
+    return line.startsWith('<');
+}
 
 // F_list keeps its lines in the order riders look names up: the header in angle brackets first, then
 // the names without regard to letter case.
 class ChoiceLine : public QListWidgetItem {
-public:
+  public:
     using QListWidgetItem::QListWidgetItem;
     bool operator<(const QListWidgetItem& other) const override {
         const QString a = text();
@@ -48,7 +50,8 @@ bool isEnterKey(const QEvent* event) {
 
 RouteListPanel::RouteListPanel(RW_form& form) : QObject(&form), form_(form) {
     MainControls& c = form.c;
-    for (QRadioButton* sort : c.Sort_opt) connect(sort, &QRadioButton::clicked, this, [this] {
+    for (QRadioButton* sort : c.Sort_opt)
+        connect(sort, &QRadioButton::clicked, this, [this] {
             if (form_.session().Opt_Step >= 0) rebuildOnClick();
         });
     connect(c.Sort_check, &QCheckBox::clicked, this, &RouteListPanel::rebuildOnClick);
@@ -149,7 +152,8 @@ void RouteListPanel::filterClicked(RouteFilter filter) {
 
 std::vector<std::string> RouteListPanel::fLines() const {
     std::vector<std::string> lines;
-    for (int i = 0; i < form_.c.F_list->count(); ++i) lines.push_back(form_.c.F_list->item(i)->text().toStdString());
+    for (int i = 0; i < form_.c.F_list->count(); ++i)
+        lines.push_back(form_.c.F_list->item(i)->text().toStdString());
     return lines;
 }
 

@@ -12,7 +12,7 @@ class RW_form;
 // include a road, routes from a start location, with F_list and the type-ahead box) and its sort frame.
 class RouteListPanel : public QObject {
     Q_OBJECT
-public:
+  public:
     explicit RouteListPanel(RW_form& form);
 
     RouteListState& state() { return state_; }
@@ -29,10 +29,10 @@ public:
     // Selects a row as the program, not the user, does: the click handlers ignore it.
     void SelectRow(int row);
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void readFrames();
     void rebuildOnClick();
     void filterClicked(RouteFilter filter);

@@ -19,13 +19,16 @@
 #include "routes/tracing.h"
 #include "routes/ui/prediction_panel.h"
 #include "routes/ui/route_list_panel.h"
+#include "views/ui/route_views.h"
 
 namespace {
 
-constexpr int kTitleLength = 80;             // characters a stored title keeps
-constexpr double kTitleWidthShort = 57;       // character widths the title box leaves for the panel
+constexpr int kTitleLength = 80;         // characters a stored title keeps
+constexpr double kTitleWidthShort = 57;  // character widths the title box leaves for the panel
 
-bool isEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+bool isEnterKey(int key) {
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
 
 QStringList toQt(const std::vector<std::string>& lines) {
     QStringList out;
@@ -34,7 +37,9 @@ QStringList toQt(const std::vector<std::string>& lines) {
 }
 
 // A title as the box shows it: trailing blanks left out, so that typing at its end extends the title.
-QString shownTitle(const std::string& title) { return QString::fromStdString(TrimRight(title)); }
+QString shownTitle(const std::string& title) {
+    return QString::fromStdString(TrimRight(title));
+}
 
 }  // namespace
 
@@ -45,7 +50,8 @@ RouteShow::RouteShow(RW_form& form, RouteListPanel& list, PredictionPanel& predi
     connect(c.T_list, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { tListClicked(form_.c.T_list->row(item)); });
     connect(c.Select_button, &QPushButton::clicked, this, &RouteShow::selectClicked);
-    for (QWidget* w : std::initializer_list<QWidget*>{c.Route_list, c.T_list, c.Title_box}) w->installEventFilter(this);
+    for (QWidget* w : std::initializer_list<QWidget*>{c.Route_list, c.T_list, c.Title_box})
+        w->installEventFilter(this);
 }
 
 void RouteShow::routeListClicked() {
@@ -70,7 +76,8 @@ bool RouteShow::ShowSelectedRoute() {
     s.Opt_Step = 2;
     if (!trace.traced) {
         if (!trace.message.empty())
-            form_.platform().dialogs.Message(trace.message, MsgButtons::Ok, MsgIcon::Exclamation, kDefaultTitle);
+            form_.platform().dialogs.Message(trace.message, MsgButtons::Ok, MsgIcon::Exclamation,
+                                             kDefaultTitle);
         return false;
     }
     showTrace(trace);
@@ -85,17 +92,20 @@ void RouteShow::showTrace(const TraceResult& trace) {
     c.T_list->show();
     c.Title_box->setMaxLength(kTitleLength);
     c.Title_box->setText(shownTitle(trace.title));
-    const int shortBy = static_cast<int>(std::lround(kTitleWidthShort * m.Char_Width / form_.TwipsPerPixel()));
+    const int shortBy =
+        static_cast<int>(std::lround(kTitleWidthShort * m.Char_Width / form_.TwipsPerPixel()));
     c.Title_box->resize(std::max(0, form_.inner()->width() - shortBy), c.Title_box->height());
 
-    for (QWidget* w : std::initializer_list<QWidget*>{c.Route_list, c.Routes_frame, c.F_list, c.MapBox, c.Undo_button})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{c.Route_list, c.Routes_frame, c.F_list, c.MapBox, c.Undo_button})
         w->hide();
     c.Select_button->setText("Select");
-    for (QWidget* w : std::initializer_list<QWidget*>{c.Plan, c.Profile, c.Title_box, c.Plot_button, c.End_button,
-                                                      c.Select_button})
+    for (QWidget* w : std::initializer_list<QWidget*>{c.Plan, c.Profile, c.Title_box, c.Plot_button,
+                                                      c.End_button, c.Select_button})
         w->show();
     c.Label1->setText("Show existing route ---");
     c.Label2->setText("Plot, End, or select another route.");
+    Draw_Route_Views(form_);
     predictions_.Show(trace.milesText, trace.climbingText);
 }
 
@@ -115,8 +125,8 @@ void RouteShow::selectClicked() {
     Session& s = form_.session();
     MainControls& c = form_.c;
     if (s.Opt != kOptShow || (s.Opt_Step != 2 && s.Opt_Step != 4)) return;
-    for (QWidget* w : std::initializer_list<QWidget*>{c.Plan, c.Profile, c.Title_box, c.Plot_button, c.Select_button,
-                                                      c.T_list, c.Predictions_frame})
+    for (QWidget* w : std::initializer_list<QWidget*>{c.Plan, c.Profile, c.Title_box, c.Plot_button,
+                                                      c.Select_button, c.T_list, c.Predictions_frame})
         w->hide();
     // The route shown, not the row number: after an import the rebuilt list holds more lines.
     const int route = s.track.Cur_Route;
@@ -132,10 +142,12 @@ void RouteShow::tListClicked(int row) {
     Session& s = form_.session();
     if (s.Opt != kOptShow || s.Opt_Step != 2) return;
     std::vector<std::string> lines;
-    for (int i = 0; i < form_.c.T_list->count(); ++i) lines.push_back(form_.c.T_list->item(i)->text().toStdString());
+    for (int i = 0; i < form_.c.T_list->count(); ++i)
+        lines.push_back(form_.c.T_list->item(i)->text().toStdString());
     const auto pick = PickListingLine(lines, row);
     if (!pick) return;
     predictions_.Show(pick->milesText, pick->climbingText);
+    Locate_On_Views(form_, static_cast<float>(pick->markDist));
 }
 
 // True when the key is taken here and must not reach the box.

@@ -11,17 +11,17 @@ struct TraceResult;
 // a click on a listing line predicts up to that line.
 class RouteShow : public QObject {
     Q_OBJECT
-public:
+  public:
     RouteShow(RW_form& form, RouteListPanel& list, PredictionPanel& predictions);
 
     // Traces the route on the selected line of Route_list and shows it (the option then waits at
     // Opt_Step 2). The header line traces nothing; false when nothing was shown.
     bool ShowSelectedRoute();
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void routeListClicked();
     void showTrace(const TraceResult& trace);
     void storeTitle();

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int kColumns = 84;   // an 80-character line with room for the scroll bar
+constexpr int kColumns = 84;  // an 80-character line with room for the scroll bar
 constexpr int kLines = 16;
 
 }  // namespace

@@ -53,4 +53,6 @@ void RoutesControllers::reloadRoutes() {
     if (Read_Routes_file(s, form_.platform()) == RoutesReadOutcome::EndProgram) form_.endProgram();
 }
 
-RoutesControllers& AttachRoutesControllers(RW_form& form) { return *new RoutesControllers(form); }
+RoutesControllers& AttachRoutesControllers(RW_form& form) {
+    return *new RoutesControllers(form);
+}

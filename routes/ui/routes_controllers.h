@@ -12,7 +12,7 @@ class RW_form;
 // export and import, and reloading the routes file. Owned by the window.
 class RoutesControllers : public QObject {
     Q_OBJECT
-public:
+  public:
     explicit RoutesControllers(RW_form& form);
 
     PredictionPanel* predictions = nullptr;
@@ -21,7 +21,7 @@ public:
     Export_Form* exportForm = nullptr;
     Import_Form* importForm = nullptr;
 
-private:
+  private:
     void importRoute();
     void reloadRoutes();
 

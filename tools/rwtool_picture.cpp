@@ -3,50 +3,20 @@
 #include <QImage>
 #include <QString>
 #include <cstdio>
-#include <filesystem>
 #include <optional>
 
 #include "common/numtext.h"
 #include "common/session.h"
-#include "common/textfile.h"
 #include "platform/qimage_canvas.h"
-#include "roads/densify.h"
-#include "roads/road_files.h"
-#include "routes/routes_file.h"
 #include "routes/tracing.h"
 #include "tools/rwtool.h"
+#include "tools/rwtool_data.h"
 #include "views/draw/view_pictures.h"
 
 namespace {
 
 constexpr double kScreenDpi = 96;  // the picture's logical DPI: 15 twips a pixel
 constexpr long kMaxSide = 10000;   // pixels
-
-// Road files, routes file and densification, as start-up loads them. An error text when one fails.
-std::optional<std::string> LoadRegion(Session& s, const std::string& given) {
-    std::string dir = std::filesystem::absolute(given).lexically_normal().string();
-    if (dir.back() != '/') dir += '/';
-    s.home = dir;
-    s.settings.path = dir;
-    s.settings.Lpath = dir + "LISTINGS/";
-    if (auto p = ReadRoadFiles(s.DataPath("ROADS3a.LIB"), s.DataPath("ROADS3b.LIB"), s.roads))
-        return "Cannot find/open " + p->file + " file." + (p->line > 0 ? "\n" + ProblemLineText(*p) : "");
-    const auto lines = ReadTextLines(s.DataPath(kRoutesFileName));
-    if (!lines) return RoutesReadFailureText(dir, std::nullopt);
-    RoutesParse parsed = ParseRoutesLines(*lines);
-    if (parsed.problem) return RoutesReadFailureText(dir, parsed.problem);
-    s.routes.Routes = std::move(parsed.routes);
-    if (auto road = DensifyAllRoads(s.roads))
-        return "Road " + Digits(*road) + " has too many points after densification.";
-    return std::nullopt;
-}
-
-int RouteIndex(const RouteTable& table, const std::string& number) {
-    const std::string wanted = PadRight(number, 6);
-    for (int i = 1; i <= table.Route_Count(); ++i)
-        if (table.At(i).Number == wanted) return i;
-    return 0;
-}
 
 // "1200x800" into pixels; false unless both sides are whole numbers from 1 to 10000.
 bool ParseSize(const std::string& text, int& w, int& h) {
@@ -95,9 +65,10 @@ int CmdPicture(const ToolArgs& given) {
         return Usage(
             "picture NUMBER --view plan|profile|bigplan|bigprofile [--size WxH] --out FILE.png [--data DIR]");
 
-    Session s;
-    if (auto error = LoadRegion(s, dir)) return Fail(*error);
-    const int index = RouteIndex(s.routes, args[0]);
+    ToolSession tool;
+    Session& s = tool.session;
+    if (auto error = LoadDataDirectory(tool, dir, false)) return Fail(*error);
+    const int index = FindRouteNumber(s.routes, args[0]);
     if (index == 0) return Fail("Route " + args[0] + " is not in the routes file.");
     s.Opt = kOptShow;
     const TraceResult traced = TraceStoredRoute(s, index);

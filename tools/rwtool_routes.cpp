@@ -16,75 +16,9 @@
 #include "routes/routes_file.h"
 #include "routes/tracing.h"
 #include "tools/rwtool.h"
+#include "tools/rwtool_data.h"
 
 namespace {
-
-// Without a window messages go to standard error; questions are answered as the tool stands for (No to
-// the backup question: the new file only) and not printed; other boxes get their OK.
-class ToolDialogs : public Dialogs {
-  public:
-    MsgAnswer Message(const std::string& text, MsgButtons buttons, MsgIcon icon,
-                      const std::string&) override {
-        if (icon != MsgIcon::Question) std::cerr << text << "\n";
-        return buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel ? MsgAnswer::No
-                                                                                  : MsgAnswer::Ok;
-    }
-    std::optional<std::string> InputBox(const std::string&, const std::string&, const std::string&) override {
-        return std::nullopt;
-    }
-    std::optional<std::string> OpenFile(const std::string&, const std::string&, const std::string&) override {
-        return std::nullopt;
-    }
-};
-
-class NoEditor : public Editor {
-  public:
-    bool Open(const std::string&) override { return false; }
-};
-
-class NoHelp : public HelpViewer {
-  public:
-    void ShowTopic(const std::string&, const std::string&) override {}
-};
-
-struct ToolSession {
-    Session session;
-    ToolDialogs dialogs;
-    NoEditor editor;
-    NoHelp help;
-    Platform platform{dialogs, editor, help};
-};
-
-// Loads the data directory as start-up does: road files, routes file, densification. An error text
-// when something cannot be read; a missing routes file is an empty table when `routesMayBeMissing`.
-std::optional<std::string> loadData(ToolSession& tool, const std::string& given, bool routesMayBeMissing) {
-    Session& s = tool.session;
-    // The data path is stored absolute, as the settings file holds it, so nothing is taken twice.
-    std::string dir = std::filesystem::absolute(given).lexically_normal().string();
-    if (dir.back() != '/') dir += '/';
-    s.home = dir;
-    s.settings.path = dir;
-    s.settings.Lpath = dir + "LISTINGS/";
-    if (auto p = ReadRoadFiles(s.DataPath("ROADS3a.LIB"), s.DataPath("ROADS3b.LIB"), s.roads))
-        return "Cannot find/open " + p->file + " file." + (p->line > 0 ? "\n" + ProblemLineText(*p) : "");
-    const auto lines = ReadTextLines(s.DataPath(kRoutesFileName));
-    if (lines) {
-        RoutesParse parsed = ParseRoutesLines(*lines);
-        if (parsed.problem) return RoutesReadFailureText(dir, parsed.problem);
-        s.routes.Routes = std::move(parsed.routes);
-    } else if (!routesMayBeMissing) {
-        return RoutesReadFailureText(dir, std::nullopt);
-    }
-    Calc_Road_Points(s.roads, tool.dialogs);
-    return std::nullopt;
-}
-
-int findRoute(const RouteTable& table, const std::string& number) {
-    const std::string wanted = PadRight(number, 6);
-    for (int i = 1; i <= table.Route_Count(); ++i)
-        if (table.At(i).Number == wanted) return i;
-    return 0;
-}
 
 void printLines(const std::vector<std::string>& lines) {
     for (const auto& line : lines) std::cout << line << "\n";
@@ -140,7 +74,7 @@ int CmdRoutes(const ToolArgs& given) {
         state.Filter_Start = start;
     }
     ToolSession tool;
-    if (auto error = loadData(tool, dir, false)) return Fail(*error);
+    if (auto error = LoadDataDirectory(tool, dir, false)) return Fail(*error);
     printLines(BuildRouteList(tool.session.routes, state).lines);
     return 0;
 }
@@ -152,8 +86,8 @@ int CmdTrace(const ToolArgs& given) {
     const bool trackOnly = TakeFlag(args, "--track");
     if (bad || args.size() != 1) return Usage("trace [--track] NUMBER [--data DIR]");
     ToolSession tool;
-    if (auto error = loadData(tool, dir, false)) return Fail(*error);
-    const int index = findRoute(tool.session.routes, args[0]);
+    if (auto error = LoadDataDirectory(tool, dir, false)) return Fail(*error);
+    const int index = FindRouteNumber(tool.session.routes, args[0]);
     if (index == 0) return Fail("Route " + args[0] + " is not in the routes file.");
     const TraceResult result = TraceStoredRoute(tool.session, index);
     if (!result.traced) return Fail(result.message);
@@ -192,7 +126,7 @@ int CmdExport(const ToolArgs& given) {
     const std::string dir = TakeDataDir(args, bad);
     if (bad || args.size() != 1) return Usage("export NUMBER [--data DIR]");
     ToolSession tool;
-    if (auto error = loadData(tool, dir, false)) return Fail(*error);
+    if (auto error = LoadDataDirectory(tool, dir, false)) return Fail(*error);
     std::cout << ExportBoxText(tool.session.routes, args[0]);
     return 0;
 }
@@ -206,7 +140,7 @@ int CmdImport(const ToolArgs& given) {
     if (bad || !args.empty()) return Usage("import [--number NUM] [--data DIR] < TEXT");
     const std::string text((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
     ToolSession tool;
-    if (auto error = loadData(tool, dir, true)) return Fail(*error);
+    if (auto error = LoadDataDirectory(tool, dir, true)) return Fail(*error);
     const ImportResult result = ImportRoute(tool.session, tool.dialogs, text, number);
     if (result.status == ImportStatus::EmptyText) return Fail("No route text on standard input.");
     if (result.status != ImportStatus::Imported) return 1;  // the message went to standard error

@@ -1,0 +1,45 @@
+#include "tools/rwtool_data.h"
+
+#include <filesystem>
+#include <iostream>
+
+#include "common/numtext.h"
+#include "common/textfile.h"
+#include "roads/densify.h"
+#include "roads/road_files.h"
+#include "routes/routes_file.h"
+
+MsgAnswer ToolDialogs::Message(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string&) {
+    if (icon != MsgIcon::Question) std::cerr << text << "\n";
+    return buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel ? MsgAnswer::No : MsgAnswer::Ok;
+}
+
+std::optional<std::string> LoadDataDirectory(ToolSession& tool, const std::string& given, bool routesMayBeMissing) {
+    Session& s = tool.session;
+    // The data path is stored absolute, as the settings file holds it, so nothing is taken twice.
+    std::string dir = std::filesystem::absolute(given).lexically_normal().string();
+    if (dir.back() != '/') dir += '/';
+    s.home = dir;
+    s.settings.path = dir;
+    s.settings.Lpath = dir + "LISTINGS/";
+    if (auto p = ReadRoadFiles(s.DataPath("ROADS3a.LIB"), s.DataPath("ROADS3b.LIB"), s.roads))
+        return "Cannot find/open " + p->file + " file." + (p->line > 0 ? "\n" + ProblemLineText(*p) : "");
+    const auto lines = ReadTextLines(s.DataPath(kRoutesFileName));
+    if (lines) {
+        RoutesParse parsed = ParseRoutesLines(*lines);
+        if (parsed.problem) return RoutesReadFailureText(dir, parsed.problem);
+        s.routes.Routes = std::move(parsed.routes);
+    } else if (!routesMayBeMissing) {
+        return RoutesReadFailureText(dir, std::nullopt);
+    }
+    Calc_Road_Points(s.roads, tool.dialogs);
+    return std::nullopt;
+}
+
+int FindRouteNumber(const RouteTable& table, const std::string& number) {
+    const std::string wanted = PadRight(number, 6);
+    for (int i = 1; i <= table.Route_Count(); ++i)
+        if (table.At(i).Number == wanted) return i;
+    return 0;
+}
+

@@ -154,8 +154,11 @@ TEST_F(RoutesWindowTest, TheHeaderLineTracesNothingAndTheListStaysUsable) {
     EXPECT_FALSE(c().T_list->isVisible());
     EXPECT_TRUE(c().Route_list->isVisible());
     EXPECT_EQ(session.Opt_Step, 2);
-    clickRoute("OKC011");
+    // The keyboard serves as well: down to the first route, Enter.
+    QTest::keyClick(c().Route_list, Qt::Key_Down);
+    QTest::keyClick(c().Route_list, Qt::Key_Return);
     EXPECT_TRUE(c().T_list->isVisible());
+    EXPECT_EQ(lines(c().T_list)[0], "Route number OKC011");
 }
 
 TEST_F(RoutesWindowTest, ModifyLeavesTheClickedLineSelectedForTheRouteBuilder) {

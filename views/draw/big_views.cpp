@@ -101,12 +101,6 @@ void Big_profile(Canvas& c, const DrawBox& box, Session& s) {
         DrawProfileWithoutElevations(c, track, s.views, Get_Bigscale, BigProfilePair, box, "#####0.");
         return;
     }
-    DrawFilledCurve(c, track, f);
-    const TrackPoint& last = track.P[static_cast<size_t>(n)];
-    MarkY(c, f.pair.X(last.Cum_Dist), f.pair.Y(last.Elev), 5, 12, box.cw);
-    DrawProfileGrid(c, f);
-    DrawProfileFrame(c, f);
-    DrawDistanceLabels(c, f, "#####0.");
-    DrawElevationLabels(c, f);
+    DrawProfileBody(c, track, f, "#####0.", box.cw);
     DrawNamedRoadFlags(c, track, s.roads, f);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "views/draw/marks.h"
 #include "views/number_pattern.h"
 #include "views/track_extents.h"
 
@@ -172,4 +173,15 @@ void DrawProfileWithoutElevations(Canvas& c, const TrackState& track, ViewState&
     const std::string note = "No elevations on this route";
     c.SetCurrent(f.pair.X(f.Dmax / 2) - c.TextWidth(note) / 2, f.pair.Y((f.Top + f.Floor) / 2) - box.ch / 2);
     c.Print(note);
+}
+
+void DrawProfileBody(Canvas& c, const TrackState& track, const ProfileFrame& f, const std::string& distancePattern,
+                     double cw) {
+    DrawFilledCurve(c, track, f);
+    const TrackPoint& last = track.P[static_cast<size_t>(TrackPointCount(track))];
+    MarkY(c, f.pair.X(last.Cum_Dist), f.pair.Y(last.Elev), 5, 12, cw);
+    DrawProfileGrid(c, f);
+    DrawProfileFrame(c, f);
+    DrawDistanceLabels(c, f, distancePattern);
+    DrawElevationLabels(c, f);
 }

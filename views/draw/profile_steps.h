@@ -46,6 +46,10 @@ void DrawProfileFrame(Canvas& c, const ProfileFrame& f);
 void DrawDistanceLabels(Canvas& c, const ProfileFrame& f, const std::string& pattern);
 void DrawElevationLabels(Canvas& c, const ProfileFrame& f);
 
+// The body both profiles share: filled curve, end mark, dotted grid, frame and both label rows.
+void DrawProfileBody(Canvas& c, const TrackState& track, const ProfileFrame& f, const std::string& distancePattern,
+                     double cw);
+
 // A pennant below (x, y): down 0.6 ch, right 2 cw, back to the pole at 0.3 ch.
 void DrawPennant(Canvas& c, double x, double y, const ProfileFrame& f);
 

@@ -35,12 +35,6 @@ void Plot_Profile(Canvas& c, const DrawBox& box, Session& s) {
     }
     c.Cls();
     DrawProfileTitle(c, box.W, box.cw);
-    DrawFilledCurve(c, track, f);
-    const TrackPoint& last = track.P[static_cast<size_t>(n)];
-    MarkY(c, f.pair.X(last.Cum_Dist), f.pair.Y(last.Elev), 5, 12, box.cw);
-    DrawProfileGrid(c, f);
-    DrawProfileFrame(c, f);
-    DrawDistanceLabels(c, f, "######0.");
-    DrawElevationLabels(c, f);
+    DrawProfileBody(c, track, f, "######0.", box.cw);
     DrawRoadFlags(c, track, f);
 }

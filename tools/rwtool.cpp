@@ -73,6 +73,7 @@ const CommandEntry kCommands[] = {
     {"export", CmdExport},
     {"import", CmdImport},
     {"picture", CmdPicture},
+    {"gpx", CmdGpx},
 };
 
 }  // namespace

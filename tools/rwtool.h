@@ -25,3 +25,4 @@ int CmdPredict(const ToolArgs& args);
 int CmdExport(const ToolArgs& args);
 int CmdImport(const ToolArgs& args);
 int CmdPicture(const ToolArgs& args);
+int CmdGpx(const ToolArgs& args);

@@ -2,8 +2,10 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QMouseEvent>
 #include <QLabel>
+#include <QLayout>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -32,7 +34,16 @@ RW_form::RW_form(Session& session, Platform& platform, Printers& printers, QWidg
     connect(c.End_button, &QPushButton::clicked, this, &RW_form::End_button_Click);
 }
 
-RW_form::~RW_form() = default;
+RW_form::~RW_form() {
+    // The option controllers filter the controls' events. They go first, while this window is still
+    // whole: destroying the controls sends focus and child events that a filter would otherwise take
+    // to a half-destroyed window.
+    QList<QPointer<QObject>> controllers;
+    for (QObject* child : children())
+        if (!child->isWidgetType() && !qobject_cast<QLayout*>(child) && !qobject_cast<QAction*>(child))
+            controllers.append(child);
+    for (const QPointer<QObject>& controller : controllers) delete controller.data();
+}
 
 void RW_form::connectMenus() {
     const MainMenus& m = menus;

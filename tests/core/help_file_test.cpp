@@ -47,8 +47,8 @@ TEST(HelpFile, SearchNeedsEveryWordAndPutsTitleMatchesFirst) {
         EXPECT_EQ(keys, c.keys) << c.query;
     }
     // A title match comes before a text match.
-    const auto ranked = SearchHelpTopics(
-        ParseHelpTopics("<a name=\"A\"></a><p>wind</p><a name=\"B\"></a><h2>Wind</h2>"), "wind");
+    const auto windTopics = ParseHelpTopics("<a name=\"A\"></a><p>wind</p><a name=\"B\"></a><h2>Wind</h2>");
+    const auto ranked = SearchHelpTopics(windTopics, "wind");
     ASSERT_EQ(ranked.size(), 2u);
     EXPECT_EQ(ranked[0]->key, "B");
 }

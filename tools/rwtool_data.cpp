@@ -43,3 +43,15 @@ int FindRouteNumber(const RouteTable& table, const std::string& number) {
     return 0;
 }
 
+
+std::optional<std::string> LoadAndTraceRoute(ToolSession& tool, const std::string& dir, const std::string& number,
+                                             TraceResult& result) {
+    if (auto error = LoadDataDirectory(tool, dir, false)) return error;
+    Session& s = tool.session;
+    const int index = FindRouteNumber(s.routes, number);
+    if (index == 0) return "Route " + number + " is not in the routes file.";
+    s.Opt = kOptShow;
+    result = TraceStoredRoute(s, index);
+    if (!result.traced) return result.message;
+    return std::nullopt;
+}

@@ -4,6 +4,7 @@
 
 #include "common/platform_api.h"
 #include "common/session.h"
+#include "routes/tracing.h"
 
 // Without a window messages go to standard error; questions are answered as the tool stands for (No to
 // the backup question: the new file only) and not printed; other boxes get their OK.
@@ -43,3 +44,8 @@ std::optional<std::string> LoadDataDirectory(ToolSession& tool, const std::strin
 
 // Index of the first route in table order whose number is `number` (padded to six characters); 0 if none.
 int FindRouteNumber(const RouteTable& table, const std::string& number);
+
+// Loads the data directory and traces the first route numbered `number` as the Show option does. An error
+// text when the data cannot be read, the route is not there or its trace stops.
+std::optional<std::string> LoadAndTraceRoute(ToolSession& tool, const std::string& dir, const std::string& number,
+                                             TraceResult& result);

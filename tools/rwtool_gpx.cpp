@@ -13,13 +13,9 @@ int CmdGpx(const ToolArgs& given) {
     if (bad || args.size() != 1) return Usage("gpx NUMBER [--data DIR]");
     ToolSession tool;
     Session& s = tool.session;
-    if (auto error = LoadDataDirectory(tool, dir, false)) return Fail(*error);
-    const int index = FindRouteNumber(s.routes, args[0]);
-    if (index == 0) return Fail("Route " + args[0] + " is not in the routes file.");
-    s.Opt = kOptShow;
-    const TraceResult traced = TraceStoredRoute(s, index);
-    if (!traced.traced) return Fail(traced.message);
-    const Route& route = s.routes.At(index);
+    TraceResult traced;
+    if (auto error = LoadAndTraceRoute(tool, dir, args[0], traced)) return Fail(*error);
+    const Route& route = s.routes.At(s.track.Cur_Route);
     std::cout << TrackGpxText(s.track, route.Number, route.Title);
     return 0;
 }

@@ -67,12 +67,8 @@ int CmdPicture(const ToolArgs& given) {
 
     ToolSession tool;
     Session& s = tool.session;
-    if (auto error = LoadDataDirectory(tool, dir, false)) return Fail(*error);
-    const int index = FindRouteNumber(s.routes, args[0]);
-    if (index == 0) return Fail("Route " + args[0] + " is not in the routes file.");
-    s.Opt = kOptShow;
-    const TraceResult traced = TraceStoredRoute(s, index);
-    if (!traced.traced) return Fail(traced.message);
+    TraceResult traced;
+    if (auto error = LoadAndTraceRoute(tool, dir, args[0], traced)) return Fail(*error);
 
     EnsureGuiApplication();
     QImage image(w, h, QImage::Format_RGB32);

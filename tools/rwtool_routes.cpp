@@ -86,11 +86,8 @@ int CmdTrace(const ToolArgs& given) {
     const bool trackOnly = TakeFlag(args, "--track");
     if (bad || args.size() != 1) return Usage("trace [--track] NUMBER [--data DIR]");
     ToolSession tool;
-    if (auto error = LoadDataDirectory(tool, dir, false)) return Fail(*error);
-    const int index = FindRouteNumber(tool.session.routes, args[0]);
-    if (index == 0) return Fail("Route " + args[0] + " is not in the routes file.");
-    const TraceResult result = TraceStoredRoute(tool.session, index);
-    if (!result.traced) return Fail(result.message);
+    TraceResult result;
+    if (auto error = LoadAndTraceRoute(tool, dir, args[0], result)) return Fail(*error);
     if (trackOnly) {
         printTrack(tool.session.track);
     } else {

@@ -35,6 +35,25 @@ void CurveOutline(Canvas& c, const TrackState& track, const ProfileFrame& f, int
     c.LineTo(p.X(first.Cum_Dist), p.Y(first.Elev));
 }
 
+// The frame of a profile just scaled: Top is the scaled maximum, Base three steps below it, Floor one more.
+ProfileFrame frameAfterScaling(ViewState& v, AxisPair (*pairOf)(const ViewState&), const Extents& e, float a,
+                               const DrawBox& box) {
+    v.Elev_Ticks = 3;
+    ProfileFrame f;
+    f.pair = pairOf(v);
+    f.Dmax = e.Xmax;
+    f.Top = e.Ymax;
+    f.a = a;
+    f.Base = f.Top - 3 * a;
+    f.Floor = f.Base - a;
+    f.distTicks = v.Dist_Ticks;
+    f.elevTicks = v.Elev_Ticks;
+    f.cw = box.cw;
+    f.ch = box.ch;
+    f.W = box.W;
+    return f;
+}
+
 }  // namespace
 
 bool FitProfileFrame(const TrackState& track, ViewState& v, ProfileScaling scaling,
@@ -44,18 +63,7 @@ bool FitProfileFrame(const TrackState& track, ViewState& v, ProfileScaling scali
     if (!pe.any) return false;
     float a = 0;
     if (!scaling(v, pe.e, a, ScaleWhich::Profile, box.Size())) return false;
-    v.Elev_Ticks = 3;
-    frame.pair = pairOf(v);
-    frame.Dmax = pe.e.Xmax;
-    frame.Top = pe.e.Ymax;
-    frame.a = a;
-    frame.Base = frame.Top - 3 * a;
-    frame.Floor = frame.Base - a;
-    frame.distTicks = v.Dist_Ticks;
-    frame.elevTicks = v.Elev_Ticks;
-    frame.cw = box.cw;
-    frame.ch = box.ch;
-    frame.W = box.W;
+    frame = frameAfterScaling(v, pairOf, pe.e, a, box);
     return true;
 }
 
@@ -157,17 +165,7 @@ void DrawProfileWithoutElevations(Canvas& c, const TrackState& track, ViewState&
         e.Xmax = std::max(e.Xmax, track.P[static_cast<size_t>(k)].Cum_Dist);
     float a = 0;
     if (!scaling(v, e, a, ScaleWhich::Profile, box.Size())) return;
-    ProfileFrame f;
-    f.pair = pairOf(v);
-    f.Dmax = e.Xmax;
-    f.Top = e.Ymax;
-    f.a = a;
-    f.Base = f.Top - 3 * a;
-    f.Floor = f.Base - a;
-    f.distTicks = v.Dist_Ticks;
-    f.cw = box.cw;
-    f.ch = box.ch;
-    f.W = box.W;
+    const ProfileFrame f = frameAfterScaling(v, pairOf, e, a, box);
     DrawProfileFrame(c, f);
     DrawDistanceLabels(c, f, distPattern);
     const std::string note = "No elevations on this route";

@@ -7,24 +7,9 @@
 #include "roads/densify.h"
 #include "roads/road_files.h"
 #include "tools/rwtool.h"
+#include "tools/rwtool_data.h"
 
 namespace {
-
-// Without a window the start-up's message boxes go to standard error; every box takes its first button.
-class StderrDialogs : public Dialogs {
-  public:
-    MsgAnswer Message(const std::string& text, MsgButtons buttons, MsgIcon, const std::string&) override {
-        std::cerr << text << "\n";
-        return buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel ? MsgAnswer::Yes
-                                                                                  : MsgAnswer::Ok;
-    }
-    std::optional<std::string> InputBox(const std::string&, const std::string&, const std::string&) override {
-        return std::nullopt;
-    }
-    std::optional<std::string> OpenFile(const std::string&, const std::string&, const std::string&) override {
-        return std::nullopt;
-    }
-};
 
 bool isListed(const RoadDatabase& db, int n) {
     for (int e : db.Road_List)
@@ -58,7 +43,7 @@ int CmdRoads(const ToolArgs& given) {
         return Fail("Cannot find/open " + p->file + " file." +
                     (p->line > 0 ? "\n" + ProblemLineText(*p) : ""));
     }
-    StderrDialogs dialogs;
+    ToolDialogs dialogs;
     Calc_Road_Points(db, dialogs);
     if (!db.ValidEntry(static_cast<int>(n)) || !isListed(db, static_cast<int>(n)))
         return Fail("Road " + Digits(n) + " is not in the road database.");

@@ -191,7 +191,7 @@ std::string IniFileText(const Settings& s) {
 bool Write_INI_file(Session& session, Platform& platform) {
     std::string error;
     if (!WriteFileAtomic(session.home + kIniFileName, IniFileText(session.settings), &error)) {
-        Report_Error(platform.dialogs, "Write_INI_file", {75, "Path/File access error: " + error});
+        Report_Error(platform.dialogs, "Write_INI_file", rw_errors::PathAccess(error));
         return false;
     }
     return true;

@@ -30,7 +30,13 @@ double Val(std::string_view text) {
 
 long CInt(double value) {
     if (!std::isfinite(value)) return 0;
-    return static_cast<long>(std::nearbyint(value));  // default rounding mode: halves to even
+    const double rounded = std::nearbyint(value);  // default rounding mode: halves to even
+    // Beyond long's range the conversion is undefined; such values come only from malformed files,
+    // whose readers refuse anything outside their field's much smaller range anyway.
+    constexpr double kLimit = 9.0e18;
+    if (rounded >= kLimit) return static_cast<long>(kLimit);
+    if (rounded <= -kLimit) return -static_cast<long>(kLimit);
+    return static_cast<long>(rounded);
 }
 
 std::string Str(double value) {

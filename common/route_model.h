@@ -23,6 +23,10 @@ struct RouteTable {
     // Route_Order[k]: route index (1-based) shown on line k of the route list; [0] is the header, 0.
     std::vector<int> Route_Order = std::vector<int>(1, 0);
 
+    // When the routes file exists but could not be read: the name it is moved to before the table is
+    // first written over it, so a file the program failed to read is never lost. Empty otherwise.
+    std::string keepUnreadAs;
+
     int Route_Count() const { return static_cast<int>(Routes.size()); }
     const Route& At(int i) const { return Routes[static_cast<size_t>(i - 1)]; }
     Route& At(int i) { return Routes[static_cast<size_t>(i - 1)]; }

@@ -105,7 +105,7 @@ std::optional<LoadProblem> readScale(LineCursor& cur, const char* name, float& v
         return problem(cur.Number() + 1, std::string("the file ends before the ") + name + " line");
     const auto number = LeadingNumber(line);
     if (!number) return problem(cur.Number(), std::string(name) + " is not a number");
-    value = static_cast<float>(*number);
+    if (!ToSingle(*number, value)) return problem(cur.Number(), std::string(name) + " is out of range");
     return std::nullopt;
 }
 

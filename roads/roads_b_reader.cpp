@@ -11,6 +11,7 @@ namespace {
 constexpr const char* kFile = "ROADS3b.LIB";
 // Ids a stored point may carry: 0 shape point up to the highest entry number.
 constexpr long kMaxPointId = kMaxEntry;
+constexpr float kMaxDegrees = 360;
 
 LoadProblem problem(int line, std::string what) {
     return {kFile, line, std::move(what)};
@@ -69,11 +70,13 @@ std::optional<std::string> readPoint(std::string_view line, Road_Point& pt) {
     float* const positionOnly[] = {&pt.Y, &pt.X};
     float* const* targets = n > 0 ? withSurvey : positionOnly;
     for (int i = 1; i < expected; ++i) {
-        const float single = static_cast<float>(v[i]);
-        if (bad[i] || !std::isfinite(single))
+        if (bad[i] || !ToSingle(v[i], *targets[i - 1]))
             return "'" + std::string(text[i]) + "' is not a number in range";
-        *targets[i - 1] = single;
     }
+    // Map coordinates are degrees; anything further out is a typing slip, and would overflow the grid
+    // arithmetic of densification.
+    if (std::fabs(pt.X) > kMaxDegrees || std::fabs(pt.Y) > kMaxDegrees)
+        return "the position " + Trim(Str(pt.Y)) + ", " + Trim(Str(pt.X)) + " is outside -360..360 degrees";
     return std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 #include "roads/text_fields.h"
 
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -147,4 +148,10 @@ std::optional<double> LeadingNumber(std::string_view text) {
     if (i < text.size() && text[i] == '.') ++i;
     if (i >= text.size() || !isDigit(text[i])) return std::nullopt;
     return Val(text);
+}
+
+bool ToSingle(double value, float& out) {
+    if (!std::isfinite(value) || std::fabs(value) > static_cast<double>(FLT_MAX)) return false;
+    out = static_cast<float>(value);
+    return true;
 }

@@ -47,3 +47,6 @@ bool ParseNumber(std::string_view field, double& out);
 // The leading number of a column range: blanks skipped, then a sign, digits and one decimal point;
 // reading stops at the first other character. Nothing when no digit is found.
 std::optional<double> LeadingNumber(std::string_view text);
+
+// A number as a single-precision real; false when it is beyond what a single holds (or not a number).
+bool ToSingle(double value, float& out);

@@ -65,14 +65,9 @@ std::variant<Route, RouteTextProblem> ParseRouteText(const std::string& pasted) 
     const size_t numberEnd = text.find('\r', numberStart);
     if (numberStart > text.size() || numberEnd == std::string::npos)
         return RouteTextProblem{"The route text has no line break after its number line."};
-    const std::string numberLine = text.substr(numberStart, numberEnd - numberStart);
-    route.Number = PadRight(Columns(numberLine, 1, 6), 6);
-    route.Miles = static_cast<float>(Val(Columns(numberLine, 8, 15)));
-    route.Feet = static_cast<float>(Val(Columns(numberLine, 23, 30)));
-    const long count = CInt(Val(Columns(numberLine, 37, 40)));
-    if (count < 1 || count > kMaxRouteEntries)
-        return RouteTextProblem{"The number line gives " + Digits(count) + " entries; a route holds 1 to " +
-                                Digits(kMaxRouteEntries) + "."};
+    long count = 0;
+    if (auto what = ReadNumberLine(text.substr(numberStart, numberEnd - numberStart), route, count))
+        return RouteTextProblem{"The number line of " + *what};
 
     size_t pos = numberEnd + 2;
     while (route.Npts() < count) {
@@ -94,6 +89,11 @@ std::variant<Route, RouteTextProblem> ParseRouteText(const std::string& pasted) 
     return RouteTextProblem{"The entries hold no 9999 within the " + Digits(count) + " entries stated."};
 }
 
+std::string ControlCharacterNumberText() {
+    return "A route number is six letters, digits or other printable characters.\n"
+           "Tabs, line breaks and other control characters cannot be stored.";
+}
+
 std::string TooManyRoutesText() {
     return "Edit Routes.Lib file and delete some.\nToo many routes. Max =  " + Digits(kMaxRoutes);
 }
@@ -111,6 +111,11 @@ ImportResult ImportRoute(Session& session, Dialogs& dialogs, const std::string& 
     }
     Route route = std::get<Route>(std::move(parsed));
     const std::string number = typedNumber.empty() ? route.Number : typedNumber;
+    if (HasControlCharacter(number)) {
+        dialogs.Message(ControlCharacterNumberText(), MsgButtons::Ok, MsgIcon::Exclamation, kImportTitle);
+        result.status = ImportStatus::Refused;
+        return result;
+    }
     route.Number = PadRight(number, 6);
     for (const Route& stored : session.routes.Routes) {
         if (stored.Number != route.Number) continue;

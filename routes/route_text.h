@@ -46,5 +46,8 @@ struct ImportResult {
 ImportResult ImportRoute(Session& session, Dialogs& dialogs, const std::string& text,
                          const std::string& typedNumber);
 
+// Why a typed route number holding a control character is refused.
+std::string ControlCharacterNumberText();
+
 // "Too many routes. Max =  1500" preceded by the advice line, as route creation shows it.
 std::string TooManyRoutesText();

@@ -15,18 +15,27 @@ namespace {
 constexpr long kLargestEntry = 9999;
 constexpr long kSmallestEntry = -9999;
 constexpr size_t kEntriesPerLine = 16;
+constexpr const char* kMilesCode = "F8.1";
+constexpr const char* kFeetCode = "F8.0";
 
 bool isSeparator(char c) {
     return c == ' ' || c == ',' || c == '\t';
 }
 
+bool isSign(char c) {
+    return c == '-' || c == '+';
+}
+
+// Entries are separated by blanks or commas, and a sign also starts a new entry: "I5" writes -1005 as
+// five characters right after the entry before it ("   16-1005").
 std::vector<std::string> splitEntries(const std::string& line) {
     std::vector<std::string> tokens;
     size_t i = 0;
     while (i < line.size()) {
         while (i < line.size() && isSeparator(line[i])) ++i;
         size_t start = i;
-        while (i < line.size() && !isSeparator(line[i])) ++i;
+        if (i < line.size() && isSign(line[i])) ++i;
+        while (i < line.size() && !isSeparator(line[i]) && !isSign(line[i])) ++i;
         if (i > start) tokens.push_back(line.substr(start, i - start));
     }
     return tokens;
@@ -90,18 +99,12 @@ RoutesParse ParseRoutesLines(const std::vector<std::string>& lines) {
                                                lineLabel(next - 1) + "a title without its number line."};
             break;
         }
-        const std::string& numberLine = lines[next];
-        route.Number = PadRight(Upper(Columns(numberLine, 1, 6)), 6);
-        route.Miles = static_cast<float>(Val(Columns(numberLine, 8, 15)));
-        route.Feet = static_cast<float>(Val(Columns(numberLine, 23, 30)));
-        const long count = CInt(Val(Columns(numberLine, 37, 40)));
-        if (count < 1 || count > kMaxRouteEntries) {
-            result.problem = RoutesFileProblem{
-                static_cast<int>(next + 1), lineLabel(next) + "route " + TrimRight(route.Number) + " gives " +
-                                                Digits(count) + " entries; a route holds 1 to " +
-                                                Digits(kMaxRouteEntries) + "."};
+        long count = 0;
+        if (auto what = ReadNumberLine(lines[next], route, count)) {
+            result.problem = RoutesFileProblem{static_cast<int>(next + 1), lineLabel(next) + *what};
             break;
         }
+        route.Number = Upper(route.Number);
         ++next;
         route.Pts.reserve(static_cast<size_t>(count));
         if (auto problem = readEntries(lines, end, next, static_cast<int>(count), route)) {
@@ -114,9 +117,51 @@ RoutesParse ParseRoutesLines(const std::vector<std::string>& lines) {
     return result;
 }
 
+std::optional<std::string> ReadNumberLine(const std::string& line, Route& route, long& count) {
+    route.Number = PadRight(Columns(line, 1, 6), 6);
+    route.Miles = static_cast<float>(Val(Columns(line, 8, 15)));
+    route.Feet = static_cast<float>(Val(Columns(line, 23, 30)));
+    count = CInt(Val(Columns(line, 37, 40)));
+    const std::string who = "route " + TrimRight(route.Number);
+    if (count < 1 || count > kMaxRouteEntries)
+        return who + " gives " + Digits(count) + " entries; a route holds 1 to " + Digits(kMaxRouteEntries) + ".";
+    if (auto what = NumberLineFieldProblem(route)) return who + " " + *what;
+    return std::nullopt;
+}
+
+std::optional<std::string> NumberLineFieldProblem(const Route& route) {
+    // Read back, a value wider than its field would shift the columns after it.
+    if (Ffix(route.Miles, kMilesCode).size() != 8)
+        return "has " + Trim(Str(route.Miles)) + " miles, more than the 8 columns of the file hold.";
+    if (Ffix(route.Feet, kFeetCode).size() != 8)
+        return "has " + Trim(Str(route.Feet)) + " feet of climbing, more than the 8 columns of the file hold.";
+    return std::nullopt;
+}
+
+bool HasControlCharacter(const std::string& text) {
+    for (unsigned char c : text)
+        if (c < 0x20 || c == 0x7f) return true;
+    return false;
+}
+
+std::optional<std::string> RouteWriteProblem(const Route& route) {
+    const std::string who = "Route " + TrimRight(route.Number);
+    if (route.Number.size() != 6 || HasControlCharacter(route.Number))
+        return who + " has a number that is not six printable characters.";
+    if (route.Title.find('\n') != std::string::npos) return who + " has a line break in its title.";
+    if (route.Npts() < 1 || route.Npts() > kMaxRouteEntries)
+        return who + " has " + Digits(route.Npts()) + " entries; a route holds 1 to " +
+               Digits(kMaxRouteEntries) + ".";
+    for (int16_t entry : route.Pts)
+        if (entry < kSmallestEntry || entry > kLargestEntry)
+            return who + " has the entry " + Digits(entry) + ", out of range.";
+    if (auto what = NumberLineFieldProblem(route)) return who + " " + *what;
+    return std::nullopt;
+}
+
 std::string RouteNumberLine(const Route& route) {
-    return PadRight(route.Number, 6) + "," + Ffix(route.Miles, "F8.1") + " miles," +
-           Ffix(route.Feet, "F8.0") + " feet," + Ffix(route.Npts(), "I4") + " points";
+    return PadRight(route.Number, 6) + "," + Ffix(route.Miles, kMilesCode) + " miles," +
+           Ffix(route.Feet, kFeetCode) + " feet," + Ffix(route.Npts(), "I4") + " points";
 }
 
 std::vector<std::string> RouteEntryLines(const Route& route) {
@@ -153,34 +198,49 @@ std::string RoutesFileText(const RouteTable& table) {
     return JoinCrLf(lines);
 }
 
-std::string RoutesReadFailureText(const std::string& dataPath,
-                                  const std::optional<RoutesFileProblem>& problem) {
+std::string RoutesReadFailureText(const std::string& dataPath, const std::optional<RoutesFileProblem>& problem,
+                                  const std::string& keptAs) {
     std::string text = "Cannot find/open ROUTES3.LIB file.\n";
     if (problem) text += problem->what + "\n";
-    text += "in Directory: " + dataPath + "\n";
+    text += "in Directory: " + NormalPath(dataPath) + "\n";
     text += "If directory is incorrect, then edit RWv30.INI\n";
     text += "and change the 'Path$' variable.   \n";
     text += "Put the ROUTES3.LIB file into this directory.\n";
     text += "If ROUTES3.LIB does not exist, one will be created.\n";
+    if (!keptAs.empty())
+        text += "The unread ROUTES3.LIB will be kept as " + keptAs + " before routes are written.\n";
     text += "YES to exit Routewright, NO to continue.";
     return text;
 }
 
+std::string FreeKeepName(const std::string& dataDir) {
+    std::string name = kRoutesUnreadName;
+    for (int n = 2; PathTaken(dataDir + name); ++n) name = kRoutesUnreadName + Digits(n);
+    return name;
+}
+
 RoutesReadOutcome Read_Routes_file(Session& session, Platform& platform) {
-    const auto lines = ReadTextLines(session.DataPath(kRoutesFileName));
+    ReadFailure why;
+    const auto lines = ReadTextLines(session.DataPath(kRoutesFileName), &why);
     RoutesParse parsed;
     if (lines) parsed = ParseRoutesLines(*lines);
     if (!lines || parsed.problem) {
+        std::optional<RoutesFileProblem> problem = parsed.problem;
+        if (!lines && !why.missing) problem = RoutesFileProblem{0, "ROUTES3.LIB " + why.what + "."};
+        const bool exists = lines || !why.missing;
+        const std::string keep = exists ? FreeKeepName(session.DataPath("")) : std::string();
         const MsgAnswer answer =
-            platform.dialogs.Message(RoutesReadFailureText(session.settings.path, parsed.problem),
+            platform.dialogs.Message(RoutesReadFailureText(session.settings.path, problem, keep),
                                      MsgButtons::YesNo, MsgIcon::Exclamation, "Routewright Program");
         if (answer == MsgAnswer::Yes) return RoutesReadOutcome::EndProgram;
+        session.routes.keepUnreadAs = keep;
         // A failed reload must not leave the menus locked by an option that nothing ends.
         if (session.Opt == kOptReload) session.Opt = kOptNone;
         return RoutesReadOutcome::Continue;
     }
     session.routes.Routes = std::move(parsed.routes);
     session.routes.Route_Order.assign(1, 0);
+    session.routes.keepUnreadAs.clear();
     if (session.Opt == kOptReload) {
         platform.dialogs.Message("Finished Reloading Routes file.", MsgButtons::Ok, MsgIcon::Information,
                                  kDefaultTitle);
@@ -188,6 +248,25 @@ RoutesReadOutcome Read_Routes_file(Session& session, Platform& platform) {
     }
     return RoutesReadOutcome::Continue;
 }
+
+namespace {
+
+constexpr const char* kWriter = "Write_Routes_file";
+
+// Moves a routes file that was never read out of the way, under the name the read failure gave.
+bool keepUnreadFile(Session& session, Platform& platform, const std::string& path) {
+    RouteTable& table = session.routes;
+    if (table.keepUnreadAs.empty() || !PathTaken(path)) return true;
+    if (PathTaken(session.DataPath(table.keepUnreadAs))) table.keepUnreadAs = FreeKeepName(session.DataPath(""));
+    std::string error;
+    if (!MoveFile(path, session.DataPath(table.keepUnreadAs), &error)) {
+        Report_Error(platform.dialogs, kWriter, rw_errors::PathAccess(error));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 bool Write_Routes_file(Session& session, Platform& platform) {
     const std::string question = std::string("Writing new ") + kRoutesFileName + " file -\n" +
@@ -197,21 +276,33 @@ bool Write_Routes_file(Session& session, Platform& platform) {
         platform.dialogs.Message(question, MsgButtons::YesNoCancel, MsgIcon::Question, kDefaultTitle);
     if (answer == MsgAnswer::Cancel) return false;
 
-    const std::string path = session.DataPath(kRoutesFileName);
-    if (answer == MsgAnswer::Yes) {
-        if (!FileExists(path)) {
-            Report_Error(platform.dialogs, "Write_Routes_file", rw_errors::FileNotFound());
-            return false;
-        }
-        if (!CopyFileOver(path, session.DataPath(kRoutesBackupName))) {
-            Report_Error(platform.dialogs, "Write_Routes_file", rw_errors::PathAccess());
+    for (const Route& route : session.routes.Routes) {
+        if (auto what = RouteWriteProblem(route)) {
+            Report_Error(platform.dialogs, kWriter, rw_errors::PathAccess(*what));
             return false;
         }
     }
-    if (!WriteFileAtomic(path, RoutesFileText(session.routes))) {
-        Report_Error(platform.dialogs, "Write_Routes_file", rw_errors::PathAccess());
+    const std::string path = session.DataPath(kRoutesFileName);
+    // An unread file is not backed up: it is kept whole under its own name, and the older backup,
+    // perhaps the last good copy, stays.
+    const bool unread = !session.routes.keepUnreadAs.empty() && PathTaken(path);
+    if (!keepUnreadFile(session, platform, path)) return false;
+    std::string error;
+    if (answer == MsgAnswer::Yes && !unread) {
+        if (!FileExists(path)) {
+            Report_Error(platform.dialogs, kWriter, rw_errors::FileNotFound());
+            return false;
+        }
+        if (!CopyFileOver(path, session.DataPath(kRoutesBackupName), &error)) {
+            Report_Error(platform.dialogs, kWriter, rw_errors::PathAccess(error));
+            return false;
+        }
+    }
+    if (!WriteFileAtomic(path, RoutesFileText(session.routes), &error)) {
+        Report_Error(platform.dialogs, kWriter, rw_errors::PathAccess(error));
         return false;
     }
+    session.routes.keepUnreadAs.clear();
     session.Routes_Changed = 0;
     return true;
 }

@@ -10,6 +10,8 @@ struct Platform;
 
 constexpr const char* kRoutesFileName = "ROUTES3.LIB";
 constexpr const char* kRoutesBackupName = "ROUTES3.BAK";
+// A routes file that could not be read is kept under this name (then "ROUTES3.UNREAD2", ...).
+constexpr const char* kRoutesUnreadName = "ROUTES3.UNREAD";
 
 // What is wrong with a routes file: the 1-based line where reading stopped and why.
 struct RoutesFileProblem {
@@ -28,6 +30,21 @@ struct RoutesParse {
 // blanks, commas or line ends, exactly as many as its count says. Blank lines at the end are ignored.
 RoutesParse ParseRoutesLines(const std::vector<std::string>& lines);
 
+// Reads a number line into `route` (number as written, miles, feet) and its entry `count`; says what is
+// wrong when the count is outside 1..320 or miles or feet could not be written back in their columns.
+std::optional<std::string> ReadNumberLine(const std::string& line, Route& route, long& count);
+
+// Why the route's miles or feet do not fit their columns of the number line; nothing when they do.
+std::optional<std::string> NumberLineFieldProblem(const Route& route);
+
+// True for text holding a character below a blank or DEL: such a character in a route number would
+// break the line it is written on.
+bool HasControlCharacter(const std::string& text);
+
+// Why a route cannot be written so that the file reads back (a number with control characters, a
+// title with a line break, a count or entry out of range, miles or feet too wide); nothing when it can.
+std::optional<std::string> RouteWriteProblem(const Route& route);
+
 // The number line of a route: number, miles "F8.1", feet "F8.0", entry count "I4" (47 characters).
 std::string RouteNumberLine(const Route& route);
 
@@ -41,14 +58,19 @@ std::vector<int> RoutesFileOrder(const RouteTable& table);
 // The exact text of the routes file for a table, every line ended by CR LF.
 std::string RoutesFileText(const RouteTable& table);
 
-// The box shown when the routes file cannot be read; `problem` adds a line naming what was wrong.
-std::string RoutesReadFailureText(const std::string& dataPath,
-                                  const std::optional<RoutesFileProblem>& problem);
+// The box shown when the routes file cannot be read; `problem` adds a line naming what was wrong, and
+// `keptAs` one saying where an existing file that was not read will be kept.
+std::string RoutesReadFailureText(const std::string& dataPath, const std::optional<RoutesFileProblem>& problem,
+                                  const std::string& keptAs = std::string());
+
+// The first of "ROUTES3.UNREAD", "ROUTES3.UNREAD2", ... not taken in the folder `dataDir` (ending in "/").
+std::string FreeKeepName(const std::string& dataDir);
 
 enum class RoutesReadOutcome { Continue, EndProgram };
 
 // Replaces the route table with the routes file of the data directory. On failure the user chooses:
-// Yes ends the program (EndProgram is returned), No continues with the table as it was. When the reload
+// Yes ends the program (EndProgram is returned), No continues with the table as it was; a file that
+// exists but was not read is then moved aside (RouteTable::keepUnreadAs) before the next write. When the reload
 // option runs (Opt 11) the reload is confirmed and the option ends.
 RoutesReadOutcome Read_Routes_file(Session& session, Platform& platform);
 

@@ -117,6 +117,45 @@ INSTANTIATE_TEST_SUITE_P(
                                     "Line 3: route ABC001 has more entries than its count of 3."}),
     [](const ::testing::TestParamInfo<MalformedCase>& c) { return std::string(c.param.name); });
 
+// Whatever the writer writes, the reader reads back to the same table.
+TEST(RoutesFile, WhatIsWrittenReadsBack) {
+    std::vector<int16_t> crowded = {16, -1005, -9999, 2000, -1, 1000, -2000};
+    crowded.resize(40, -1234);
+    crowded.push_back(9999);
+    RouteTable table;
+    table.Routes = {MakeRoute("SKG032", 999999.9f, 9999999, crowded, "Second crossings"),
+                    MakeRoute("AAA000", -99999.9f, -999999, {12, -1005, 9999}),
+                    MakeRoute("ZZZ999", 0.05f, 0.4f, {11, 12, 9999})};
+    const std::string text = RoutesFileText(table);
+    EXPECT_NE(text.find("   16-1005-9999 2000   -1 1000-2000-1234"), std::string::npos);
+    const RoutesParse parsed = ParseRoutesLines(SplitLines(text));
+    ASSERT_FALSE(parsed.problem) << parsed.problem->what;
+    ASSERT_EQ(parsed.routes.size(), 3u);
+    EXPECT_EQ(parsed.routes[1].Pts, crowded);  // written in number order
+    RouteTable back;
+    back.Routes = parsed.routes;
+    EXPECT_EQ(RoutesFileText(back), text);
+}
+
+TEST(RoutesFile, NumberLineFieldsWiderThanTheirColumnsAreRefused) {
+    const std::string entries = "   11   12 9999";
+    struct Case {
+        std::string numberLine;
+        std::string what;
+    } cases[] = {
+        {"ABC001,99999999 miles,     10. feet,   3 points",
+         "Line 2: route ABC001 has 100000000 miles, more than the 8 columns of the file hold."},
+        {"ABC001,     1.0 miles,99999999 feet,   3 points",
+         "Line 2: route ABC001 has 100000000 feet of climbing, more than the 8 columns of the file hold."},
+    };
+    for (const Case& c : cases) {
+        const RoutesParse parsed = ParseRoutesLines({"t", c.numberLine, entries});
+        ASSERT_TRUE(parsed.problem) << c.numberLine;
+        EXPECT_EQ(parsed.problem->what, c.what);
+    }
+    EXPECT_FALSE(ParseRoutesLines({"t", "ABC001,999999.9 miles,9999999. feet,   3 points", entries}).problem);
+}
+
 TEST(RoutesFile, MoreThan1500RoutesIsAProblem) {
     std::vector<std::string> lines;
     for (int i = 0; i < kMaxRoutes + 1; ++i) lines.insert(lines.end(), {kGood1, kGood2, kGood3});
@@ -180,15 +219,54 @@ TEST_F(RoutesFileIo, MissingFileAsksAndYesEndsTheProgram) {
     EXPECT_EQ(m.title, "Routewright Program");
 }
 
-TEST_F(RoutesFileIo, MalformedFileNamesTheLineAndNoKeepsTheTable) {
+std::string keepLine(const std::string& name) {
+    return "The unread ROUTES3.LIB will be kept as " + name + " before routes are written.\n";
+}
+
+std::string withKeepLine(std::string box, const std::string& name) {
+    box.insert(box.rfind('\n') + 1, keepLine(name));
+    return box;
+}
+
+TEST_F(RoutesFileIo, MalformedFileNamesTheLineAndIsKeptBeforeTheNextWrite) {
     session.routes.Routes = {MakeRoute("KEEP01", 1, 1, {11, 12, 9999})};
-    dir.write("ROUTES3.LIB", "t\r\nABC001,     1.0 miles,     10. feet,   3 points\r\n   11  x12 9999\r\n");
+    const std::string bad = "t\r\nABC001,     1.0 miles,     10. feet,   3 points\r\n   11  x12 9999\r\n";
+    dir.write("ROUTES3.LIB", bad);
+    dir.write("ROUTES3.BAK", "last good copy\r\n");
     fake.dialogs.answers = {MsgAnswer::No};
     EXPECT_EQ(Read_Routes_file(session, fake.platform), RoutesReadOutcome::Continue);
     EXPECT_EQ(fake.dialogs.messages.at(0).text,
-              boxFor(dir.str(), "Line 3: route ABC001 has \"x12\" where a whole number is expected."));
+              withKeepLine(boxFor(dir.str(), "Line 3: route ABC001 has \"x12\" where a whole number is expected."),
+                           "ROUTES3.UNREAD"));
     ASSERT_EQ(session.routes.Route_Count(), 1);
     EXPECT_EQ(session.routes.At(1).Number, "KEEP01");
+
+    // The first write moves the unread file aside; the older backup is left as it was.
+    fake.dialogs.answers = {MsgAnswer::Yes};
+    ASSERT_TRUE(Write_Routes_file(session, fake.platform));
+    EXPECT_EQ(dir.read("ROUTES3.UNREAD"), bad);
+    EXPECT_EQ(dir.read("ROUTES3.BAK"), "last good copy\r\n");
+    EXPECT_EQ(dir.read("ROUTES3.LIB"), RoutesFileText(session.routes));
+    // Later writes go on as usual.
+    fake.dialogs.answers = {MsgAnswer::Yes};
+    ASSERT_TRUE(Write_Routes_file(session, fake.platform));
+    EXPECT_EQ(dir.read("ROUTES3.BAK"), RoutesFileText(session.routes));
+}
+
+TEST_F(RoutesFileIo, FileThatCannotBeOpenedIsNeitherReadNorOverwritten) {
+    // A folder stands in for a file that exists but cannot be read (permissions do not stop root).
+    std::filesystem::create_directory(dir.file("ROUTES3.LIB"));
+    dir.write("ROUTES3.UNREAD", "kept before\r\n");
+    session.routes.Routes = {MakeRoute("NEW001", 1, 1, {11, 12, 9999})};
+    fake.dialogs.answers = {MsgAnswer::No};
+    Read_Routes_file(session, fake.platform);
+    EXPECT_EQ(fake.dialogs.messages.at(0).text,
+              withKeepLine(boxFor(dir.str(), "ROUTES3.LIB is a folder, not a file."), "ROUTES3.UNREAD2"));
+    fake.dialogs.answers = {MsgAnswer::No};
+    ASSERT_TRUE(Write_Routes_file(session, fake.platform));
+    EXPECT_TRUE(std::filesystem::is_directory(dir.file("ROUTES3.UNREAD2")));
+    EXPECT_EQ(dir.read("ROUTES3.UNREAD"), "kept before\r\n");
+    EXPECT_EQ(dir.read("ROUTES3.LIB"), RoutesFileText(session.routes));
 }
 
 TEST_F(RoutesFileIo, ReloadConfirmsAndEndsTheOption) {
@@ -265,11 +343,26 @@ TEST_F(RoutesFileIo, WriteFailuresGoToTheErrorReporterAndKeepTheFlag) {
     EXPECT_FALSE(FileExists(dir.file("ROUTES3.LIB")));
     EXPECT_EQ(session.Routes_Changed, 1);
 
-    // A data directory that does not exist.
+    // A data directory that does not exist: the box keeps the system's reason.
     session.settings.path = dir.str() + "missing/";
     fake.dialogs.answers = {MsgAnswer::No};
     EXPECT_FALSE(Write_Routes_file(session, fake.platform));
-    EXPECT_NE(fake.dialogs.messages.back().text.find("Exiting Subroutine <Write_Routes_file>"),
+    EXPECT_EQ(fake.dialogs.messages.back().text,
+              "Fatal Error # 75\rPath/File access error: No such file or directory\rExiting Subroutine "
+              "<Write_Routes_file>\rYou might consider saving your file.");
+    EXPECT_EQ(session.Routes_Changed, 1);
+}
+
+TEST_F(RoutesFileIo, RouteTheFileCouldNotHoldIsNotWritten) {
+    session.routes.Routes = {MakeRoute("ABC001", 1, 10, {11, 12, 9999}),
+                             MakeRoute("WIDE01", 1000000.0f, 10, {11, 12, 9999})};
+    session.Routes_Changed = 1;
+    dir.write("ROUTES3.LIB", "previous\r\n");
+    fake.dialogs.answers = {MsgAnswer::No};
+    EXPECT_FALSE(Write_Routes_file(session, fake.platform));
+    EXPECT_NE(fake.dialogs.messages.back().text.find(
+                  "Route WIDE01 has 1000000 miles, more than the 8 columns of the file hold."),
               std::string::npos);
+    EXPECT_EQ(dir.read("ROUTES3.LIB"), "previous\r\n");
     EXPECT_EQ(session.Routes_Changed, 1);
 }

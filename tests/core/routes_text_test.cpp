@@ -119,6 +119,27 @@ TEST_F(RouteImport, BareLineFeedsAndEarlyTerminatorAreRead) {
     EXPECT_EQ(r.Title, PadRight("Pasted", 80));
 }
 
+TEST_F(RouteImport, SecondCrossingsOfHighNumbersTravelAsText) {
+    const Route sent = MakeRoute("SND001", 12.5f, 800, {16, -1005, 12, -2000, 9999}, "Second crossings");
+    const std::string text = RouteExportText(sent);
+    EXPECT_NE(text.find("   16-1005   12-2000 9999"), std::string::npos);
+    ASSERT_EQ(import(text, "").status, ImportStatus::Imported);
+    EXPECT_EQ(session.routes.At(2).Pts, sent.Pts);
+}
+
+TEST_F(RouteImport, NumbersWithControlCharactersAreRefused) {
+    const std::string text = RouteExportText(MakeRoute("CTL001", 3, 0, {12, 11, 9999}));
+    for (const std::string& number : {std::string("AB\nC12"), std::string("\tAB123"), std::string("AB\x7f")}) {
+        dialogs.messages.clear();
+        EXPECT_EQ(import(text, number).status, ImportStatus::Refused);
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_EQ(dialogs.messages[0].text, ControlCharacterNumberText());
+    }
+    EXPECT_EQ(session.routes.Route_Count(), 1);
+    // Any six printable characters stay allowed.
+    EXPECT_EQ(import(text, "a-b c!").status, ImportStatus::Imported);
+}
+
 TEST_F(RouteImport, EmptyTextDoesNothing) {
     EXPECT_EQ(import("", "X").status, ImportStatus::EmptyText);
     EXPECT_TRUE(dialogs.messages.empty());
@@ -160,6 +181,10 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"NoBreakAfterSixteen",
                     "T\r\nNEW001,     1.0 miles,     10. feet,  17 points\r\n" + repeatI5(11, 26) + " 9999",
                     "A line break is missing after entry 16."},
+        RefusedCase{"MilesWiderThanTheirColumns",
+                    "T\r\nNEW001,99999999 miles,     10. feet,   2 points\r\n   11 9999",
+                    "The number line of route NEW001 has 100000000 miles, more than the 8 columns of the file "
+                    "hold."},
         RefusedCase{"CountOutOfRange", "T\r\nNEW001,     1.0 miles,     10. feet, 400 points\r\n 9999",
-                    "The number line gives 400 entries; a route holds 1 to 320."}),
+                    "The number line of route NEW001 gives 400 entries; a route holds 1 to 320."}),
     [](const ::testing::TestParamInfo<RefusedCase>& c) { return std::string(c.param.name); });

@@ -1,0 +1,92 @@
+#include "common/file_read.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "common/path_resolve.h"
+
+namespace {
+
+void fail(ReadFailure* why, std::string what, bool missing = false) {
+    if (why) *why = ReadFailure{missing, std::move(what)};
+}
+
+// Closes the descriptor on every way out.
+struct Fd {
+    int fd;
+    ~Fd() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+std::string typeName(mode_t mode) {
+    if (S_ISDIR(mode)) return "is a folder, not a file";
+    if (S_ISFIFO(mode)) return "is a pipe, not a file";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "is a device, not a file";
+    if (S_ISSOCK(mode)) return "is a socket, not a file";
+    return "is not a regular file";
+}
+
+}  // namespace
+
+std::optional<std::string> ReadWholeFile(const std::string& path, ReadFailure* why) {
+    // Non-blocking, so that opening a FIFO does not wait for a writer; regular files ignore the flag.
+    Fd file{::open(ResolvePath(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY)};
+    if (file.fd < 0) {
+        const int err = errno;
+        fail(why, std::strerror(err), err == ENOENT);
+        return std::nullopt;
+    }
+    struct stat st {};
+    if (::fstat(file.fd, &st) != 0) {
+        fail(why, std::strerror(errno));
+        return std::nullopt;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        fail(why, typeName(st.st_mode));
+        return std::nullopt;
+    }
+    if (static_cast<unsigned long long>(st.st_size) > kMaxDataFileBytes) {
+        fail(why, "is larger than " + std::to_string(kMaxDataFileBytes >> 20) + " MB");
+        return std::nullopt;
+    }
+    std::string contents(static_cast<size_t>(st.st_size), '\0');
+    size_t got = 0;
+    while (got < contents.size()) {
+        const ssize_t n = ::read(file.fd, contents.data() + got, contents.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            fail(why, std::strerror(errno));
+            return std::nullopt;
+        }
+        if (n == 0) break;  // the file shrank while we read it: keep what is there
+        got += static_cast<size_t>(n);
+    }
+    contents.resize(got);
+    return contents;
+}
+
+std::vector<std::string> SplitLines(const std::string& s) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < s.size()) {
+        const size_t nl = s.find('\n', start);
+        const size_t end = nl == std::string::npos ? s.size() : nl;
+        size_t len = end - start;
+        if (len > 0 && s[start + len - 1] == '\r') --len;
+        lines.emplace_back(s, start, len);
+        if (nl == std::string::npos) break;
+        start = nl + 1;
+    }
+    return lines;
+}
+
+std::optional<std::vector<std::string>> ReadTextLines(const std::string& path, ReadFailure* why) {
+    const auto contents = ReadWholeFile(path, why);
+    if (!contents) return std::nullopt;
+    return SplitLines(*contents);
+}

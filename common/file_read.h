@@ -1,0 +1,27 @@
+#pragma once
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Reading the program's data files whole. Only regular files are read: a folder, a FIFO or a device
+// in a data file's place is refused with a reason instead of reading as empty, blocking or running
+// out of memory.
+
+// Far above the largest legal data file (the capacity road points file is about 14 MB).
+constexpr std::size_t kMaxDataFileBytes = 64u << 20;
+
+// Why a file was not read.
+struct ReadFailure {
+    bool missing = false;  // nothing exists at that path
+    std::string what;      // the reason, as a rider can read it ("Permission denied", "is a folder")
+};
+
+// Whole file contents, or nothing with `why` filled in when it cannot be read.
+std::optional<std::string> ReadWholeFile(const std::string& path, ReadFailure* why = nullptr);
+
+// The lines of a file without their line ends (CR LF or LF), or nothing as ReadWholeFile.
+std::optional<std::vector<std::string>> ReadTextLines(const std::string& path, ReadFailure* why = nullptr);
+
+// The lines of a text already in memory, split as ReadTextLines splits a file.
+std::vector<std::string> SplitLines(const std::string& text);

@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+
+// Rewriting the program's files whole, so that a crash, a kill or a full disk never leaves half a file:
+// the new contents go to a temporary file beside the target, are flushed to the disk, and are renamed
+// over the target; the folder is then synced so the rename itself survives a power cut.
+// - A target that is a symbolic link is written through to the file the link names; the link stays.
+// - The target's permission bits are kept (a private file stays private).
+// - Temporary files that an earlier, killed write of the same file left behind are removed.
+// On failure the old file is untouched and `error` holds the system's reason.
+bool WriteFileAtomic(const std::string& path, const std::string& contents, std::string* error = nullptr);
+
+// Copies a file's bytes over `to` through WriteFileAtomic.
+bool CopyFileOver(const std::string& from, const std::string& to, std::string* error = nullptr);
+
+// Renames a file (or whatever is at `from`) to `to` in the same folder; the folder is synced after.
+bool MoveFile(const std::string& from, const std::string& to, std::string* error = nullptr);

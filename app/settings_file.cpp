@@ -1,6 +1,9 @@
 #include "app/settings_file.h"
 
+#include <cfloat>
+#include <cmath>
 #include <cstring>
+#include <optional>
 
 #include "common/error_report.h"
 #include "common/ffix.h"
@@ -9,28 +12,56 @@
 #include "common/session.h"
 #include "common/textfile.h"
 
-Settings DefaultSettingsFor(const std::string& home) {
-    Settings s;
-    s.path = home;
-    s.Lpath = home + "LISTINGS/";
-    s.Background_Picture = home + "BACKGRD.BMP";
-    return s;
-}
-
 namespace {
 
 bool startsWith(const std::string& line, const char* key) {
     return line.compare(0, std::strlen(key), key) == 0;
 }
 
+// Whole-number settings are 16-bit values; singles hold what a float holds.
+constexpr long kSmallestWhole = -32768;
+constexpr long kLargestWhole = 32767;
+// Weights and power are written "I3", the tyre diameter "F6.3".
+constexpr const char* kWeightCode = "I3";
+constexpr const char* kTireCode = "F6.3";
+
 struct KeyLine {
     const std::string& line;
-    size_t p;  // 1-based position of the first "="
+    size_t p;                      // 1-based position of the first "="
+    std::optional<std::string>* fault;  // set to what is wrong with the first value out of range
 
     std::string rest() const { return p + 2 <= line.size() ? line.substr(p + 1) : std::string(); }
     std::string fromEquals() const { return p + 1 <= line.size() ? line.substr(p) : std::string(); }
-    double number() const { return Val(rest()); }
-    int whole() const { return static_cast<int>(CInt(number())); }
+    // Numbers are read from just after "=": the writer puts a minus sign right there ("Line_max   =-1"),
+    // and Val skips the blank that stands there otherwise.
+    double number() const { return Val(fromEquals()); }
+    std::string key() const { return Trim(line.substr(0, p - 1)); }
+
+    void refuse(const std::string& what) const {
+        if (!*fault) *fault = key() + " = " + Trim(fromEquals()) + " " + what;
+    }
+    // A whole number within 16 bits; a value beyond is refused and `current` kept.
+    void whole16(double value, int& current) const {
+        const long n = CInt(value);
+        if (n < kSmallestWhole || n > kLargestWhole)
+            refuse("is outside " + Digits(kSmallestWhole) + ".." + Digits(kLargestWhole) + ".");
+        else
+            current = static_cast<int>(n);
+    }
+    void whole(int& current) const { whole16(number(), current); }
+    void single(float& current) const {
+        const double v = number();
+        if (std::fabs(v) > static_cast<double>(FLT_MAX)) refuse("is too large a number.");
+        else current = static_cast<float>(v);
+    }
+    // A single written back in a fixed field: a value that would not fit it is refused.
+    void single(float& current, const char* code) const {
+        const double v = number();
+        if (Ffix(v, code).empty())
+            refuse("does not fit the " + Digits(FieldWidth(code)) + " columns it is written in.");
+        else
+            current = static_cast<float>(v);
+    }
     int lastCharWhole() const {
         return line.empty() ? 0 : static_cast<int>(CInt(Val(line.substr(line.size() - 1))));
     }
@@ -47,18 +78,18 @@ bool parsePlainKey(const KeyLine& k, Settings& s) {
     else if (startsWith(l, "Font1_name")) s.Font1_name = k.rest();
     else if (startsWith(l, "Font2_name")) s.Font2_name = k.rest();
     else if (startsWith(l, "Font3_name")) s.Font3_name = k.rest();
-    else if (startsWith(l, "Size1S")) s.Size1S = static_cast<float>(k.number());
-    else if (startsWith(l, "Size1M")) s.Size1M = static_cast<float>(k.number());
-    else if (startsWith(l, "Size1L")) s.Size1L = static_cast<float>(k.number());
-    else if (startsWith(l, "Size2S")) s.Size2S = static_cast<float>(k.number());
-    else if (startsWith(l, "Size2M")) s.Size2M = static_cast<float>(k.number());
-    else if (startsWith(l, "Size2L")) s.Size2L = static_cast<float>(k.number());
-    else if (startsWith(l, "Font3_size")) s.Font3_size = static_cast<float>(k.number());
-    else if (startsWith(l, "Character")) s.Character = k.whole();
-    else if (startsWith(l, "Line_max")) s.Line_max = k.whole();
-    else if (startsWith(l, "P_bold")) s.P_bold = static_cast<int>(CInt(Val(k.fromEquals())));
-    else if (startsWith(l, "Rider_weight")) s.Rider_weight = static_cast<float>(k.number());
-    else if (startsWith(l, "Rider_power")) s.Rider_power = static_cast<float>(k.number());
+    else if (startsWith(l, "Size1S")) k.single(s.Size1S);
+    else if (startsWith(l, "Size1M")) k.single(s.Size1M);
+    else if (startsWith(l, "Size1L")) k.single(s.Size1L);
+    else if (startsWith(l, "Size2S")) k.single(s.Size2S);
+    else if (startsWith(l, "Size2M")) k.single(s.Size2M);
+    else if (startsWith(l, "Size2L")) k.single(s.Size2L);
+    else if (startsWith(l, "Font3_size")) k.single(s.Font3_size);
+    else if (startsWith(l, "Character")) k.whole(s.Character);
+    else if (startsWith(l, "Line_max")) k.whole(s.Line_max);
+    else if (startsWith(l, "P_bold")) k.whole(s.P_bold);
+    else if (startsWith(l, "Rider_weight")) k.single(s.Rider_weight, kWeightCode);
+    else if (startsWith(l, "Rider_power")) k.single(s.Rider_power, kWeightCode);
     else return false;
     return true;
 }
@@ -74,7 +105,8 @@ int parseListKey(const KeyLine& k, Settings& s, int& bike) {
         return k.rest() == "Example RideLog File" ? 1 : 0;
     }
     if (startsWith(l, "Keyword_Total")) {
-        int total = k.whole();
+        int total = 0;
+        k.whole(total);
         s.Keyword_Total = total < 0 ? 0 : (total > kMaxKeywords ? kMaxKeywords : total);
         return total == 0 ? 1 : 0;
     }
@@ -83,7 +115,8 @@ int parseListKey(const KeyLine& k, Settings& s, int& bike) {
         return 0;
     }
     if (startsWith(l, "Bike_#")) {
-        int b = k.whole();
+        int b = 0;
+        k.whole(b);
         bike = (b >= 1 && b <= kMaxBikes) ? b : 0;  // a bike number out of range is not stored
         if (bike > s.Bike_count) s.Bike_count = bike;
         return 0;
@@ -95,8 +128,8 @@ int parseListKey(const KeyLine& k, Settings& s, int& bike) {
     else if (startsWith(l, "Tire_size")) bk.Tire_size = k.rest();
     else if (startsWith(l, "Front_gears")) bk.Front_gears = k.rest();
     else if (startsWith(l, "Rear_gears")) bk.Rear_gears = k.rest();
-    else if (startsWith(l, "Bike_weight")) bk.Bike_weight = static_cast<float>(k.number());
-    else if (startsWith(l, "Tire_diam")) bk.Tire_diam = static_cast<float>(k.number());
+    else if (startsWith(l, "Bike_weight")) k.single(bk.Bike_weight, kWeightCode);
+    else if (startsWith(l, "Tire_diam")) k.single(bk.Tire_diam, kTireCode);
     return 0;
 }
 
@@ -105,18 +138,20 @@ int parseListKey(const KeyLine& k, Settings& s, int& bike) {
 IniParse ParseIniLines(const std::vector<std::string>& lines, Settings& settings) {
     IniParse result;
     int bike = 0;
-    for (const std::string& line : lines) {
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
         if (startsWith(line, "End")) break;
         if (line.empty() || line[0] == '\'') continue;
         size_t eq = line.find('=');
         // A key line without "=" carries no value; it is passed over and does not count.
         if (eq == std::string::npos) continue;
-        KeyLine k{line, eq + 1};
-        if (parsePlainKey(k, settings)) {
+        std::optional<std::string> fault;
+        KeyLine k{line, eq + 1, &fault};
+        if (parsePlainKey(k, settings))
             ++result.recognised;
-            continue;
-        }
-        result.recognised += parseListKey(k, settings, bike);
+        else
+            result.recognised += parseListKey(k, settings, bike);
+        if (fault && !result.problem) result.problem = IniProblem{static_cast<int>(i + 1), *fault};
     }
     if (settings.Keyword_Total > 0) ++result.recognised;
     return result;
@@ -160,8 +195,8 @@ std::string IniFileText(const Settings& s) {
         "Font3_size =" + Str(s.Font3_size),
         "P_bold     =" + Str(s.P_bold),
         "Line_max   =" + Str(s.Line_max),
-        "Rider_weight= " + Ffix(s.Rider_weight, "I3"),
-        "Rider_power = " + Ffix(s.Rider_power, "I3"),
+        "Rider_weight= " + Ffix(s.Rider_weight, kWeightCode),
+        "Rider_power = " + Ffix(s.Rider_power, kWeightCode),
     };
     for (int n = 1; n <= s.RideLog_count && n <= kMaxRideLogs; ++n)
         out.push_back("RideLog" + Digits(n) + " = " + s.RideLog[static_cast<size_t>(n)]);
@@ -177,9 +212,9 @@ std::string IniFileText(const Settings& s) {
         out.push_back("Bike_#     = " + Ffix(b, "I2"));
         out.push_back("Bike_name  = " + bk.Bike_name);
         out.push_back("Bike_type  = " + bk.Bike_type);
-        out.push_back("Bike_weight= " + Ffix(bk.Bike_weight, "I3"));
+        out.push_back("Bike_weight= " + Ffix(bk.Bike_weight, kWeightCode));
         out.push_back("Tire_size  = " + bk.Tire_size);
-        out.push_back("Tire_diam  = " + Ffix(bk.Tire_diam, "F6.3"));
+        out.push_back("Tire_diam  = " + Ffix(bk.Tire_diam, kTireCode));
         out.push_back("Front_gears= " + bk.Front_gears);
         out.push_back("Rear_gears = " + bk.Rear_gears);
         out.push_back("' ");
@@ -218,11 +253,13 @@ IniOutcome Read_INI_file(Session& session, Platform& platform) {
                               "Edit this file, then re-run RWv30.EXE.");
     }
     IniParse parse = ParseIniLines(*lines, session.settings);
-    if (parse.recognised < 20) {
+    if (parse.recognised < 20 || parse.problem) {
+        const std::string fault =
+            parse.problem ? "Line " + Digits(parse.problem->line) + ": " + parse.problem->what + "\n" : "";
         return failAndRewrite(session, platform,
-                              "The RWv30.INI file needs updating.\n"
-                              "Creating a new one with built-in defaults.\n"
-                              "Edit this file, then re-run RW.EXE.");
+                              "The RWv30.INI file needs updating.\n" + fault +
+                                  "Creating a new one with built-in defaults.\n"
+                                  "Edit this file, then re-run RW.EXE.");
     }
     return IniOutcome::Continue;
 }

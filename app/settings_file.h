@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,9 +10,17 @@ struct Platform;
 
 constexpr const char* kIniFileName = "RWv30.INI";
 
+// A value the record cannot hold: the 1-based line and what is wrong.
+struct IniProblem {
+    int line = 0;
+    std::string what;
+};
+
 // Result of overlaying settings-file lines on a record.
 struct IniParse {
     int recognised = 0;  // entries that count towards an up-to-date file
+    // The first value out of range; it is not stored (the record keeps what it held).
+    std::optional<IniProblem> problem;
 };
 
 // Overlays the lines of a settings file on `settings` (which holds the defaults) and counts the

@@ -85,3 +85,7 @@ std::string Ffix(double value, const std::string& code) {
     if (static_cast<int>(text.size()) > fc.width) return std::string();
     return std::string(fc.width - text.size(), ' ') + text;
 }
+
+int FieldWidth(const std::string& code) {
+    return parseCode(code).width;
+}

@@ -5,3 +5,6 @@
 // `code` is "I1".."I10" or one of the "Fw.d" codes; an unknown code, a value that does not fit its
 // width, or a value that is not a number gives the empty text.
 std::string Ffix(double value, const std::string& code);
+
+// The number of characters a code writes ("I3" 3, "F6.3" 6); 0 for an unknown code.
+int FieldWidth(const std::string& code);

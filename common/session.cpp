@@ -10,7 +10,7 @@ std::string joinDir(const std::string& home, const std::string& dir, const std::
     // A relative directory in the settings file is taken from the home directory.
     if (!d.empty() && d[0] != '/') d = home + d;
     if (!d.empty() && d.back() != '/') d += '/';
-    return ResolvePath(d + name);
+    return ResolvePath(NormalPath(d + name));
 }
 }  // namespace
 

@@ -18,11 +18,12 @@ struct Bike {
 
 // The values of the settings file, filled with the built-in defaults.
 struct Settings {
-    std::string path = "C:\\Rwv30\\";
-    std::string Lpath = "C:\\Rwv30\\LISTINGS\\";
+    // Relative folders are taken from the home folder.
+    std::string path = "./";
+    std::string Lpath = "./LISTINGS/";
     int Database = 0;
     int Topomaps = 0;
-    std::string Background_Picture = "C:\\Rwv30\\BACKGRD.BMP";
+    std::string Background_Picture = "./BACKGRD.BMP";
     std::string Font1_name = "Arial";
     std::string Font2_name = "Courier New";
     float Size1S = 7.5f, Size1M = 9.75f, Size1L = 12.75f;
@@ -46,7 +47,3 @@ struct Settings {
 
     Settings() { RideLog[1] = "Example RideLog File"; }
 };
-
-// The built-in defaults with the data directory set to `home` (ending in "/"), as this system places
-// the program's files: the data directory is the home directory, listings go to its LISTINGS/.
-Settings DefaultSettingsFor(const std::string& home);

@@ -41,7 +41,7 @@ void enableMenus(std::initializer_list<QMenu*> menus, bool enabled) {
 StartOutcome RW_form::Load_Form() {
     session_.helpKey = "Introduction";
     probePrinter();
-    session_.settings = DefaultSettingsFor(session_.home);
+    session_.settings = Settings{};
     session_.Chart_Color = DefaultChartColors();
     if (Read_INI_file(session_, platform_) == IniOutcome::EndProgram) {
         endProgram();

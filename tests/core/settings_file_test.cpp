@@ -27,7 +27,9 @@ TEST(SettingsFile, DefaultsWriteTheExactLayout) {
     auto lines = linesOf(text);
     ASSERT_EQ(lines.size(), 42u);
     EXPECT_EQ(lines[0], "' Initialization file for Routewright Program, version 3.0");
-    EXPECT_EQ(lines[18], "path$      = C:\\Rwv30\\");
+    EXPECT_EQ(lines[18], "path$      = ./");
+    EXPECT_EQ(lines[19], "Lpath$     = ./LISTINGS/");
+    EXPECT_EQ(lines[22], "Background_Picture = ./BACKGRD.BMP");
     EXPECT_EQ(lines[20], "Database   = 0");
     EXPECT_EQ(lines[25], "Size1S     = 7.5");
     EXPECT_EQ(lines[27], "Size1L     = 12.75");
@@ -97,7 +99,7 @@ TEST(SettingsFile, ReaderEdgeCases) {
          },
          "keywords in file order"},
         {{"End", "Character  = 3"}, [](const Settings& s) { EXPECT_EQ(s.Character, 1); }, "nothing after End"},
-        {{"PATH$      = /X/"}, [](const Settings& s) { EXPECT_EQ(s.path, "C:\\Rwv30\\"); }, "case-sensitive keys"},
+        {{"PATH$      = /X/"}, [](const Settings& s) { EXPECT_EQ(s.path, "./"); }, "case-sensitive keys"},
         {{"path$      = /home/rider/"}, [](const Settings& s) { EXPECT_EQ(s.path, "/HOME/RIDER/"); }, "upper-cased"},
         {{"Character  = 2.5"}, [](const Settings& s) { EXPECT_EQ(s.Character, 2); }, "halves to even"},
         {{"Size1S 9"}, [](const Settings& s) { EXPECT_FLOAT_EQ(s.Size1S, 7.5f); }, "no = keeps the default"},
@@ -155,8 +157,7 @@ TEST(SettingsFile, MissingFileCreatesDefaultsAndEndsAfterOk) {
     FakePlatform fp;
     Session session;
     session.home = dir.str();
-    session.settings = DefaultSettingsFor(dir.str());
-    EXPECT_EQ(Read_INI_file(session, fp.platform), IniOutcome::EndProgram);
+        EXPECT_EQ(Read_INI_file(session, fp.platform), IniOutcome::EndProgram);
     ASSERT_EQ(fp.dialogs.messages.size(), 1u);
     const auto& m = fp.dialogs.messages[0];
     EXPECT_EQ(m.text,
@@ -195,6 +196,56 @@ TEST(SettingsFile, OutOfDateFileIsRewrittenKeepingWhatWasRead) {
     const std::string written = dir.read("RWv30.INI");
     EXPECT_NE(written.find("Character  = 3\r\n"), std::string::npos);
     EXPECT_NE(written.find("Rider_weight= 180\r\n"), std::string::npos);
+}
+
+TEST(SettingsFile, ValuesBeyondTheirRangeAreRefusedWithTheLine) {
+    const std::string big = "9999999999999999999";
+    const struct {
+        std::string line;
+        std::string what;
+    } cases[] = {
+        {"Character  = 70000", "Character = 70000 is outside -32768..32767."},
+        {"P_bold     =" + big, "P_bold = " + big + " is outside -32768..32767."},
+        {"Line_max   = -40000", "Line_max = -40000 is outside -32768..32767."},
+        {"Keyword_Total = 1" + big, "Keyword_Total = 1" + big + " is outside -32768..32767."},
+        {"Size1S     = 1" + std::string(40, '0'), "Size1S = 1" + std::string(40, '0') + " is too large a number."},
+        {"Rider_weight= 1000", "Rider_weight = 1000 does not fit the 3 columns it is written in."},
+        {"Rider_power =-100", "Rider_power = -100 does not fit the 3 columns it is written in."},
+    };
+    for (const auto& c : cases) {
+        Settings s;
+        const IniParse parse = ParseIniLines({"' comment", c.line}, s);
+        ASSERT_TRUE(parse.problem) << c.line;
+        EXPECT_EQ(parse.problem->line, 2);
+        EXPECT_EQ(parse.problem->what, c.what);
+        EXPECT_EQ(IniFileText(s), IniFileText(Settings{})) << "nothing out of range is stored";
+    }
+    // Negative numbers are written right after "=" and read back with their sign.
+    Settings negative;
+    negative.Line_max = -1;
+    negative.Size1S = -7.5f;
+    negative.Rider_weight = -99;
+    Settings back;
+    EXPECT_FALSE(ParseIniLines(linesOf(IniFileText(negative)), back).problem);
+    EXPECT_EQ(IniFileText(back), IniFileText(negative));
+
+    Settings edge;
+    EXPECT_FALSE(ParseIniLines({"Character  = 32767", "P_bold     =-32768"}, edge).problem);
+    EXPECT_EQ(edge.P_bold, -32768);
+
+    // At start-up the box names the line, and the file is rewritten without the bad value.
+    TempDir dir;
+    std::string text = IniFileText(Settings{});
+    text.replace(text.rfind("Character  = 1"), 14, "Character  = 70000");
+    dir.write("RWv30.INI", text);
+    FakePlatform fp;
+    Session session;
+    session.home = dir.str();
+    EXPECT_EQ(Read_INI_file(session, fp.platform), IniOutcome::EndProgram);
+    EXPECT_EQ(fp.dialogs.messages.at(0).text,
+              "The RWv30.INI file needs updating.\nLine 32: Character = 70000 is outside -32768..32767.\n"
+              "Creating a new one with built-in defaults.\nEdit this file, then re-run RW.EXE.");
+    EXPECT_EQ(dir.read("RWv30.INI"), IniFileText(Settings{}));
 }
 
 TEST(SettingsFile, UpToDateFileIsReadAndProgramGoesOn) {

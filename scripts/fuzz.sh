@@ -101,6 +101,35 @@ assemble_seeds() {
   echo "$n"
 }
 
+# One line per kind of finding: the round-trip message with its quoted text and numbers blanked, or
+# the sanitizer's source location and the first function of ours that called into it.
+signature() {
+  local out
+  out=$("$1" "${@:3}" "$2" 2>&1)
+  if grep -q 'round trip:' <<< "$out"; then
+    grep -m1 'round trip:' <<< "$out" | sed -E 's/"[^"]*"/"…"/g; s/[0-9]+/N/g; s/^== //'
+  elif grep -q 'runtime error:' <<< "$out"; then
+    local where caller
+    where=$(grep -m1 'runtime error:' <<< "$out" | sed -E 's|^(\.\./)*||; s/ -?[0-9][0-9.e+-]* / N /g')
+    caller=$(grep -E '^ +#[1-9] .* in ' <<< "$out" | grep -v 'fuzzer::\|LLVMFuzzer' | head -1 |
+      sed -E 's/\(anonymous namespace\):://g; s/.* in ([^ (]+).* ([^ ]+:[0-9]+):[0-9]+$/\1 \2/; s|[^ ]*/\.\./||')
+    echo "$where <- $caller"
+  elif grep -q 'SUMMARY:' <<< "$out"; then
+    grep -m1 'SUMMARY:' <<< "$out"
+  else
+    echo "other: $(grep -m1 'ERROR:' <<< "$out")"
+  fi
+}
+
+triage() {
+  local bin=$1 list=$2 f
+  while read -r f; do
+    [ -f "$f" ] && echo "$(signature "$bin" "$f" -runs=1) :: $f"
+  done < "$list" | sort | awk -F' :: ' '{ n[$1]++; if (!($1 in ex)) ex[$1] = $2 }
+    END { for (s in n) printf "    %4d x %s\n           e.g. %s\n", n[s], s, ex[s] }'
+}
+
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
 failed=0
 summary=()
 for t in "${targets[@]}"; do
@@ -122,7 +151,7 @@ for t in "${targets[@]}"; do
   done
 
   seeds=$(assemble_seeds "$t")
-  before=$(find "$findings" -type f | wc -l)
+  find "$findings" -type f | sort > "$build/logs/$t.before"
   log=$build/logs/$t.log
   mode=()
   [ "${RW_FUZZ_KEEP_GOING:-0}" = 1 ] && mode=(-fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1)
@@ -130,7 +159,12 @@ for t in "${targets[@]}"; do
   timeout -k 10 $((seconds + 120)) "$bin" "${common[@]}" "${mode[@]}" -max_total_time="$seconds" \
     -print_final_stats=1 -artifact_prefix="$findings/" "$corpus" "$build/seeds/$t" > "$log" 2>&1
   status=$?
-  new=$(($(find "$findings" -type f | wc -l) - before))
+  find "$findings" -type f | sort | comm -13 "$build/logs/$t.before" - > "$build/logs/$t.new"
+  new=$(wc -l < "$build/logs/$t.new")
+  if [ "$new" -gt 0 ]; then
+    echo "$t: $new new finding(s), by kind:"
+    triage "$bin" "$build/logs/$t.new"
+  fi
 
   runs=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$log" | tail -1 | grep -o '[0-9]*$')
   [ -z "$runs" ] && runs=$(grep -o '^#[0-9]*' "$log" | tail -1 | tr -d '#')

@@ -16,8 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Settings second;
     const IniParse reread = ParseIniLines(fuzz::Lines(written), second);
     if (reread.recognised < kUpToDate)
-        fuzz::Fail("settings", "the written file counts as out of date (" + std::to_string(reread.recognised) +
-                                   " entries recognised)");
+        fuzz::Fail("settings", "the written file counts as out of date (" +
+                                   std::to_string(reread.recognised) + " entries recognised)");
     fuzz::SameBytes("settings", written, IniFileText(second));
     return 0;
 }

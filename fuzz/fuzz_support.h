@@ -31,9 +31,24 @@ inline std::vector<std::string> Lines(const std::string& s) {
     return lines;
 }
 
+// Control characters and NULs shown as \xNN, so a message stays on its line and is printed whole.
+inline std::string Visible(const std::string& s) {
+    std::string out;
+    for (const unsigned char c : s) {
+        if (c >= 0x20 && c != 0x7f) {
+            out += static_cast<char>(c);
+        } else {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02x", c);
+            out += hex;
+        }
+    }
+    return out;
+}
+
 // Prints what went wrong and aborts, so the fuzzer keeps the input as a crash.
 [[noreturn]] inline void Fail(const char* target, const std::string& what) {
-    std::fprintf(stderr, "\n== %s round trip: %s\n", target, what.c_str());
+    std::fprintf(stderr, "\n== %s round trip: %s\n", target, Visible(what).c_str());
     std::abort();
 }
 
@@ -43,8 +58,8 @@ inline void SameBytes(const char* target, const std::string& first, const std::s
     size_t at = 0;
     while (at < first.size() && at < second.size() && first[at] == second[at]) ++at;
     const size_t from = at > 40 ? at - 40 : 0;
-    Fail(target, "write -> read -> write differs at byte " + std::to_string(at) + "\n   first:  \"" +
-                     first.substr(from, 80) + "\"\n   second: \"" + second.substr(from, 80) + "\"");
+    Fail(target, "write -> read -> write differs at byte " + std::to_string(at) + ": first \"" +
+                     first.substr(from, 80) + "\", second \"" + second.substr(from, 80) + "\"");
 }
 
 }  // namespace fuzz

@@ -107,7 +107,7 @@ signature() {
   local out
   out=$("$1" "${@:3}" "$2" 2>&1)
   if grep -q 'round trip:' <<< "$out"; then
-    grep -m1 'round trip:' <<< "$out" | sed -E 's/"[^"]*"/"…"/g; s/[0-9]+/N/g; s/^== //'
+    grep -m1 'round trip:' <<< "$out" | sed -E 's/"[^"]*"/"…"/g; s/route [^ ]+ /route … /g; s/[0-9]+/N/g; s/^== //'
   elif grep -q 'runtime error:' <<< "$out"; then
     local where caller
     where=$(grep -m1 'runtime error:' <<< "$out" | sed -E 's|^(\.\./)*||; s/ -?[0-9][0-9.e+-]* / N /g')

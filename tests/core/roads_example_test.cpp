@@ -158,7 +158,7 @@ TEST_F(ExampleRegion, SettingsFilePointsAtThisFolder) {
     EXPECT_EQ(session.settings.Lpath, "./LISTINGS/");
     EXPECT_EQ(session.settings.Background_Picture, "./BACKGRD.BMP");
     EXPECT_TRUE(FileExists(session.DataPath("ROADS3b.LIB")));
-    EXPECT_EQ(session.ListingPath("X.txt"), kExample + "./LISTINGS/X.txt");
+    EXPECT_EQ(session.ListingPath("X.txt"), kExample + "LISTINGS/X.txt");  // shown without "./"
 }
 
 }  // namespace

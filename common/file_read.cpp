@@ -38,12 +38,13 @@ std::optional<std::string> ReadWholeFile(const std::string& path, ReadFailure* w
     Fd file{::open(ResolvePath(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY)};
     if (file.fd < 0) {
         const int err = errno;
-        fail(why, std::strerror(err), err == ENOENT);
+        if (err == ENOENT) fail(why, "does not exist", true);
+        else fail(why, std::string("cannot be opened: ") + std::strerror(err));
         return std::nullopt;
     }
     struct stat st {};
     if (::fstat(file.fd, &st) != 0) {
-        fail(why, std::strerror(errno));
+        fail(why, std::string("cannot be read: ") + std::strerror(errno));
         return std::nullopt;
     }
     if (!S_ISREG(st.st_mode)) {
@@ -60,7 +61,7 @@ std::optional<std::string> ReadWholeFile(const std::string& path, ReadFailure* w
         const ssize_t n = ::read(file.fd, contents.data() + got, contents.size() - got);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
-            fail(why, std::strerror(errno));
+            fail(why, std::string("cannot be read: ") + std::strerror(errno));
             return std::nullopt;
         }
         if (n == 0) break;  // the file shrank while we read it: keep what is there

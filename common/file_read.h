@@ -14,7 +14,9 @@ constexpr std::size_t kMaxDataFileBytes = 64u << 20;
 // Why a file was not read.
 struct ReadFailure {
     bool missing = false;  // nothing exists at that path
-    std::string what;      // the reason, as a rider can read it ("Permission denied", "is a folder")
+    // The reason, to follow the file's name: "does not exist", "is a folder, not a file",
+    // "cannot be opened: Permission denied", "is larger than 64 MB".
+    std::string what;
 };
 
 // Whole file contents, or nothing with `why` filled in when it cannot be read.

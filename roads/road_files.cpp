@@ -15,10 +15,12 @@ constexpr const char* kTitle = "Routewright Program";
 using Parser = std::optional<LoadProblem> (*)(std::string_view, RoadDatabase&);
 
 std::optional<LoadProblem> readOne(const std::string& path, Parser parse, RoadDatabase& db) {
-    const auto text = ReadWholeFile(path);
+    ReadFailure why;
+    const auto text = ReadWholeFile(path, &why);
     std::optional<LoadProblem> problem;
     if (!text)
-        problem = LoadProblem{path, 0, "the file cannot be opened"};
+        // A missing file needs no more words than the box's own; anything else says what is there.
+        problem = LoadProblem{path, 0, why.missing ? std::string() : "The file " + why.what + "."};
     else
         problem = parse(*text, db);
     if (problem) problem->file = path;
@@ -27,7 +29,8 @@ std::optional<LoadProblem> readOne(const std::string& path, Parser parse, RoadDa
 
 // The second line of a box: which line is wrong and how; nothing when the file could not be opened.
 std::string problemLine(const LoadProblem& p) {
-    return p.line > 0 ? ProblemLineText(p) + "\n" : std::string();
+    if (p.line > 0) return ProblemLineText(p) + "\n";
+    return p.what.empty() ? std::string() : p.what + "\n";
 }
 
 std::string roadFileMessage(const LoadProblem& p, const std::string& dataDir) {

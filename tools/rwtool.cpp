@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <iostream>
 
 #include "common/ffix.h"
@@ -76,12 +77,23 @@ const CommandEntry kCommands[] = {
     {"gpx", CmdGpx},
 };
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     if (argc < 2) return Usage("COMMAND [ARGS...]");
     ToolArgs args(argv + 2, argv + argc);
     for (const auto& c : kCommands)
         if (std::strcmp(argv[1], c.name) == 0) return c.run(args);
     return Usage(std::string("unknown command '") + argv[1] + "'");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Whatever goes wrong underneath (a working folder that was deleted, memory) ends with a message.
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& e) {
+        return Fail(std::string("rwtool: ") + e.what());
+    } catch (...) {
+        return Fail("rwtool: unexpected failure");
+    }
 }

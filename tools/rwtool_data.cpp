@@ -17,18 +17,25 @@ MsgAnswer ToolDialogs::Message(const std::string& text, MsgButtons buttons, MsgI
 std::optional<std::string> LoadDataDirectory(ToolSession& tool, const std::string& given, bool routesMayBeMissing) {
     Session& s = tool.session;
     // The data path is stored absolute, as the settings file holds it, so nothing is taken twice.
-    std::string dir = std::filesystem::absolute(given).lexically_normal().string();
+    std::error_code ec;
+    std::string dir = std::filesystem::absolute(given, ec).lexically_normal().string();
+    if (ec) return "Cannot find the data folder " + given + ": " + ec.message();
     if (dir.back() != '/') dir += '/';
     s.home = dir;
     s.settings.path = dir;
     s.settings.Lpath = dir + "LISTINGS/";
     if (auto p = ReadRoadFiles(s.DataPath("ROADS3a.LIB"), s.DataPath("ROADS3b.LIB"), s.roads))
-        return "Cannot find/open " + p->file + " file." + (p->line > 0 ? "\n" + ProblemLineText(*p) : "");
-    const auto lines = ReadTextLines(s.DataPath(kRoutesFileName));
+        return "Cannot find/open " + p->file + " file." +
+               (p->line > 0 ? "\n" + ProblemLineText(*p) : p->what.empty() ? "" : "\n" + p->what);
+    ReadFailure why;
+    const auto lines = ReadTextLines(s.DataPath(kRoutesFileName), &why);
     if (lines) {
         RoutesParse parsed = ParseRoutesLines(*lines);
         if (parsed.problem) return RoutesReadFailureText(dir, parsed.problem);
         s.routes.Routes = std::move(parsed.routes);
+    } else if (!why.missing) {
+        // A file that is there but cannot be read is never replaced by a new one.
+        return RoutesReadFailureText(dir, RoutesFileProblem{0, std::string(kRoutesFileName) + " " + why.what + "."});
     } else if (!routesMayBeMissing) {
         return RoutesReadFailureText(dir, std::nullopt);
     }

@@ -22,7 +22,7 @@ TEST(FileRead, OnlyRegularFilesAreRead) {
         std::string what;
     } cases[] = {
         {dir.file("plain"), true, false, ""},
-        {dir.file("absent"), false, true, "No such file or directory"},
+        {dir.file("absent"), false, true, "does not exist"},
         {dir.file("folder"), false, false, "is a folder, not a file"},
         {dir.file("pipe"), false, false, "is a pipe, not a file"},  // must not wait for a writer
         {"/dev/zero", false, false, "is a device, not a file"},     // must not read until memory runs out

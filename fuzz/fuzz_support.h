@@ -8,27 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "common/file_read.h"
+
 namespace fuzz {
 
 inline std::string Text(const uint8_t* data, size_t size) {
     return std::string(reinterpret_cast<const char*>(data), size);
 }
 
-// The lines of a file's contents the way the program's line reader gives them: split at LF, one CR
-// before the LF dropped, no empty last line after a final LF.
+// The lines of a file's contents exactly as the program's line reader splits them.
 inline std::vector<std::string> Lines(const std::string& s) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < s.size()) {
-        const size_t nl = s.find('\n', start);
-        const size_t end = nl == std::string::npos ? s.size() : nl;
-        size_t len = end - start;
-        if (len > 0 && s[start + len - 1] == '\r') --len;
-        lines.emplace_back(s, start, len);
-        if (nl == std::string::npos) break;
-        start = nl + 1;
-    }
-    return lines;
+    return SplitLines(s);
 }
 
 // Control characters and NULs shown as \xNN, so a message stays on its line and is printed whole.

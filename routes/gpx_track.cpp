@@ -3,12 +3,14 @@
 #include <cstdio>
 
 #include "common/numtext.h"
+#include "common/utf8_text.h"
 
 namespace {
 
 constexpr double kMetresPerFoot = 0.3048;
 
-std::string escapeXml(const std::string& text) {
+std::string escapeXml(const std::string& raw) {
+    const std::string text = ValidUtf8(raw);  // the file declares UTF-8
     std::string out;
     for (char ch : text) {
         switch (ch) {

@@ -48,11 +48,32 @@ std::string HoursMinutes(double hours) {
     return (negative ? "-" : "") + twoDigits(minutes / 60) + ":" + twoDigits(minutes % 60);
 }
 
+namespace {
+
+// A number in its column when it fits there, else in plain digits: a message never shows a blank.
+std::string fitted(double value, const char* code) {
+    const std::string text = Ffix(value, code);
+    return text.empty() ? " " + Trim(Str(value)) : text;
+}
+
+bool typedInRange(const PredictionInputs& inputs) {
+    const double distance = Val(inputs.milesText);
+    const double climbing = Val(inputs.climbingText);
+    return distance > 0 && distance <= kLongestPredictedMiles && climbing >= 0 &&
+           climbing <= kMostPredictedFeet;
+}
+
+}  // namespace
+
 Prediction Predict(const PredictionInputs& inputs) {
     Prediction prediction;
+    if (Val(inputs.milesText) == 0) return prediction;
+    if (!typedInRange(inputs)) {
+        prediction.status = PredictionStatus::OutOfRange;
+        return prediction;
+    }
     const float distance = static_cast<float>(Val(inputs.milesText));
     const float climbing = static_cast<float>(Val(inputs.climbingText));
-    if (distance == 0) return prediction;
     const float hilly = climbing / distance;
     prediction.speed = PredictedSpeed(hilly, inputs.pace);
     if (prediction.speed <= 0) {
@@ -73,7 +94,19 @@ std::string NoSpeedText(const PredictionInputs& inputs, float speed) {
     const float distance = static_cast<float>(Val(inputs.milesText));
     const float climbing = static_cast<float>(Val(inputs.climbingText));
     return "No riding time can be predicted:\nat pace " + PaceCode(inputs.pace) + " a hilly ratio of" +
-           Ffix(climbing / distance, "F7.1") + " feet/mile gives a speed of" + Ffix(speed, "F6.2") + " mph.";
+           fitted(climbing / distance, "F7.1") + " feet/mile gives a speed of" + fitted(speed, "F6.2") + " mph.";
+}
+
+std::string OutOfRangeText() {
+    return "No riding time can be predicted:\ntype a distance above 0 and up to " +
+           Trim(Str(kLongestPredictedMiles)) + " miles, and a climb from 0 to " + Trim(Str(kMostPredictedFeet)) +
+           " feet.";
+}
+
+std::string PredictionMessage(const PredictionInputs& inputs, const Prediction& prediction) {
+    if (prediction.status == PredictionStatus::NoSpeed) return NoSpeedText(inputs, prediction.speed);
+    if (prediction.status == PredictionStatus::OutOfRange) return OutOfRangeText();
+    return std::string();
 }
 
 PredictionStatus Predictions(const PredictionInputs& inputs, PredictionOutputs& outputs, Dialogs& dialogs) {
@@ -85,7 +118,8 @@ PredictionStatus Predictions(const PredictionInputs& inputs, PredictionOutputs& 
             outputs = prediction.outputs;
             break;
         case PredictionStatus::NoSpeed:
-            dialogs.Message(NoSpeedText(inputs, prediction.speed), MsgButtons::Ok, MsgIcon::Exclamation,
+        case PredictionStatus::OutOfRange:
+            dialogs.Message(PredictionMessage(inputs, prediction), MsgButtons::Ok, MsgIcon::Exclamation,
                             "Predictions");
             break;
     }

@@ -7,6 +7,10 @@ class Dialogs;
 constexpr int kPaceClasses = 21;  // pace index 0..20
 constexpr int kStartPace = 13;    // "MB"
 constexpr int kStartRidingFactor = 5;
+// Typed distances and climbs beyond these are refused with a message: the routes file holds nothing
+// longer, and the hours of anything larger do not fit a whole number.
+constexpr double kLongestPredictedMiles = 99999;
+constexpr double kMostPredictedFeet = 9999999;
 
 // The pace code of index P (0 "SL-" .. 20 "S+"); empty outside 0..20.
 std::string PaceCode(int pace);
@@ -40,7 +44,8 @@ struct PredictionOutputs {
 enum class PredictionStatus {
     Unchanged,  // no distance: the outputs keep their contents
     Computed,
-    NoSpeed,  // the predicted speed is 0 or below: outputs kept, the problem reported
+    NoSpeed,     // the predicted speed is 0 or below: outputs kept, the problem reported
+    OutOfRange,  // a negative or overlong distance, or a climb out of range: outputs kept, reported
 };
 
 struct Prediction {
@@ -59,3 +64,6 @@ PredictionStatus Predictions(const PredictionInputs& inputs, PredictionOutputs& 
 
 // The message shown when the predicted speed is 0 or below.
 std::string NoSpeedText(const PredictionInputs& inputs, float speed);
+
+// The message for a prediction that gave no time (NoSpeed or OutOfRange); empty otherwise.
+std::string PredictionMessage(const PredictionInputs& inputs, const Prediction& prediction);

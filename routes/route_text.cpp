@@ -4,6 +4,7 @@
 
 #include "common/ffix.h"
 #include "common/numtext.h"
+#include "common/utf8_text.h"
 #include "common/platform_api.h"
 #include "common/session.h"
 #include "routes/route_list.h"
@@ -60,7 +61,7 @@ std::variant<Route, RouteTextProblem> ParseRouteText(const std::string& pasted) 
     const size_t titleEnd = text.find('\r');
     if (titleEnd == std::string::npos) return RouteTextProblem{"The route text has no line breaks."};
     Route route;
-    route.Title = PadRight(text.substr(0, titleEnd), 80);
+    route.Title = PadRightUtf8(text.substr(0, titleEnd), 80);
     const size_t numberStart = titleEnd + 2;
     const size_t numberEnd = text.find('\r', numberStart);
     if (numberStart > text.size() || numberEnd == std::string::npos)

@@ -5,6 +5,7 @@
 #include "common/error_report.h"
 #include "common/ffix.h"
 #include "common/numtext.h"
+#include "common/utf8_text.h"
 #include "common/platform_api.h"
 #include "common/session.h"
 #include "common/textfile.h"
@@ -93,7 +94,7 @@ RoutesParse ParseRoutesLines(const std::vector<std::string>& lines) {
             break;
         }
         Route route;
-        route.Title = PadRight(lines[next], 80);
+        route.Title = PadRightUtf8(lines[next], 80);
         if (++next >= end) {
             result.problem = RoutesFileProblem{static_cast<int>(next),
                                                lineLabel(next - 1) + "a title without its number line."};

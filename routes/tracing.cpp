@@ -5,6 +5,7 @@
 
 #include "common/ffix.h"
 #include "common/numtext.h"
+#include "common/utf8_text.h"
 #include "common/route_model.h"
 #include "common/session.h"
 #include "routes/route_list.h"
@@ -237,7 +238,7 @@ std::optional<std::string> StoreRouteTitle(Session& session, const std::string& 
     if (index < 1 || index > session.routes.Route_Count()) return std::nullopt;
     session.track.Title_Text = text;
     Route& route = session.routes.At(index);
-    route.Title = PadRight(text, 80);
+    route.Title = PadRightUtf8(text, 80);
     session.Routes_Changed = 1;
     session.Opt_Step = 2;
     return RouteListLine(route);

@@ -109,7 +109,8 @@ int CmdPredict(const ToolArgs& given) {
         return Usage("predict MILES FEET [--pace 0..20] [--rf 0..10]");
     const PredictionInputs inputs{args[0], args[1], static_cast<int>(p), static_cast<int>(r)};
     const Prediction prediction = Predict(inputs);
-    if (prediction.status == PredictionStatus::NoSpeed) return Fail(NoSpeedText(inputs, prediction.speed));
+    const std::string message = PredictionMessage(inputs, prediction);
+    if (!message.empty()) return Fail(message);
     if (prediction.status == PredictionStatus::Computed) {
         const PredictionOutputs& o = prediction.outputs;
         printLines({o.hillyRatio, o.averageSpeed, o.ridingTime, o.totalTime});

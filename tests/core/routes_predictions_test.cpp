@@ -103,6 +103,39 @@ TEST(Predictions, SpeedNotAboveZeroIsReportedNotShown) {
     EXPECT_EQ(outputs.averageSpeed, "b");
 }
 
+TEST(Predictions, OddTypedDistancesGetAMessageNeverGarbage) {
+    const std::string range =
+        "No riding time can be predicted:\ntype a distance above 0 and up to 99999 miles, and a climb from 0 to "
+        "9999999 feet.";
+    const struct {
+        const char* miles;
+        const char* feet;
+        PredictionStatus status;
+        std::string message;
+    } cases[] = {
+        {"-5", "100", PredictionStatus::OutOfRange, range},
+        {"99999999999999999999", "100", PredictionStatus::OutOfRange, range},
+        {"100000", "0", PredictionStatus::OutOfRange, range},
+        {"10", "-1", PredictionStatus::OutOfRange, range},
+        // A tiny distance with a climb is far too steep: the numbers are shown in full, not blank.
+        {"0.0001", "500", PredictionStatus::NoSpeed,
+         "No riding time can be predicted:\nat pace MB a hilly ratio of 5000000 feet/mile gives a speed of "
+         "-99985 mph."},
+    };
+    for (const auto& c : cases) {
+        ScriptedDialogs dialogs;
+        PredictionOutputs outputs{"a", "b", "c", "d"};
+        EXPECT_EQ(Predictions({c.miles, c.feet, kStartPace, 5}, outputs, dialogs), c.status) << c.miles;
+        ASSERT_EQ(dialogs.messages.size(), 1u) << c.miles;
+        EXPECT_EQ(dialogs.messages[0].text, c.message) << c.miles;
+        EXPECT_EQ(outputs.ridingTime, "c");
+    }
+    ScriptedDialogs dialogs;
+    PredictionOutputs outputs;
+    EXPECT_EQ(Predictions({"99999", "0", 20, 10}, outputs, dialogs), PredictionStatus::Computed);
+    EXPECT_EQ(outputs.ridingTime, "4615:21");
+}
+
 TEST(Predictions, PaceScrollRecomputesEachStep) {
     ScriptedDialogs dialogs;
     PredictionOutputs outputs;

@@ -58,6 +58,8 @@ QPen PainterCanvas::PenOf(Rgb colour) const {
     pen.setWidth(drawWidth_ < 1 ? 1 : drawWidth_);
     pen.setCapStyle(Qt::RoundCap);
     pen.setJoinStyle(Qt::RoundJoin);
+    // Widths are device pixels whatever a back-end's painter scale (the printer's shadow page).
+    if (!snap_) pen.setCosmetic(true);
     switch (style_) {
         case DrawStyle::Solid:
             pen.setStyle(Qt::SolidLine);

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "common/saturating_cast.h"
+
 double Val(std::string_view text) {
     size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
@@ -30,7 +32,7 @@ double Val(std::string_view text) {
 
 long CInt(double value) {
     if (!std::isfinite(value)) return 0;
-    return static_cast<long>(std::nearbyint(value));  // default rounding mode: halves to even
+    return SaturatingCast<long>(std::nearbyint(value));  // default rounding mode: halves to even
 }
 
 std::string Str(double value) {

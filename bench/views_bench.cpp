@@ -9,7 +9,7 @@
 #include <string>
 
 #include "common/session.h"
-#include "platform/qimage_canvas.h"
+#include "platform/image_canvas.h"
 #include "roads/densify.h"
 #include "roads/road_files.h"
 #include "views/draw/draw_box.h"
@@ -90,7 +90,7 @@ void RedrawBench(benchmark::State& state, Draw draw) {
     Session s = *base;
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
     for (auto _ : state) {
-        QImageCanvas canvas(image, kDpi);  // one canvas per redraw, as the windows make them
+        ImageCanvas canvas(image, kDpi);  // one canvas per redraw, as the windows make them
         draw(canvas, MeasureBox(canvas), s);
     }
     state.counters["points"] = static_cast<double>(RoadPointCount(s));
@@ -107,7 +107,7 @@ void TransformBench(benchmark::State& state, Fit fit, bool withRoute) {
     Session s = *base;
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
     {
-        QImageCanvas canvas(image, kDpi);
+        ImageCanvas canvas(image, kDpi);
         fit(canvas, MeasureBox(canvas), s);  // the same pair the drawing uses
     }
     for (auto _ : state) benchmark::DoNotOptimize(TransformAll(s, withRoute));

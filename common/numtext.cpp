@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "common/saturating_cast.h"
+
 double Val(std::string_view text) {
     size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
@@ -30,13 +32,7 @@ double Val(std::string_view text) {
 
 long CInt(double value) {
     if (!std::isfinite(value)) return 0;
-    const double rounded = std::nearbyint(value);  // default rounding mode: halves to even
-    // Beyond long's range the conversion is undefined; such values come only from malformed files,
-    // whose readers refuse anything outside their field's much smaller range anyway.
-    constexpr double kLimit = 9.0e18;
-    if (rounded >= kLimit) return static_cast<long>(kLimit);
-    if (rounded <= -kLimit) return -static_cast<long>(kLimit);
-    return static_cast<long>(rounded);
+    return SaturatingCast<long>(std::nearbyint(value));  // default rounding mode: halves to even
 }
 
 std::string Str(double value) {

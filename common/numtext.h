@@ -8,8 +8,8 @@
 // stops at the first character that cannot continue the number. Empty or non-numeric text gives 0.
 double Val(std::string_view text);
 
-// Nearest whole number, halves to the even neighbour; values beyond +-9e18 give +-9e18, a value that
-// is not a number gives 0.
+// Nearest whole number, halves to the even neighbour; values beyond long's range saturate at its
+// limits, a value that is not a number gives 0.
 long CInt(double value);
 
 // A number in its shortest decimal form, preceded by a blank when it is not negative (" 7.5", "-1").

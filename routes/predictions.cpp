@@ -4,6 +4,7 @@
 
 #include "common/ffix.h"
 #include "common/numtext.h"
+#include "common/saturating_cast.h"
 #include "common/platform_api.h"
 
 std::string PaceCode(int pace) {
@@ -44,7 +45,7 @@ std::string twoDigits(long value) {
 std::string HoursMinutes(double hours) {
     const bool negative = hours < 0;
     // Half a minute added, then cut to whole minutes: the nearest minute.
-    const long minutes = static_cast<long>(std::floor((std::fabs(hours) + 1.0 / 120.0) * 60.0));
+    const long minutes = SaturatingCast<long>(std::floor((std::fabs(hours) + 1.0 / 120.0) * 60.0));
     return (negative ? "-" : "") + twoDigits(minutes / 60) + ":" + twoDigits(minutes % 60);
 }
 

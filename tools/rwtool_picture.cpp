@@ -7,7 +7,7 @@
 
 #include "common/numtext.h"
 #include "common/session.h"
-#include "platform/qimage_canvas.h"
+#include "platform/image_canvas.h"
 #include "routes/tracing.h"
 #include "tools/rwtool.h"
 #include "tools/rwtool_data.h"
@@ -74,7 +74,7 @@ int CmdPicture(const ToolArgs& given) {
     QImage image(w, h, QImage::Format_RGB32);
     image.fill(Qt::white);
     {
-        QImageCanvas canvas(image, kScreenDpi);
+        ImageCanvas canvas(image, kScreenDpi);
         DrawViewPicture(canvas, s, view);
     }
     if (!image.save(QString::fromStdString(out), "PNG")) return Fail("Cannot write " + out + ".");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "common/numtext.h"
 
 TEST(NumText, ValReadsTheLeadingNumber) {
@@ -17,6 +19,13 @@ TEST(NumText, CIntRoundsHalvesToEven) {
     EXPECT_EQ(CInt(3.5), 4);
     EXPECT_EQ(CInt(-2.5), -2);
     EXPECT_EQ(CInt(2.6), 3);
+}
+
+// A number read from a damaged file may be far beyond the range of long: the result saturates.
+TEST(NumText, CIntSaturatesBeyondTheRangeOfLong) {
+    EXPECT_EQ(CInt(1e30), std::numeric_limits<long>::max());
+    EXPECT_EQ(CInt(-1e30), std::numeric_limits<long>::min());
+    EXPECT_EQ(CInt(Val("99999999999999999999999")), std::numeric_limits<long>::max());
 }
 
 TEST(NumText, StrWritesShortestFormWithSignPlace) {

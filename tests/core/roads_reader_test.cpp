@@ -127,6 +127,16 @@ TEST(RoadsReader, AreasAndScaleValues) {
     }
 }
 
+TEST(RoadsReader, NumbersTooLargeForAnyCountAreReportedAsOutOfRange) {
+    for (const std::string text : {"99999999999999999999999,  1\r\n         0              ,37.2030,122.2020\r\n",
+                                   "  11,  1\r\n99999999999999999999999,37.2030,122.2020\r\n"}) {
+        RoadDatabase db;
+        const auto p = ParseRoadsB(text, db);
+        ASSERT_TRUE(p) << text;
+        EXPECT_NE(p->what.find("outside"), std::string::npos) << p->what;
+    }
+}
+
 TEST(RoadsReader, LockFlagIsAStarInColumnTen) {
     const std::vector<std::pair<std::string, int>> headers = {
         {"  11,  1 * Harbor Road", 1}, {"  11,  1   Harbor Road", 0}, {"  11,  1*  Harbor Road", 0},

@@ -39,6 +39,9 @@ TEST(Predictions, HoursAndMinutes) {
                           Case{5.0 / 60, "00:05"}, Case{123.0, "123:00"}, Case{1.0 + 29.4 / 60, "01:29"},
                           Case{1.0 + 29.6 / 60, "01:30"}})
         EXPECT_EQ(HoursMinutes(c.hours), c.text) << c.hours;
+    // A crawl of a speed gives hours beyond any count of minutes: they saturate instead.
+    EXPECT_EQ(HoursMinutes(1e30), HoursMinutes(1e40));
+    EXPECT_EQ(HoursMinutes(-1e30), "-" + HoursMinutes(1e30));
 }
 
 struct PredictCase {

@@ -4,7 +4,7 @@
 
 #include "common/session.h"
 #include "platform/picture_box.h"
-#include "platform/qimage_canvas.h"
+#include "platform/image_canvas.h"
 
 void FitPictureToBox(PictureBox& box) {
     const QSize size = box.size().expandedTo(QSize(1, 1));
@@ -20,7 +20,7 @@ void FitPictureToBox(PictureBox& box) {
 void DrawPicture(PictureBox& box, Session& s, ViewPicture picture) {
     FitPictureToBox(box);
     {
-        QImageCanvas canvas(box.image(), box.logicalDpiX());
+        ImageCanvas canvas(box.image(), box.logicalDpiX());
         DrawViewPicture(canvas, s, picture);
     }  // the canvas puts its last lines into the image as it goes
     box.update();

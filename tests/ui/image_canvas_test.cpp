@@ -1,5 +1,5 @@
-// The QImage canvas really draws: pixels of the right colours where lines, fills and text go.
-#include "platform/qimage_canvas.h"
+// The image canvas really draws: pixels of the right colours where lines, fills and text go.
+#include "platform/image_canvas.h"
 
 #include <gtest/gtest.h>
 
@@ -25,9 +25,9 @@ QRgb Px(const QImage& image, int x, int y) {
     return image.pixel(x, y) | 0xFF000000;
 }
 
-TEST(QImageCanvas, ScalesInTwipsPixelsInchesAndUserUnits) {
+TEST(ImageCanvas, ScalesInTwipsPixelsInchesAndUserUnits) {
     Picture p;
-    QImageCanvas c(p.image, 96);
+    ImageCanvas c(p.image, 96);
     EXPECT_DOUBLE_EQ(c.TwipsPerPixelX(), 15);
     EXPECT_DOUBLE_EQ(c.ScaleWidth(), 4500);
     EXPECT_DOUBLE_EQ(c.ScaleHeight(), 3000);
@@ -43,10 +43,10 @@ TEST(QImageCanvas, ScalesInTwipsPixelsInchesAndUserUnits) {
     EXPECT_EQ(Px(p.image, 150, 50), kWhitePx);
 }
 
-TEST(QImageCanvas, SolidWideAndDottedLines) {
+TEST(ImageCanvas, SolidWideAndDottedLines) {
     Picture p;
     {
-        QImageCanvas c(p.image, 96);
+        ImageCanvas c(p.image, 96);
         c.Line(0, 150, 4500, 150);  // twips: pixel row 10
         c.SetDrawWidth(3);
         c.Line(0, 900, 4500, 900);  // row 60, three pixels wide
@@ -76,9 +76,9 @@ TEST(QImageCanvas, SolidWideAndDottedLines) {
     EXPECT_EQ(Px(p.image, 280, 170), kBlackPx);
 }
 
-TEST(QImageCanvas, FloodFillStopsAtTheBoundaryColourAndIsSafeAtTheEdges) {
+TEST(ImageCanvas, FloodFillStopsAtTheBoundaryColourAndIsSafeAtTheEdges) {
     Picture p;
-    QImageCanvas c(p.image, 96);
+    ImageCanvas c(p.image, 96);
     c.SetScaleMode(ScaleMode::Pixels);
     c.Box(50, 50, 150, 120, kBlack, false);
     c.SetFillColor(kBlue);
@@ -110,9 +110,9 @@ TEST(QImageCanvas, FloodFillStopsAtTheBoundaryColourAndIsSafeAtTheEdges) {
     EXPECT_EQ(p.image, before);
 }
 
-TEST(QImageCanvas, TextIsMeasuredAndPrintedAtTheCurrentPoint) {
+TEST(ImageCanvas, TextIsMeasuredAndPrintedAtTheCurrentPoint) {
     Picture p;
-    QImageCanvas c(p.image, 96);
+    ImageCanvas c(p.image, 96);
     c.SetFont("Arial", 12, true);
     const double w = c.TextWidth("X");
     EXPECT_GT(w, 0);
@@ -137,10 +137,10 @@ TEST(QImageCanvas, TextIsMeasuredAndPrintedAtTheCurrentPoint) {
     EXPECT_EQ(outside, 0);
 }
 
-TEST(QImageCanvas, CircleRadiusIsMeasuredAlongX) {
+TEST(ImageCanvas, CircleRadiusIsMeasuredAlongX) {
     Picture p;
     {
-        QImageCanvas c(p.image, 96);
+        ImageCanvas c(p.image, 96);
         c.SetForeColor(Rgb{255, 0, 0});
         c.Circle(2250, 1500, 750);  // centre (150, 100), radius 50 pixels
     }
@@ -149,12 +149,12 @@ TEST(QImageCanvas, CircleRadiusIsMeasuredAlongX) {
     EXPECT_EQ(Px(p.image, 150, 100), kWhitePx);
 }
 
-TEST(QImageCanvas, ProfileOnARealPictureIsBlueUnderTheCurveWithAWhiteBand) {
+TEST(ImageCanvas, ProfileOnARealPictureIsBlueUnderTheCurveWithAWhiteBand) {
     Session s = views_fixture::HillySession();
     QImage image(900, 400, QImage::Format_RGB32);
     image.fill(Qt::white);
     {
-        QImageCanvas c(image, 96);
+        ImageCanvas c(image, 96);
         DrawViewPicture(c, s, ViewPicture::Profile);
     }
     // Pixel positions of world points (twips / 15).

@@ -1,28 +1,25 @@
 #pragma once
 #include <QFont>
-#include <QImage>
 #include <QLineF>
 #include <QPainter>
+#include <QRect>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "common/canvas.h"
-#include "platform/pixel_lines.h"
 
-// A canvas over a persistent QImage (a picture box's drawing). The default scale is twips with y
-// downward, twips per pixel = 1440 / logical DPI; user scales (also with negative heights), pixels and
-// inches can be chosen. Lines are drawn without antialiasing so that a flood fill finds the exact
-// boundary colour; solid one-pixel lines are written straight into the image. Make one per drawing:
-// lines drawn with other pens reach the image at Flush() or destruction.
-class QImageCanvas : public Canvas {
+class QPaintDevice;
+
+// The canvas every picture is drawn on, through a QPainter on a paint device of `width` x `height`
+// pixels at `dpi` dots per inch: twips (1440 an inch) from the top-left by default, pixels, inches or a
+// user scale. Antialiasing is off so that lines keep the exact colour a flood fill stops at. Two
+// back-ends: ImageCanvas (a picture box's image) and PrinterCanvas (printer pages).
+class PainterCanvas : public Canvas {
   public:
-    QImageCanvas(QImage& image, double logicalDpi);
-    ~QImageCanvas() override;
-    QImageCanvas(const QImageCanvas&) = delete;
-    QImageCanvas& operator=(const QImageCanvas&) = delete;
-
-    // Puts everything drawn so far into the image and releases the painter.
-    void Flush();
+    PainterCanvas(const PainterCanvas&) = delete;
+    PainterCanvas& operator=(const PainterCanvas&) = delete;
+    ~PainterCanvas() override;
 
     void Cls() override;
     void SetBackColor(Rgb colour) override { back_ = colour; }
@@ -58,33 +55,55 @@ class QImageCanvas : public Canvas {
     void Box(double x1, double y1, double x2, double y2, Rgb colour, bool filled) override;
     void Circle(double x, double y, double r) override;
     void Polygon(const std::vector<CanvasPoint>& points, Rgb colour, bool filled) override;
-    void FloodFill(int px, int py, Rgb boundary) override;
 
     void Print(const std::string& text) override;
     double TextWidth(const std::string& text) const override;
     double TextHeight(const std::string& text) const override;
     void SetFont(const std::string& family, double pointSize, bool bold, double angle = 0) override;
 
+  protected:
+    // `snapToPixels`: one-pixel solid lines and dots light exactly the pixels of a Bresenham walk, as
+    // the screen pictures always have; otherwise they are true lines (a printer's pixels are too small
+    // to matter).
+    PainterCanvas(QPaintDevice& device, int width, int height, double dpi, bool snapToPixels);
+
+    // Puts the lines waiting for their pen onto the device.
+    void FlushPending();
+    // The painter on the device, begun on demand.
+    QPainter& Painter();
+    // Ends the device's painter; the next drawing begins a new one.
+    void EndPainter();
+    // Every drawing step goes through here, so that a back-end can repeat it elsewhere.
+    virtual void PaintAlso(const std::function<void(QPainter&)>&) {}
+    // The device's extent in pixels and the y direction of the inch scale.
+    void SetScaleFromPixels(double perPixel, bool yUp);
+    int DeviceWidth() const { return width_; }
+    int DeviceHeight() const { return height_; }
+    double Dpi() const { return dpi_; }
+    Rgb FillColour() const { return fill_; }
+    void ResetCurrent() { SetCurrent(scaleL_, scaleT_); }
+    static QColor ToQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
+
   private:
     QPointF Device(double x, double y) const;
     void UpdatePixelFactors();
-    void LineInPixels(QPointF from, QPointF to, QRgb colour);
-    // Solid one-pixel lines and dots go straight into the image; the rest through the painter.
+    void Paint(const std::function<void(QPainter&)>& op);
     bool OnePixelSolid() const { return style_ == DrawStyle::Solid && drawWidth_ <= 1; }
-    QPainter& Painter();  // begun on demand, pen set to the current state
     QPen PenOf(Rgb colour) const;
-    void FlushLines();
-    void EndPainter();
+    void PixelLine(QPointF from, QPointF to, Rgb colour);
 
-    QImage& image_;
+    QPaintDevice& device_;
+    int width_, height_;
     double dpi_;
     double tpp_;
+    bool snap_;
     std::unique_ptr<QPainter> painter_;
-    std::unique_ptr<PixelTarget> pixels_;
-    std::vector<QLineF> pending_;  // lines waiting to be drawn with the current pen
+    std::vector<QLineF> pendingLines_;  // drawn with the current pen at the next flush
+    std::vector<QRect> pendingRuns_;    // pixel runs of one-pixel solid lines, in runsColour_
+    Rgb runsColour_{0, 0, 0};
 
     ScaleMode mode_ = ScaleMode::Twips;
-    double scaleL_ = 0, scaleT_ = 0, scaleW_ = 0, scaleH_ = 0;
+    double scaleL_ = 0, scaleT_ = 0, scaleW_ = 1, scaleH_ = 1;
     double toPxX_ = 1, toPxY_ = 1;  // device pixels per unit of the scale
     Rgb fore_{0, 0, 0};
     Rgb back_{255, 255, 255};

@@ -1,0 +1,112 @@
+#include "platform/grid_runs.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+// Liang-Barsky: cuts the segment to [0, w) x [0, h); false when nothing of it is left.
+bool ClipToDevice(double& x0, double& y0, double& x1, double& y1, double w, double h) {
+    const double dx = x1 - x0, dy = y1 - y0;
+    double t0 = 0, t1 = 1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    // Just inside the far edges, so that a cut end still falls on the last pixel.
+    const double q[4] = {x0, w - 1e-9 - x0, y0, h - 1e-9 - y0};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0) {
+            if (t > t1) return false;
+            if (t > t0) t0 = t;
+        } else {
+            if (t < t0) return false;
+            if (t < t1) t1 = t;
+        }
+    }
+    const double sx = x0, sy = y0;
+    x0 = sx + t0 * dx;
+    y0 = sy + t0 * dy;
+    x1 = sx + t1 * dx;
+    y1 = sy + t1 * dy;
+    return true;
+}
+
+int Cell(double v, int size) {
+    const int i = static_cast<int>(std::floor(v));
+    return i < 0 ? 0 : i >= size ? size - 1 : i;
+}
+
+bool Inside(double x, double y, int w, int h) {
+    return x >= 0 && y >= 0 && x < w && y < h;
+}
+
+// Collects the walk's pixels into runs along the line's main direction.
+class RunCollector {
+  public:
+    RunCollector(std::vector<QRect>& runs, bool alongX) : runs_(runs), alongX_(alongX) {}
+    void Add(int x, int y) {
+        if (open_ && (alongX_ ? y == y_ && x == last_ + step_ : x == x_ && y == last_ + step_)) {
+            last_ += step_;
+            return;
+        }
+        Close();
+        open_ = true;
+        x_ = x;
+        y_ = y;
+        last_ = alongX_ ? x : y;
+    }
+    void SetStep(int step) { step_ = step; }
+    void Close() {
+        if (!open_) return;
+        const int from = alongX_ ? x_ : y_;
+        const int lo = std::min(from, last_), len = std::abs(last_ - from) + 1;
+        runs_.push_back(alongX_ ? QRect(lo, y_, len, 1) : QRect(x_, lo, 1, len));
+        open_ = false;
+    }
+
+  private:
+    std::vector<QRect>& runs_;
+    bool alongX_;
+    bool open_ = false;
+    int x_ = 0, y_ = 0, last_ = 0, step_ = 1;
+};
+
+void Bresenham(std::vector<QRect>& runs, int ax, int ay, int bx, int by) {
+    const int dx = std::abs(bx - ax), dy = -std::abs(by - ay);
+    const int stepX = ax < bx ? 1 : -1, stepY = ay < by ? 1 : -1;
+    RunCollector collect(runs, dx >= -dy);
+    collect.SetStep(dx >= -dy ? stepX : stepY);
+    int err = dx + dy;
+    for (;;) {
+        collect.Add(ax, ay);
+        if (ax == bx && ay == by) break;
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            ax += stepX;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            ay += stepY;
+        }
+    }
+    collect.Close();
+}
+
+}  // namespace
+
+void AppendGridLine(std::vector<QRect>& runs, double x0, double y0, double x1, double y1, int w, int h) {
+    if (!Inside(x0, y0, w, h) || !Inside(x1, y1, w, h)) {
+        if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1)) return;
+        if (!ClipToDevice(x0, y0, x1, y1, w, h)) return;
+    }
+    Bresenham(runs, Cell(x0, w), Cell(y0, h), Cell(x1, w), Cell(y1, h));
+}
+
+void AppendGridDot(std::vector<QRect>& runs, double x, double y, int w, int h) {
+    if (Inside(x, y, w, h)) runs.emplace_back(static_cast<int>(x), static_cast<int>(y), 1, 1);
+}

@@ -1,0 +1,39 @@
+#include "platform/image_canvas.h"
+
+#include <cmath>
+
+#include "platform/flood_fill.h"
+
+namespace {
+
+// The flood fill works on 32-bit pixels; point sizes become pixels at the screen's logical DPI, as they
+// do in the widgets.
+QImage& Prepared(QImage& image, double dpi) {
+    if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32 &&
+        image.format() != QImage::Format_ARGB32_Premultiplied)
+        image = image.convertToFormat(QImage::Format_RGB32);
+    const int dpm = static_cast<int>(std::lround((dpi > 0 ? dpi : 96) / 0.0254));
+    image.setDotsPerMeterX(dpm);
+    image.setDotsPerMeterY(dpm);
+    return image;
+}
+
+}  // namespace
+
+ImageCanvas::ImageCanvas(QImage& image, double logicalDpi)
+    : PainterCanvas(Prepared(image, logicalDpi), image.width(), image.height(), logicalDpi, true), image_(image) {}
+
+ImageCanvas::~ImageCanvas() {
+    Flush();
+}
+
+void ImageCanvas::Flush() {
+    FlushPending();
+    EndPainter();
+}
+
+void ImageCanvas::FloodFill(int px, int py, Rgb boundary) {
+    Flush();
+    const Rgb fill = FillColour();
+    FloodFillImage(image_, px, py, qRgb(boundary.r, boundary.g, boundary.b), qRgb(fill.r, fill.g, fill.b));
+}

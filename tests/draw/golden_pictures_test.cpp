@@ -1,0 +1,203 @@
+// Golden pictures: every view of a few example routes drawn on the recording canvas and written as one
+// operation a line, compared with tests/data/views/golden/. A drawing change shows up as a diff of these
+// lines; when the change is meant, RW_UPDATE_GOLDEN=1 rewrites the files (then read the diff in git).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "common/numtext.h"
+#include "common/textfile.h"
+#include "recording_canvas.h"
+#include "roads/densify.h"
+#include "roads/road_files.h"
+#include "routes/routes_file.h"
+#include "routes/tracing.h"
+#include "views/draw/view_pictures.h"
+
+namespace {
+
+const std::string kGoldenDir = std::string(RW_TEST_DATA) + "/views/golden/";
+
+std::string Num(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.0f", v);  // whole twips: stable across builds, fine enough to see
+    return std::string(buf) == "-0" ? "0" : buf;
+}
+
+std::string Colour(Rgb c) {
+    return "rgb(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + ")";
+}
+
+std::string Pen(const RecordedOp& op) {
+    static const char* kStyles[] = {"solid", "dash", "dot"};
+    return " w" + std::to_string(op.width) + " " + kStyles[static_cast<int>(op.style)];
+}
+
+std::string OpLine(const RecordedOp& op) {
+    const std::string at = Num(op.x1) + " " + Num(op.y1);
+    switch (op.kind) {
+        case OpKind::Cls:
+            return "Cls";
+        case OpKind::SetScale:
+            return "SetScale " + at + " " + Num(op.x2) + " " + Num(op.y2);
+        case OpKind::PSet:
+            return "PSet " + at + " " + Colour(op.colour) + Pen(op);
+        case OpKind::Line:
+            return "Line " + at + " " + Num(op.x2) + " " + Num(op.y2) + " " + Colour(op.colour) + Pen(op);
+        case OpKind::Box:
+            return "Box " + at + " " + Num(op.x2) + " " + Num(op.y2) + " " + Colour(op.colour) +
+                   (op.filled ? " filled" : "");
+        case OpKind::Circle:
+            return "Circle " + at + " r" + Num(op.r) + " " + Colour(op.colour) +
+                   (op.filled ? " fill " + Colour(op.fill) : "");
+        case OpKind::Polygon: {
+            std::string s = "Polygon";
+            for (const CanvasPoint& p : op.points) s += " " + Num(p.x) + "," + Num(p.y);
+            return s + " " + Colour(op.colour) + (op.filled ? " filled" : "");
+        }
+        case OpKind::FloodFill:
+            return "FloodFill px" + std::to_string(op.px) + " " + std::to_string(op.py) + " fill " +
+                   Colour(op.fill) + " to " + Colour(op.boundary);
+        case OpKind::Print:
+            return "Print " + at + " " + Colour(op.colour) + " \"" + op.text + "\"";
+    }
+    return "?";
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) out.push_back(line);
+    return out;
+}
+
+// A unified-style diff of two line lists: the changed stretches with two lines of context.
+std::string Diff(const std::vector<std::string>& want, const std::vector<std::string>& got) {
+    const size_t n = want.size(), m = got.size();
+    std::vector<std::vector<int>> lcs(n + 1, std::vector<int>(m + 1, 0));
+    for (size_t i = n; i-- > 0;)
+        for (size_t j = m; j-- > 0;)
+            lcs[i][j] = want[i] == got[j] ? lcs[i + 1][j + 1] + 1 : std::max(lcs[i + 1][j], lcs[i][j + 1]);
+    std::vector<std::string> rows;  // " line", "-line", "+line"
+    size_t i = 0, j = 0;
+    while (i < n || j < m) {
+        if (i < n && j < m && want[i] == got[j]) {
+            rows.push_back(" " + want[i++]);
+            ++j;
+        } else if (i < n && (j == m || lcs[i + 1][j] >= lcs[i][j + 1])) {
+            rows.push_back("-" + want[i++]);
+        } else {
+            rows.push_back("+" + got[j++]);
+        }
+    }
+    std::string out;
+    constexpr size_t kContext = 2;
+    size_t lastShown = 0;
+    bool any = false;
+    for (size_t k = 0; k < rows.size(); ++k) {
+        if (rows[k][0] == ' ') continue;
+        const size_t from = k >= kContext ? k - kContext : 0;
+        if (!any || from > lastShown + 1) out += "@@ line " + std::to_string(from + 1) + " @@\n";
+        for (size_t c = std::max(from, any ? lastShown + 1 : from); c <= std::min(rows.size() - 1, k + kContext); ++c)
+            out += rows[c] + "\n";
+        lastShown = std::min(rows.size() - 1, k + kContext);
+        any = true;
+    }
+    return out;
+}
+
+struct ExampleRegion {
+    Session session;
+    RouteTable routes;
+    bool loaded = false;
+};
+
+const ExampleRegion& Example() {
+    static const ExampleRegion region = [] {
+        ExampleRegion r;
+        const std::string dir = std::string(RW_EXAMPLE_DATA) + "/";
+        const auto lines = ReadTextLines(dir + "ROUTES3.LIB");
+        if (!lines || ReadRoadFiles(dir + "ROADS3a.LIB", dir + "ROADS3b.LIB", r.session.roads)) return r;
+        DensifyAllRoads(r.session.roads);
+        RoutesParse parsed = ParseRoutesLines(*lines);
+        if (parsed.problem) return r;
+        r.routes.Routes = std::move(parsed.routes);
+        r.loaded = true;
+        return r;
+    }();
+    return region;
+}
+
+// Each view of a route on a recording box of the main window's size.
+std::string Recorded(const std::string& number, ViewPicture view) {
+    const ExampleRegion& region = Example();
+    Session s = region.session;
+    for (const Route& r : region.routes.Routes)
+        if (r.Number == PadRight(number, 6)) {
+            const TraceResult t = TraceRoutePoints(s.roads, s.track, r.Pts, r.Number);
+            if (!t.traced) return "not traced: " + t.message;
+        }
+    s.Opt = kOptShow;
+    RecordingCanvas c(9000, 6000);
+    DrawViewPicture(c, s, view);
+    std::string out;
+    for (const RecordedOp& op : c.ops) out += OpLine(op) + "\n";
+    return out;
+}
+
+struct GoldenCase {
+    const char* route;
+    const char* view;
+    ViewPicture picture;
+};
+
+void PrintTo(const GoldenCase& g, std::ostream* os) {
+    *os << g.route << " " << g.view;
+}
+
+class GoldenPictures : public ::testing::TestWithParam<GoldenCase> {};
+
+TEST_P(GoldenPictures, MatchTheirRecordedOperations) {
+    if (!Example().loaded) GTEST_SKIP() << "no example region";
+    const GoldenCase& g = GetParam();
+    const std::string path = kGoldenDir + g.route + "-" + g.view + ".txt";
+    const std::string got = Recorded(g.route, g.picture);
+    const char* update = std::getenv("RW_UPDATE_GOLDEN");
+    if (update && std::string(update) == "1") {
+        std::string error;
+        ASSERT_TRUE(WriteFileAtomic(path, got, &error)) << path << ": " << error;
+        return;
+    }
+    const auto want = ReadTextLines(path);
+    ASSERT_TRUE(want) << path << " is missing: run the test with RW_UPDATE_GOLDEN=1 to write it";
+    const std::vector<std::string> gotLines = Lines(got);
+    if (*want == gotLines) return;
+    ADD_FAILURE() << g.route << " " << g.view << " draws differently from " << path << ":\n"
+                  << Diff(*want, gotLines)
+                  << "If the change is meant, rerun with RW_UPDATE_GOLDEN=1 and commit the rewritten file.";
+}
+
+// A short flat loop, a short hilly loop, and one that passes a landmark.
+INSTANTIATE_TEST_SUITE_P(
+    ExampleRoutes, GoldenPictures,
+    ::testing::Values(GoldenCase{"HBV043", "plan", ViewPicture::Plan},
+                      GoldenCase{"HBV043", "profile", ViewPicture::Profile},
+                      GoldenCase{"HBV043", "bigplan", ViewPicture::BigPlan},
+                      GoldenCase{"HBV043", "bigprofile", ViewPicture::BigProfile},
+                      GoldenCase{"OKC011", "plan", ViewPicture::Plan},
+                      GoldenCase{"OKC011", "profile", ViewPicture::Profile},
+                      GoldenCase{"OKC011", "bigplan", ViewPicture::BigPlan},
+                      GoldenCase{"OKC011", "bigprofile", ViewPicture::BigProfile},
+                      GoldenCase{"MDT010", "plan", ViewPicture::Plan},
+                      GoldenCase{"MDT010", "profile", ViewPicture::Profile},
+                      GoldenCase{"MDT010", "bigplan", ViewPicture::BigPlan},
+                      GoldenCase{"MDT010", "bigprofile", ViewPicture::BigProfile}),
+    [](const ::testing::TestParamInfo<GoldenCase>& p) {
+        return std::string(p.param.route) + "_" + p.param.view;
+    });
+
+}  // namespace

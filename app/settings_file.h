@@ -7,8 +7,6 @@
 struct Session;
 struct Platform;
 
-constexpr const char* kIniFileName = "RWv30.INI";
-
 // Result of overlaying settings-file lines on a record.
 struct IniParse {
     int recognised = 0;  // entries that count towards an up-to-date file

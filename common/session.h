@@ -2,12 +2,13 @@
 #include <array>
 #include <string>
 
+#include "common/colour.h"
 #include "common/layout_state.h"
 #include "common/road_model.h"
 #include "common/route_model.h"
 #include "common/settings.h"
 #include "common/track.h"
-#include "views/view_state.h"
+#include "common/view_state.h"
 
 // Option codes of the main window.
 enum OptionCode : int {
@@ -17,12 +18,6 @@ enum OptionCode : int {
     kOptRideLog = 9,
     kOptReload = 11,
     kOptCalc = 12,
-};
-
-struct Rgb {
-    int r = 0, g = 0, b = 0;
-    bool operator==(const Rgb& o) const { return r == o.r && g == o.g && b == o.b; }
-    bool operator!=(const Rgb& o) const { return !(*this == o); }
 };
 
 // Printer state found at start-up.
@@ -54,6 +49,3 @@ struct Session {
     std::string DataPath(const std::string& name) const;
     std::string ListingPath(const std::string& name) const;
 };
-
-// The 16-colour palette by number.
-Rgb Palette(int n);

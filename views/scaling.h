@@ -1,5 +1,5 @@
 #pragma once
-#include "views/view_state.h"
+#include "common/view_state.h"
 
 // World extents handed to a scaling routine and written back with its margins and rounding.
 struct Extents {

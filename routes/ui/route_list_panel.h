@@ -6,14 +6,14 @@
 #include "routes/route_list.h"
 
 class QKeyEvent;
-class RW_form;
+class OptionHost;
 
 // The route list of the Show/Modify option: Route_list with its filter frame (all routes, routes that
 // include a road, routes from a start location, with F_list and the type-ahead box) and its sort frame.
 class RouteListPanel : public QObject {
     Q_OBJECT
   public:
-    explicit RouteListPanel(RW_form& form);
+    explicit RouteListPanel(OptionHost& host);
 
     RouteListState& state() { return state_; }
 
@@ -40,6 +40,6 @@ class RouteListPanel : public QObject {
     void typeAhead(const QKeyEvent& key);
     std::vector<std::string> fLines() const;
 
-    RW_form& form_;
+    OptionHost& host_;
     RouteListState state_;
 };

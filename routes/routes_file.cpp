@@ -166,7 +166,7 @@ std::string RoutesReadFailureText(const std::string& dataPath,
     return text;
 }
 
-RoutesReadOutcome Read_Routes_file(Session& session, Platform& platform) {
+RoutesReadOutcome Read_Routes_file(Session& session, Platform& platform, bool reload) {
     const auto lines = ReadTextLines(session.DataPath(kRoutesFileName));
     RoutesParse parsed;
     if (lines) parsed = ParseRoutesLines(*lines);
@@ -175,17 +175,13 @@ RoutesReadOutcome Read_Routes_file(Session& session, Platform& platform) {
             platform.dialogs.Message(RoutesReadFailureText(session.settings.path, parsed.problem),
                                      MsgButtons::YesNo, MsgIcon::Exclamation, "Routewright Program");
         if (answer == MsgAnswer::Yes) return RoutesReadOutcome::EndProgram;
-        // A failed reload must not leave the menus locked by an option that nothing ends.
-        if (session.Opt == kOptReload) session.Opt = kOptNone;
         return RoutesReadOutcome::Continue;
     }
     session.routes.Routes = std::move(parsed.routes);
     session.routes.Route_Order.assign(1, 0);
-    if (session.Opt == kOptReload) {
+    if (reload)
         platform.dialogs.Message("Finished Reloading Routes file.", MsgButtons::Ok, MsgIcon::Information,
                                  kDefaultTitle);
-        session.Opt = kOptNone;
-    }
     return RoutesReadOutcome::Continue;
 }
 

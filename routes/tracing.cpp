@@ -210,36 +210,31 @@ TraceResult TraceRoutePoints(const RoadDatabase& roads, TrackState& track, const
     return Tracer(roads, track, pts, number).Run();
 }
 
-TraceResult TraceStoredRoute(Session& session, int routeIndex) {
-    session.helpKey = "Show";
-    if (routeIndex < 1 || routeIndex > session.routes.Route_Count()) return {};
-    const Route& route = session.routes.At(routeIndex);
-    session.track.Cur_Route = routeIndex;
-    TraceResult result = TraceRoutePoints(session.roads, session.track, route.Pts, route.Number);
+TraceResult TraceStoredRoute(const RoadDatabase& roads, const RouteTable& routes, TrackState& track,
+                             int routeIndex) {
+    if (routeIndex < 1 || routeIndex > routes.Route_Count()) return {};
+    const Route& route = routes.At(routeIndex);
+    track.Cur_Route = routeIndex;
+    TraceResult result = TraceRoutePoints(roads, track, route.Pts, route.Number);
     result.title = route.Title;
-    session.track.Title_Text = route.Title;
-    session.Opt_Step = 2;
+    track.Title_Text = route.Title;
     return result;
 }
 
-TraceResult TraceListedRoute(Session& session, int listIndex) {
-    const auto& order = session.routes.Route_Order;
-    if (listIndex < 1 || listIndex >= static_cast<int>(order.size())) {
-        session.helpKey = "Show";
-        return {};
-    }
-    return TraceStoredRoute(session, order[static_cast<size_t>(listIndex)]);
+TraceResult TraceListedRoute(const RoadDatabase& roads, const RouteTable& routes, TrackState& track,
+                             int listIndex) {
+    const auto& order = routes.Route_Order;
+    if (listIndex < 1 || listIndex >= static_cast<int>(order.size())) return {};
+    return TraceStoredRoute(roads, routes, track, order[static_cast<size_t>(listIndex)]);
 }
 
 std::optional<std::string> StoreRouteTitle(Session& session, const std::string& text) {
-    session.helpKey = "Show";
     const int index = session.track.Cur_Route;
     if (index < 1 || index > session.routes.Route_Count()) return std::nullopt;
     session.track.Title_Text = text;
     Route& route = session.routes.At(index);
     route.Title = PadRight(text, 80);
     session.Routes_Changed = 1;
-    session.Opt_Step = 2;
     return RouteListLine(route);
 }
 

@@ -51,7 +51,7 @@ std::optional<std::string> LoadAndTraceRoute(ToolSession& tool, const std::strin
     const int index = FindRouteNumber(s.routes, number);
     if (index == 0) return "Route " + number + " is not in the routes file.";
     s.Opt = kOptShow;
-    result = TraceStoredRoute(s, index);
+    result = TraceStoredRoute(s.roads, s.routes, s.track, index);
     if (!result.traced) return result.message;
     return std::nullopt;
 }

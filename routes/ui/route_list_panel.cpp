@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <array>
 #include <cctype>
 
@@ -52,9 +53,7 @@ bool isEnterKey(const QEvent* event) {
 RouteListPanel::RouteListPanel(OptionHost& host) : QObject(host.HostWindow()), host_(host) {
     MainControls& c = host.Controls();
     for (QRadioButton* sort : c.Sort_opt)
-        connect(sort, &QRadioButton::clicked, this, [this] {
-            if (host_.session().Opt_Step >= 0) rebuildOnClick();
-        });
+        connect(sort, &QRadioButton::clicked, this, &RouteListPanel::rebuildOnClick);
     connect(c.Sort_check, &QCheckBox::clicked, this, &RouteListPanel::rebuildOnClick);
     for (size_t i = 0; i < kFilters.size(); ++i)
         connect(c.Routes_opt[i], &QRadioButton::clicked, this, [this, i] { filterClicked(kFilters[i]); });
@@ -65,9 +64,7 @@ RouteListPanel::RouteListPanel(OptionHost& host) : QObject(host.HostWindow()), h
 }
 
 void RouteListPanel::Start(int modifyFlag) {
-    Session& s = host_.session();
-    s.Opt = kOptShow;
-    s.Opt_Step = 1;
+    host_.session().Enter(ShowStep::Listing);
     state_.Modify_Flag = modifyFlag;
     Build();
 }
@@ -84,7 +81,10 @@ void RouteListPanel::readFrames() {
 void RouteListPanel::Build() {
     MainControls& c = host_.Controls();
     readFrames();
-    const RouteListing listing = ListRoutes(host_.session(), state_);
+    Session& s = host_.session();
+    s.helpKey = "Show";
+    const RouteListing listing = ListRoutes(s.routes, state_);
+    s.Enter(ShowStep::Waiting);
     c.Route_list->clear();
     for (const std::string& line : listing.lines) c.Route_list->addItem(QString::fromStdString(line));
     ShowList();
@@ -109,27 +109,24 @@ int RouteListPanel::RowOf(int routeIndex) const {
 }
 
 void RouteListPanel::SelectRow(int row) {
-    Session& s = host_.session();
-    const int step = s.Opt_Step;
-    s.Opt_Step = -1;
-    host_.Controls().Route_list->setCurrentRow(row);
-    if (QListWidgetItem* item = host_.Controls().Route_list->item(row))
-        host_.Controls().Route_list->scrollToItem(item);
-    s.Opt_Step = step;
+    QListWidget* list = host_.Controls().Route_list;
+    const QSignalBlocker quiet(list);
+    list->setCurrentRow(row);
+    if (QListWidgetItem* item = list->item(row)) list->scrollToItem(item);
 }
 
 // A sort option or "Reverse order": the list follows at once.
 void RouteListPanel::rebuildOnClick() {
     Session& s = host_.session();
     if (s.Opt != kOptShow) return;
-    s.Opt_Step = 1;
+    s.Enter(ShowStep::Listing);
     Build();
 }
 
 void RouteListPanel::filterClicked(RouteFilter filter) {
     Session& s = host_.session();
     MainControls& c = host_.Controls();
-    if (s.Opt != kOptShow || s.Opt_Step < 0) return;
+    if (s.Opt != kOptShow) return;
     // Each change of filter starts a fresh choice, so a stale road or start never filters unseen.
     state_.filter = filter;
     state_.Filter_Road = 0;
@@ -137,7 +134,7 @@ void RouteListPanel::filterClicked(RouteFilter filter) {
     if (filter == RouteFilter::All) {
         c.F_list->hide();
         c.Routes_Text->hide();
-        s.Opt_Step = 1;
+        s.Enter(ShowStep::Listing);
         Build();
         return;
     }
@@ -161,10 +158,10 @@ std::vector<std::string> RouteListPanel::fLines() const {
 
 void RouteListPanel::fListClicked(int row) {
     Session& s = host_.session();
-    if (s.Opt != kOptShow || s.Opt_Step < 0) return;
+    if (s.Opt != kOptShow) return;
     readFrames();
     if (!ApplyFilterChoice(state_, fLines(), row)) return;
-    s.Opt_Step = 1;
+    s.Enter(ShowStep::Listing);
     Build();
 }
 

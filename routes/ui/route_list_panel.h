@@ -20,13 +20,13 @@ class RouteListPanel : public QObject {
     // "Show Existing Route" (modifyFlag 0) and "Modify Existing Route" (1).
     void Start(int modifyFlag);
     // Builds the list from the filter and sort the frames show, and shows it; the option then waits for
-    // a click (Opt_Step 2).
+    // a click (ShowStep::Waiting).
     void Build();
     // Shows the list as it stands, with its frames, labels and End.
     void ShowList();
     // The Route_list row that shows route `routeIndex` (1-based), or -1.
     int RowOf(int routeIndex) const;
-    // Selects a row as the program, not the user, does: the click handlers ignore it.
+    // Selects a row as the program, not the user, does: the list's signals are blocked meanwhile.
     void SelectRow(int row);
 
   protected:

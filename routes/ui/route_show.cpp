@@ -58,8 +58,8 @@ RouteShow::RouteShow(OptionHost& host, RouteListPanel& list, PredictionPanel& pr
 
 void RouteShow::routeListClicked() {
     Session& s = host_.session();
-    if (s.Opt != kOptShow || (s.Opt_Step != 2 && s.Opt_Step != 4)) return;
-    s.Opt_Step = 3;
+    if (!s.At(ShowStep::Waiting) && !s.At(ShowStep::StoringTitle)) return;
+    s.Enter(ShowStep::Chosen);
     if (list_.state().Modify_Flag != 1) {
         ShowSelectedRoute();
         return;
@@ -68,14 +68,16 @@ void RouteShow::routeListClicked() {
     // Modification switches to route building, which is no longer entered for modifying.
     if (s.Opt == kOptCreate) list_.state().Modify_Flag = 0;
     // Without it the clicked line just stays selected.
-    if (s.Opt == kOptShow && s.Opt_Step == 3) s.Opt_Step = 2;
+    if (s.At(ShowStep::Chosen)) s.Enter(ShowStep::Waiting);
 }
 
 bool RouteShow::ShowSelectedRoute() {
     Session& s = host_.session();
-    const TraceResult trace = TraceListedRoute(s, host_.Controls().Route_list->currentRow());
+    const TraceResult trace =
+        TraceListedRoute(s.roads, s.routes, s.track, host_.Controls().Route_list->currentRow());
     // The header line traces nothing, and the list waits for the next click.
-    s.Opt_Step = 2;
+    s.helpKey = "Show";
+    s.Enter(ShowStep::Waiting);
     if (!trace.traced) {
         if (!trace.message.empty())
             host_.platform().dialogs.Message(trace.message, MsgButtons::Ok, MsgIcon::Exclamation,
@@ -114,9 +116,10 @@ void RouteShow::showTrace(const TraceResult& trace) {
 // Enter (or Tab) in the title box stores the title; the route's list line follows.
 void RouteShow::storeTitle() {
     Session& s = host_.session();
-    s.Opt_Step = 4;
+    s.Enter(ShowStep::StoringTitle);
+    s.helpKey = "Show";
     const auto line = StoreRouteTitle(s, host_.Controls().Title_box->text().toStdString());
-    s.Opt_Step = 2;
+    s.Enter(ShowStep::Waiting);
     if (!line) return;
     const int row = list_.RowOf(s.track.Cur_Route);
     if (QListWidgetItem* item = host_.Controls().Route_list->item(row))
@@ -127,7 +130,7 @@ void RouteShow::storeTitle() {
 void RouteShow::selectClicked() {
     Session& s = host_.session();
     MainControls& c = host_.Controls();
-    if (s.Opt != kOptShow || (s.Opt_Step != 2 && s.Opt_Step != 4)) return;
+    if (!s.At(ShowStep::Waiting) && !s.At(ShowStep::StoringTitle)) return;
     for (QWidget* w : std::initializer_list<QWidget*>{c.Plan, c.Profile, c.Title_box, c.Plot_button,
                                                       c.Select_button, c.T_list, c.Predictions_frame})
         w->hide();
@@ -135,15 +138,14 @@ void RouteShow::selectClicked() {
     const int route = s.track.Cur_Route;
     c.Route_list->show();
     c.Routes_frame->show();
-    s.Opt_Step = 1;
+    s.Enter(ShowStep::Listing);
     list_.Build();
     list_.SelectRow(list_.RowOf(route));
-    s.Opt_Step = 2;
 }
 
 void RouteShow::tListClicked(int row) {
     Session& s = host_.session();
-    if (s.Opt != kOptShow || s.Opt_Step != 2) return;
+    if (!s.At(ShowStep::Waiting)) return;
     std::vector<std::string> lines;
     for (int i = 0; i < host_.Controls().T_list->count(); ++i)
         lines.push_back(host_.Controls().T_list->item(i)->text().toStdString());
@@ -162,7 +164,7 @@ bool RouteShow::titleKey(int key) {
         return true;
     }
     const bool store = isEnterKey(key) || key == Qt::Key_Tab;
-    if (!store || s.Opt != kOptShow || s.Opt_Step != 2) return false;
+    if (!store || !s.At(ShowStep::Waiting)) return false;
     storeTitle();
     return key != Qt::Key_Tab;  // Tab still moves on to the next control
 }
@@ -173,7 +175,7 @@ bool RouteShow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == c.Title_box && event->type() == QEvent::KeyPress)
         return titleKey(static_cast<QKeyEvent*>(event)->key());
     // Typing that was not stored gives way to the stored title.
-    if (watched == c.Title_box && event->type() == QEvent::FocusOut && s.Opt == kOptShow && s.Opt_Step == 2)
+    if (watched == c.Title_box && event->type() == QEvent::FocusOut && s.At(ShowStep::Waiting))
         c.Title_box->setText(shownTitle(s.track.Title_Text));
     const bool enter = event->type() == QEvent::KeyPress && isEnterKey(static_cast<QKeyEvent*>(event)->key());
     if (enter && watched == c.Route_list) {

@@ -15,7 +15,7 @@ class RouteShow : public QObject {
     RouteShow(OptionHost& host, RouteListPanel& list, PredictionPanel& predictions);
 
     // Traces the route on the selected line of Route_list and shows it (the option then waits at
-    // Opt_Step 2). The header line traces nothing; false when nothing was shown.
+    // ShowStep::Waiting). The header line traces nothing; false when nothing was shown.
     bool ShowSelectedRoute();
 
   protected:

@@ -42,7 +42,7 @@ void RoutesControllers::importRoute() {
     Session& s = host_.session();
     s.helpKey = "Import";
     importForm->Open();
-    if (s.Opt != kOptShow || s.Opt_Step != 3) return;
+    if (!s.At(ShowStep::Chosen)) return;
     // The imported route is shown at once, and a later click in its list shows rather than modifies.
     list->state().Modify_Flag = 0;
     // A route that cannot be traced stays listed alone, so that End is at hand.
@@ -52,7 +52,10 @@ void RoutesControllers::importRoute() {
 void RoutesControllers::reloadRoutes() {
     Session& s = host_.session();
     s.Opt = kOptReload;
-    if (Read_Routes_file(s, host_.platform()) == RoutesReadOutcome::EndProgram) host_.endProgram();
+    const RoutesReadOutcome outcome = Read_Routes_file(s, host_.platform(), true);
+    // The reload ends itself, read or not: the menus must not stay locked by an option nothing ends.
+    s.Opt = kOptNone;
+    if (outcome == RoutesReadOutcome::EndProgram) host_.endProgram();
 }
 
 RoutesControllers& AttachRoutesControllers(OptionHost& host) {

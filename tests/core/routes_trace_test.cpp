@@ -190,23 +190,24 @@ TEST_F(Trace, ATraceLongerThanTheTrackTableStops) {
     EXPECT_EQ(session.track.Track_Count, kMaxTrackPoints);
 }
 
-TEST_F(Trace, StoredAndListedRouteSetTheShowState) {
+TEST_F(Trace, StoredAndListedRouteSetTheTrackAndLeaveTheWindowStateAlone) {
     session.routes.Routes = {MakeRoute("MST001", 4.2f, 300, {11, 12, 1001, 13, 14, 9999}, "Mill loop"),
                              MakeRoute("RVR002", 4.0f, 150, {12, 11, -11, 1001, 9999}, "River and back")};
     session.routes.Route_Order = {0, 2, 1};
     session.Opt = kOptShow;
     session.Opt_Step = 3;
 
-    EXPECT_TRUE(TraceListedRoute(session, 0).lines.empty());  // the header line traces nothing
+    auto listed = [&](int line) {
+        return TraceListedRoute(session.roads, session.routes, session.track, line);
+    };
+    EXPECT_TRUE(listed(0).lines.empty());  // the header line traces nothing
     EXPECT_EQ(session.track.Cur_Route, 0);
 
-    const TraceResult r = TraceListedRoute(session, 1);
+    const TraceResult r = listed(1);
     EXPECT_EQ(session.track.Cur_Route, 2);
     EXPECT_EQ(r.lines[0], "Route number RVR002");
     EXPECT_EQ(r.title, PadRight("River and back", 80));
     EXPECT_EQ(session.track.Title_Text, r.title);
-    EXPECT_EQ(session.Opt_Step, 2);
-    EXPECT_EQ(session.helpKey, "Show");
 }
 
 TEST_F(Trace, EditedTitleIsStoredAndListed) {
@@ -222,7 +223,7 @@ TEST_F(Trace, EditedTitleIsStoredAndListed) {
     EXPECT_EQ(*line, "MST001   4.2   300 " + std::string(80, 'x'));
     EXPECT_EQ(session.track.Title_Text, longTitle);
     EXPECT_EQ(session.Routes_Changed, 1);
-    EXPECT_EQ(session.Opt_Step, 2);
+    EXPECT_EQ(session.Opt_Step, kStepIdle);  // the step is the window's to set
 }
 
 TEST_F(Trace, ListingPickTakesDistanceAndClimbingOfDataLinesOnly) {

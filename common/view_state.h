@@ -20,9 +20,7 @@ struct ViewState {
     int Elev_Ticks = 0;         // elevation intervals above the profile base line
     float Plot_Margin = 0.05f;  // margin fraction of the last scaling
 
-    int View_Mode = 1;      // 1: each drawing fits the plan to its data; 2: keep the current scale
-    float Locate_Dist = 0;  // miles: a listing pick asks the plan to circle the point at this distance
-    int Locate_Flag = 0;    // 1 while that request is pending
+    int View_Mode = 1;  // 1: each drawing fits the plan to its data; 2: keep the current scale
 
     // What the Big window shows: 1, 2 calculation charts, 3 plan, 4 profile, 5..7 ride log charts.
     int Big_Chart_Kind = 0;

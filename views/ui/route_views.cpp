@@ -10,10 +10,13 @@
 
 namespace {
 
-void DrawBoth(OptionHost& host) {
+PlanResult DrawBoth(OptionHost& host, PlanOptions options) {
     Session& s = host.session();
-    DrawPicture(*host.Controls().Plan, s, ViewPicture::Plan);
+    // The window, not the drawing, knows the running option.
+    options.buildingRoute = s.Opt == kOptCreate;
+    const PlanResult plan = DrawPicture(*host.Controls().Plan, s, ViewPicture::Plan, options);
     DrawPicture(*host.Controls().Profile, s, ViewPicture::Profile);
+    return plan;
 }
 
 }  // namespace
@@ -25,18 +28,19 @@ void Clear_Route_Views(OptionHost& host) {
 
 void Draw_Route_Views(OptionHost& host) {
     Clear_Route_Views(host);
-    if (TrackPointCount(host.session().track) > 1) DrawBoth(host);
+    if (TrackPointCount(host.session().track) > 1) DrawBoth(host, {});
 }
 
-void Locate_On_Views(OptionHost& host, float miles) {
+bool Locate_On_Views(OptionHost& host, float miles) {
     ViewState& v = host.session().views;
+    bool located = false;
     // A one-point route has no drawn views whose scale could be kept.
     if (TrackPointCount(host.session().track) > 1) {
         v.View_Mode = 2;
-        v.Locate_Dist = miles;
-        v.Locate_Flag = 1;
-        DrawBoth(host);
+        PlanOptions options;
+        options.locate = miles;
+        located = DrawBoth(host, options).located;
     }
     v.View_Mode = 1;
-    v.Locate_Flag = 0;
+    return located;
 }

@@ -12,5 +12,6 @@ void Draw_Route_Views(OptionHost& host);
 void Clear_Route_Views(OptionHost& host);
 
 // A pick in the turn listing: redraws both pictures at the scale they have, the plan circling the first
-// point `miles` from the start (to two decimals). View_Mode is back to 1 and the request cleared after.
-void Locate_On_Views(OptionHost& host, float miles);
+// point `miles` from the start (to two decimals); true when there is such a point. View_Mode is back
+// to 1 after.
+bool Locate_On_Views(OptionHost& host, float miles);

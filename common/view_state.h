@@ -4,7 +4,7 @@
 // axis. Plan pairs take map degrees (X grows to the left), profile pairs take miles across and feet up.
 // All pairs are 0 until their first scaling; each stays valid until the next one.
 struct ViewState {
-    // Main window plan box, and each map tile while roads are drawn on it.
+    // Main window plan box.
     float Plan_Xscale = 0, Plan_Xoffset = 0, Plan_Yscale = 0, Plan_Yoffset = 0;
     float Plan_Xrange = 0, Plan_Yrange = 0;  // map units shown across and down
     // Main window profile box.
@@ -74,6 +74,13 @@ struct AxisPair {
     double xs = 0, xo = 0, ys = 0, yo = 0;
     double X(double x) const { return xs * x - xo; }
     double Y(double y) const { return ys * y - yo; }
+};
+
+// The transform of one picture that keeps its own (each map tile): the pair and the map units shown.
+struct PictureTransform {
+    float Xscale = 0, Xoffset = 0, Yscale = 0, Yoffset = 0;
+    float Xrange = 0, Yrange = 0;
+    AxisPair Pair() const { return {Xscale, Xoffset, Yscale, Yoffset}; }
 };
 
 inline AxisPair PlanPair(const ViewState& v) {

@@ -296,7 +296,9 @@ TEST(MapAllRoads2, YellowOnTheTileThickForBlackRoads) {
     Session s = HillySession();
     s.roads.Road[11].Display = 3;
     RecordingCanvas tile(3000, 2400);
-    Map_All_Roads2(tile, MeasureBox(tile), s, {74.99f, 39.99f, 75.05f, 40.05f});
+    const ViewState plan = s.views;
+    PictureTransform own;
+    Map_All_Roads2(tile, MeasureBox(tile), s, {74.99f, 39.99f, 75.05f, 40.05f}, own);
     EXPECT_EQ(tile.Count(OpKind::Cls), 0u);  // drawn over the tile picture
     const auto yellow = tile.LinesIn(Palette(14));
     ASSERT_EQ(yellow.size(), 5u);
@@ -305,8 +307,10 @@ TEST(MapAllRoads2, YellowOnTheTileThickForBlackRoads) {
               2);
     EXPECT_EQ(std::count_if(yellow.begin(), yellow.end(), [](const RecordedOp& op) { return op.width == 1; }),
               3);
-    // The plan pair now points at the tile: its left edge is the tile's largest X.
-    EXPECT_NEAR(To_Plan_X(s.views, 75.05f), 0, 0.5);  // single-precision pair: within 1/30 pixel
+    // The tile's own transform: its left edge is the tile's largest X. The plan keeps its pair.
+    EXPECT_NEAR(own.Pair().X(75.05f), 0, 0.5);  // single-precision pair: within 1/30 pixel
+    EXPECT_EQ(s.views.Plan_Xscale, plan.Plan_Xscale);
+    EXPECT_EQ(s.views.Plan_Xoffset, plan.Plan_Xoffset);
 }
 
 TEST(Marks, ShapesAroundTheCentreInTheirColourForegroundRestored) {

@@ -146,9 +146,10 @@ void Map_all_roads(Canvas& c, const DrawBox& box, Session& s) {
     DrawDisplayedRoads(c, box, s, PlanPair(s.views), false);
 }
 
-void Map_All_Roads2(Canvas& tile, const DrawBox& box, Session& s, const TileExtents& extents) {
-    if (!Get_Scale1(s.views, extents.xmin, extents.ymin, extents.xmax, extents.ymax, box.Size())) return;
+void Map_All_Roads2(Canvas& tile, const DrawBox& box, const Session& s, const TileExtents& extents,
+                    PictureTransform& transform) {
+    if (!Get_Scale1(transform, extents.xmin, extents.ymin, extents.xmax, extents.ymax, box.Size())) return;
     tile.SetForeColor(Palette(14));
-    DrawDisplayedRoads(tile, box, s, PlanPair(s.views), true);
+    DrawDisplayedRoads(tile, box, s, transform.Pair(), true);
     tile.SetDrawWidth(1);
 }

@@ -31,6 +31,7 @@ struct TileExtents {
     float xmin = 0, ymin = 0, xmax = 0, ymax = 0;
 };
 
-// The displayed roads in yellow over one map tile picture (code 3 three pixels wide). Leaves the plan
-// pair pointing at that tile.
-void Map_All_Roads2(Canvas& tile, const DrawBox& box, Session& s, const TileExtents& extents);
+// The displayed roads in yellow over one map tile picture (code 3 three pixels wide), through the
+// tile's own transform, which is fitted to the extents here; the plan's pair stays as it was.
+void Map_All_Roads2(Canvas& tile, const DrawBox& box, const Session& s, const TileExtents& extents,
+                    PictureTransform& transform);

@@ -8,8 +8,6 @@
 struct Session;
 struct Platform;
 
-constexpr const char* kIniFileName = "RWv30.INI";
-
 // A value the record cannot hold: the 1-based line and what is wrong.
 struct IniProblem {
     int line = 0;

@@ -120,10 +120,11 @@ void BM_MapAllRoadsTransformOnly(benchmark::State& state) {
     TransformBench(state, Map_all_roads, false);
 }
 void BM_PlotPlanLongRoute(benchmark::State& state) {
-    RedrawBench(state, Plot_plan);
+    RedrawBench(state, [](Canvas& c, const DrawBox& box, Session& s) { Plot_plan(c, box, s); });
 }
 void BM_PlotPlanLongRouteTransformOnly(benchmark::State& state) {
-    TransformBench(state, Plot_plan, true);
+    TransformBench(
+        state, [](Canvas& c, const DrawBox& box, Session& s) { Plot_plan(c, box, s); }, true);
 }
 
 BENCHMARK(BM_MapAllRoads)->Unit(benchmark::kMillisecond);

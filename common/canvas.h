@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "common/session.h"  // Rgb
+#include "common/colour.h"
 
 // A picture box to draw on: the operations every drawing of the program uses. Coordinates are in the
 // canvas's current scale: twips for screen boxes (y down), inches for printed pages (y up), or a user

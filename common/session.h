@@ -2,28 +2,14 @@
 #include <array>
 #include <string>
 
+#include "common/colour.h"
 #include "common/layout_state.h"
+#include "common/option_steps.h"
 #include "common/road_model.h"
 #include "common/route_model.h"
 #include "common/settings.h"
 #include "common/track.h"
-#include "views/view_state.h"
-
-// Option codes of the main window.
-enum OptionCode : int {
-    kOptNone = 0,
-    kOptCreate = 3,
-    kOptShow = 4,
-    kOptRideLog = 9,
-    kOptReload = 11,
-    kOptCalc = 12,
-};
-
-struct Rgb {
-    int r = 0, g = 0, b = 0;
-    bool operator==(const Rgb& o) const { return r == o.r && g == o.g && b == o.b; }
-    bool operator!=(const Rgb& o) const { return !(*this == o); }
-};
+#include "common/view_state.h"
 
 // Printer state found at start-up.
 struct PrinterState {
@@ -42,8 +28,10 @@ struct Session {
     ViewState views;  // scalings and view settings of the plan and profile pictures
     LayoutState layout;
 
+    // The running option and its step. Only window code (ui/) changes them; the numbers are those of
+    // the option's step enum (option_steps.h).
     int Opt = kOptNone;
-    int Opt_Step = 0;
+    int Opt_Step = kStepIdle;
     int Settings_Changed = 0;
     int Routes_Changed = 0;
     PrinterState printer;
@@ -53,7 +41,16 @@ struct Session {
     // Data file path: the settings' data directory followed by `name`, resolved on this system.
     std::string DataPath(const std::string& name) const;
     std::string ListingPath(const std::string& name) const;
-};
 
-// The 16-colour palette by number.
-Rgb Palette(int n);
+    // Whether the option of `step` runs and is at that step.
+    template <typename Step>
+    bool At(Step step) const {
+        return Opt == OptionOfStep<Step>::value && Opt_Step == static_cast<int>(step);
+    }
+    // Moves to a step of an option, starting that option when another one ran.
+    template <typename Step>
+    void Enter(Step step) {
+        Opt = OptionOfStep<Step>::value;
+        Opt_Step = static_cast<int>(step);
+    }
+};

@@ -2,6 +2,9 @@
 #include <array>
 #include <string>
 
+// The settings file in the home folder.
+constexpr const char* kIniFileName = "RWv30.INI";
+
 constexpr int kMaxBikes = 10;
 constexpr int kMaxKeywords = 20;
 constexpr int kMaxRideLogs = 9;

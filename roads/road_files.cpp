@@ -1,6 +1,5 @@
 #include "roads/road_files.h"
 
-#include "app/settings_file.h"
 #include "common/platform_api.h"
 #include "common/session.h"
 #include "common/textfile.h"

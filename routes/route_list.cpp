@@ -5,7 +5,6 @@
 
 #include "common/ffix.h"
 #include "common/numtext.h"
-#include "common/session.h"
 
 std::string RouteListLine(const Route& route) {
     return PadRight(route.Number, 6) + Ffix(route.Miles, "F6.1") + Ffix(route.Feet, "I6") + " " +
@@ -71,11 +70,9 @@ RouteListing BuildRouteList(const RouteTable& table, const RouteListState& state
     return listing;
 }
 
-RouteListing ListRoutes(Session& session, const RouteListState& state) {
-    session.helpKey = "Show";
-    RouteListing listing = BuildRouteList(session.routes, state);
-    session.routes.Route_Order = listing.order;
-    session.Opt_Step = 2;
+RouteListing ListRoutes(RouteTable& table, const RouteListState& state) {
+    RouteListing listing = BuildRouteList(table, state);
+    table.Route_Order = listing.order;
     return listing;
 }
 

@@ -37,11 +37,8 @@ bool RoutePassesFilter(const Route& route, const RouteListState& state);
 // table order in both directions.
 RouteListing BuildRouteList(const RouteTable& table, const RouteListState& state);
 
-struct Session;
-
-// Get_route's list step for the Show/Modify option: builds the list, makes Route_Order follow its lines,
-// sets the help topic and leaves the option waiting for a click (Opt_Step 2).
-RouteListing ListRoutes(Session& session, const RouteListState& state);
+// Builds the list of the Show/Modify option and makes the table's Route_Order follow its lines.
+RouteListing ListRoutes(RouteTable& table, const RouteListState& state);
 
 // The label above the list.
 std::string RouteListLabel(const RouteListState& state);

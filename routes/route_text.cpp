@@ -134,8 +134,6 @@ ImportResult ImportRoute(Session& session, Dialogs& dialogs, const std::string& 
     result.routeIndex = session.routes.Route_Count();
     result.listLines = {RouteListHeader(1), RouteListLine(session.routes.At(result.routeIndex))};
     session.routes.Route_Order = {0, result.routeIndex};
-    session.Opt = kOptShow;
-    session.Opt_Step = 3;
     session.Routes_Changed = 1;
     result.status = ImportStatus::Imported;
     return result;

@@ -41,8 +41,8 @@ struct ImportResult {
 };
 
 // Imports pasted route text under the number typed (the text's own number when `typedNumber` is empty):
-// appends the route, lists it alone (Route_Order(1) = it), starts the Show option at its tracing step
-// and marks the routes as changed. Messages go to `dialogs`.
+// appends the route, lists it alone (Route_Order(1) = it) and marks the routes as changed; the window
+// then starts the Show option at its tracing step. Messages go to `dialogs`.
 ImportResult ImportRoute(Session& session, Dialogs& dialogs, const std::string& text,
                          const std::string& typedNumber);
 

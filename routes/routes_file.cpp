@@ -220,7 +220,7 @@ std::string FreeKeepName(const std::string& dataDir) {
     return name;
 }
 
-RoutesReadOutcome Read_Routes_file(Session& session, Platform& platform) {
+RoutesReadOutcome Read_Routes_file(Session& session, Platform& platform, bool reload) {
     ReadFailure why;
     const auto lines = ReadTextLines(session.DataPath(kRoutesFileName), &why);
     RoutesParse parsed;
@@ -235,18 +235,14 @@ RoutesReadOutcome Read_Routes_file(Session& session, Platform& platform) {
                                      MsgButtons::YesNo, MsgIcon::Exclamation, "Routewright Program");
         if (answer == MsgAnswer::Yes) return RoutesReadOutcome::EndProgram;
         session.routes.keepUnreadAs = keep;
-        // A failed reload must not leave the menus locked by an option that nothing ends.
-        if (session.Opt == kOptReload) session.Opt = kOptNone;
         return RoutesReadOutcome::Continue;
     }
     session.routes.Routes = std::move(parsed.routes);
     session.routes.Route_Order.assign(1, 0);
     session.routes.keepUnreadAs.clear();
-    if (session.Opt == kOptReload) {
+    if (reload)
         platform.dialogs.Message("Finished Reloading Routes file.", MsgButtons::Ok, MsgIcon::Information,
                                  kDefaultTitle);
-        session.Opt = kOptNone;
-    }
     return RoutesReadOutcome::Continue;
 }
 

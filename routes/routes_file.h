@@ -70,9 +70,9 @@ enum class RoutesReadOutcome { Continue, EndProgram };
 
 // Replaces the route table with the routes file of the data directory. On failure the user chooses:
 // Yes ends the program (EndProgram is returned), No continues with the table as it was; a file that
-// exists but was not read is then moved aside (RouteTable::keepUnreadAs) before the next write. When the reload
-// option runs (Opt 11) the reload is confirmed and the option ends.
-RoutesReadOutcome Read_Routes_file(Session& session, Platform& platform);
+// exists but was not read is then moved aside (RouteTable::keepUnreadAs) before the next write. A
+// `reload` the user asked for is confirmed when it succeeds.
+RoutesReadOutcome Read_Routes_file(Session& session, Platform& platform, bool reload = false);
 
 // Asks whether to keep a backup, then rewrites the routes file from the table. True when the file was
 // written (Routes_Changed is then 0); Cancel and failures leave Routes_Changed as it was.

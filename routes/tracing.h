@@ -7,6 +7,7 @@
 #include "common/road_model.h"
 #include "common/track.h"
 
+struct RouteTable;
 struct Session;
 
 // What a trace gives the window besides the Track itself.
@@ -30,12 +31,15 @@ std::string TraceListingLine(float cumDist, float climb, int counter, const std:
 TraceResult TraceRoutePoints(const RoadDatabase& roads, TrackState& track, const std::vector<int16_t>& pts,
                              const std::string& number);
 
-// Traces stored route `routeIndex` (1-based) for the Show option: Cur_Route, Title_Text and the help
-// topic are set and the option returns to its waiting step. An index outside the table traces nothing.
-TraceResult TraceStoredRoute(Session& session, int routeIndex);
+// Traces stored route `routeIndex` (1-based) into `track`, setting its Cur_Route and Title_Text. An
+// index outside the table traces nothing.
+TraceResult TraceStoredRoute(const RoadDatabase& roads, const RouteTable& routes, TrackState& track,
+                             int routeIndex);
 
-// The same for line `listIndex` of the route list; the header line (0) traces nothing.
-TraceResult TraceListedRoute(Session& session, int listIndex);
+// The same for line `listIndex` of the route list (through Route_Order); the header line (0) traces
+// nothing.
+TraceResult TraceListedRoute(const RoadDatabase& roads, const RouteTable& routes, TrackState& track,
+                             int listIndex);
 
 // Stores an edited title for the shown route (padded or cut to 80 characters), marks the routes as
 // changed and returns the route's rebuilt list line; nothing (and no change) when no route is shown.

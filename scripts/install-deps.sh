@@ -5,7 +5,7 @@ packages=(
   g++ cmake ninja-build ccache pkg-config
   qt6-base-dev libqt6printsupport6 qt6-qpa-plugins libgl-dev
   googletest libgtest-dev libbenchmark-dev libgif-dev
-  fonts-liberation2 xvfb xauth imagemagick poppler-utils
+  fonts-liberation2 xvfb xauth imagemagick poppler-utils python3
 )
 missing=()
 for p in "${packages[@]}"; do

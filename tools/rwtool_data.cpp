@@ -57,8 +57,7 @@ std::optional<std::string> LoadAndTraceRoute(ToolSession& tool, const std::strin
     Session& s = tool.session;
     const int index = FindRouteNumber(s.routes, number);
     if (index == 0) return "Route " + number + " is not in the routes file.";
-    s.Opt = kOptShow;
-    result = TraceStoredRoute(s, index);
+    result = TraceStoredRoute(s.roads, s.routes, s.track, index);
     if (!result.traced) return result.message;
     return std::nullopt;
 }

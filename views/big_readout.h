@@ -3,7 +3,7 @@
 #include <string>
 
 #include "common/track.h"
-#include "views/view_state.h"
+#include "common/view_state.h"
 
 enum class BigView { Plan, Profile };
 

@@ -173,15 +173,15 @@ bool Get_Bigscale(ViewState& v, Extents& e, float& step, ScaleWhich which, BoxSi
     return true;
 }
 
-bool Get_Scale1(ViewState& v, float xmin, float ymin, float xmax, float ymax, BoxSize tile) {
+bool Get_Scale1(PictureTransform& t, float xmin, float ymin, float xmax, float ymax, BoxSize tile) {
     const double rx = double(xmax) - xmin, ry = double(ymax) - ymin;
     if (!(tile.W > 0 && tile.H > 0) || !std::isfinite(rx) || !std::isfinite(ry) || rx == 0 || ry == 0)
         return false;
-    v.Plan_Xscale = static_cast<float>(-tile.W / rx);
-    v.Plan_Xoffset = v.Plan_Xscale * xmax;
-    v.Plan_Yscale = static_cast<float>(-tile.H / ry);
-    v.Plan_Yoffset = v.Plan_Yscale * ymax;
-    v.Plan_Xrange = static_cast<float>(rx);
-    v.Plan_Yrange = static_cast<float>(ry);
+    t.Xscale = static_cast<float>(-tile.W / rx);
+    t.Xoffset = t.Xscale * xmax;
+    t.Yscale = static_cast<float>(-tile.H / ry);
+    t.Yoffset = t.Yscale * ymax;
+    t.Xrange = static_cast<float>(rx);
+    t.Yrange = static_cast<float>(ry);
     return true;
 }

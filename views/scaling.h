@@ -1,5 +1,5 @@
 #pragma once
-#include "views/view_state.h"
+#include "common/view_state.h"
 
 // World extents handed to a scaling routine and written back with its margins and rounding.
 struct Extents {
@@ -24,9 +24,9 @@ bool Get_scale(ViewState& v, Extents& e, float& step, ScaleWhich which, BoxSize 
 // The same for the Big window's plan and profile (profile margin 0.08).
 bool Get_Bigscale(ViewState& v, Extents& e, float& step, ScaleWhich which, BoxSize box);
 
-// The plan pair for one map tile: its extents fill the tile exactly (no margin, no aspect fitting).
+// The transform of one map tile: its extents fill the tile exactly (no margin, no aspect fitting).
 // Returns false, changing nothing, for an empty tile or empty extents.
-bool Get_Scale1(ViewState& v, float xmin, float ymin, float xmax, float ymax, BoxSize tile);
+bool Get_Scale1(PictureTransform& t, float xmin, float ymin, float xmax, float ymax, BoxSize tile);
 
 // Distance interval of a profile axis in miles for a route of `dmax` miles: 1, 2, 5, 10, 20, 25, 50,
 // 100, 200 up to 1400 miles, then 500, 1000, 2000, 5000, ... so that 4 to 7 intervals always cover it.

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalBlocker>
 
 #include "app/chart_colors.h"
 #include "app/settings_file.h"
@@ -89,10 +90,11 @@ void RW_form::presetOptionControls() {
     c.Pace_scroll->setValue(13);
     c.RF_scroll->setRange(0, 10);
     c.RF_scroll->setValue(5);
-    session_.Opt_Step = -2;  // the option buttons' handlers ignore what start-up sets
+    // The option buttons' handlers do not see what start-up sets.
+    const QSignalBlocker sortQuiet(c.Sort_opt[0]);
+    const QSignalBlocker filterQuiet(c.Routes_opt[0]);
     c.Sort_opt[0]->setChecked(true);
     c.Routes_opt[0]->setChecked(true);
-    session_.Opt_Step = 0;
     c.Label_frame->show();
 }
 

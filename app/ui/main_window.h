@@ -5,7 +5,8 @@
 #include "app/form_layout.h"
 #include "app/ui/main_controls.h"
 #include "app/ui/main_menus.h"
-#include "app/ui/option_hooks.h"
+#include "common/ui/option_hooks.h"
+#include "common/ui/option_host.h"
 
 class BigWindow;
 class Printers;
@@ -17,7 +18,7 @@ enum class StartOutcome { Running, EndProgram };
 // RW_form, the main window: the menus that start every option, the controls the options show and hide,
 // start-up, End, Exit, help, the external editor and printing the window. The options themselves live
 // in their own files and attach to `c`, `menus` and `hooks`.
-class RW_form : public QMainWindow {
+class RW_form : public QMainWindow, public OptionHost {
     Q_OBJECT
 public:
     RW_form(Session& session, Platform& platform, Printers& printers, QWidget* parent = nullptr);
@@ -27,24 +28,29 @@ public:
     MainMenus menus;
     OptionHooks hooks;
 
-    Session& session() { return session_; }
-    Platform& platform() { return platform_; }
-    Printers& printers() { return printers_; }
-    BigWindow* Big() { return big_; }
+    // OptionHost
+    MainControls& Controls() override { return c; }
+    OptionHooks& Hooks() override { return hooks; }
+    Session& session() override { return session_; }
+    Platform& platform() override { return platform_; }
+    BigWindow* Big() override { return big_; }
+    QWidget* HostWindow() override { return this; }
     // The drawing area that holds the controls; its size is the window's inner size.
-    QWidget* inner() { return inner_; }
+    QWidget* inner() override { return inner_; }
+
+    Printers& printers() { return printers_; }
 
     // Start-up; the window is shown at its end unless the program is to end.
     StartOutcome Load_Form();
     // The roads, routes and densification, with the prompt lines telling the user to wait.
     StartOutcome Read_Database();
 
-    void End_button_Click();
+    void End_button_Click() override;
     // Saves what changed and ends the program; false (and the program stays) when saving failed.
     bool Exit_program();
     bool programEnded() const { return ended_; }
     // Ends the program at once, saving nothing (a data file the user chose not to go on without).
-    void endProgram();
+    void endProgram() override;
 
     // Character sizes and layout.
     void Character_size_Click(int c);
@@ -52,9 +58,9 @@ public:
     void Form_size();
 
     // Enables or disables "File", "RideLog", "Calculations" and "Routes", as options start and end.
-    void SetOptionMenusEnabled(bool enabled);
+    void SetOptionMenusEnabled(bool enabled) override;
     // Twips per pixel of this window and a twips rectangle in pixels.
-    double TwipsPerPixel() const;
+    double TwipsPerPixel() const override;
     QRect ToPixels(const TwipsRect& r) const;
 
     // Prints the window's image on one landscape page after asking; `fromLabel` for a click on Label1.

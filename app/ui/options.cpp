@@ -45,10 +45,13 @@ void RW_form::rideLogChosen(QAction* action) {
 }
 
 void RW_form::End_button_Click() {
-    const int step = session_.Opt_Step;
-    // During route creation End finishes the route (steps 8 and 10 lead to the save dialog).
-    if (session_.Opt == kOptCreate && (step == 8 || step == 10 || step == 11) && hooks.Create_route) {
-        if (step != 11) session_.Opt_Step = 10;
+    const Session& s = session_;
+    // During route creation End finishes the route (picking crossings and the save dialog lead to the
+    // save dialog, saving goes on saving).
+    const bool finishing =
+        s.At(CreateStep::PickNextCrossing) || s.At(CreateStep::SaveDialog) || s.At(CreateStep::Saving);
+    if (finishing && hooks.Create_route) {
+        if (!s.At(CreateStep::Saving)) session_.Enter(CreateStep::SaveDialog);
         hooks.Create_route();
         return;
     }
@@ -57,7 +60,7 @@ void RW_form::End_button_Click() {
 
 void RW_form::resetAfterEnd() {
     session_.Opt = kOptNone;
-    session_.Opt_Step = 0;
+    session_.Opt_Step = kStepIdle;
     session_.helpKey = "Contents";
     if (backgroundShowable()) c.Background->show();
 

@@ -68,6 +68,8 @@ void Import_Form::Import_button_Click() {
         case ImportStatus::TableFull:
             break;
         case ImportStatus::Imported:
+            // The imported route is shown next, as a route chosen in the list is.
+            session_.Enter(ShowStep::Chosen);
             // The number taken from the text shows in the field, as if typed.
             if (typed.empty())
                 Route_Number->setText(

@@ -5,13 +5,14 @@
 #include <QLineEdit>
 #include <QScrollBar>
 
-#include "app/ui/main_window.h"
 #include "common/platform_api.h"
 #include "common/session.h"
+#include "common/ui/main_controls.h"
+#include "common/ui/option_host.h"
 #include "routes/predictions.h"
 
-PredictionPanel::PredictionPanel(RW_form& form) : QObject(&form), form_(form) {
-    MainControls& c = form.c;
+PredictionPanel::PredictionPanel(OptionHost& host) : QObject(host.HostWindow()), host_(host) {
+    MainControls& c = host.Controls();
     // The scroll bars take the keys once a click on a result box sends the focus to them.
     // They set values, not a view: Right and the wheel turned up raise the value.
     for (QScrollBar* bar : {c.Pace_scroll, c.RF_scroll}) {
@@ -27,14 +28,14 @@ PredictionPanel::PredictionPanel(RW_form& form) : QObject(&form), form_(form) {
 }
 
 void PredictionPanel::Run() {
-    MainControls& c = form_.c;
+    MainControls& c = host_.Controls();
     PredictionInputs in;
     in.milesText = c.Miles_text->text().toStdString();
     in.climbingText = c.Climbing_text->text().toStdString();
     in.pace = c.Pace_scroll->value();
     in.rfPosition = c.RF_scroll->value();
     PredictionOutputs out;
-    if (Predictions(in, out, form_.platform().dialogs) != PredictionStatus::Computed) return;
+    if (Predictions(in, out, host_.platform().dialogs) != PredictionStatus::Computed) return;
     c.HR_text->setText(QString::fromStdString(out.hillyRatio));
     c.AS_text->setText(QString::fromStdString(out.averageSpeed));
     c.RT_text->setText(QString::fromStdString(out.ridingTime));
@@ -42,7 +43,7 @@ void PredictionPanel::Run() {
 }
 
 void PredictionPanel::Show(const std::string& milesText, const std::string& climbingText) {
-    MainControls& c = form_.c;
+    MainControls& c = host_.Controls();
     c.Miles_text->setText(QString::fromStdString(milesText));
     c.Climbing_text->setText(QString::fromStdString(climbingText));
     c.Predictions_frame->show();
@@ -50,19 +51,19 @@ void PredictionPanel::Show(const std::string& milesText, const std::string& clim
 }
 
 void PredictionPanel::paceChanged(int pace) {
-    form_.c.Pace_Text->setText(QString::fromStdString(PaceCode(pace)));
+    host_.Controls().Pace_Text->setText(QString::fromStdString(PaceCode(pace)));
     Run();
 }
 
 void PredictionPanel::ridingFactorChanged(int position) {
-    form_.c.RF_Text->setText(QString::fromStdString(RidingFactorText(position)));
+    host_.Controls().RF_Text->setText(QString::fromStdString(RidingFactorText(position)));
     Run();
 }
 
 // The result boxes are not for typing: a click hands the focus to the scroll bar that sets them.
 bool PredictionPanel::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress) {
-        MainControls& c = form_.c;
+        MainControls& c = host_.Controls();
         (watched == c.RF_Text ? c.RF_scroll : c.Pace_scroll)->setFocus(Qt::MouseFocusReason);
         return true;
     }

@@ -2,14 +2,14 @@
 #include <QObject>
 #include <string>
 
-class RW_form;
+class OptionHost;
 
 // The prediction panel of the main window: distance and climbing boxes, the pace and riding-factor
 // scroll bars and the four results. Every change of an input predicts again.
 class PredictionPanel : public QObject {
     Q_OBJECT
   public:
-    explicit PredictionPanel(RW_form& form);
+    explicit PredictionPanel(OptionHost& host);
 
     // Predicts from the panel's inputs; without a distance the results keep what they show.
     void Run();
@@ -23,5 +23,5 @@ class PredictionPanel : public QObject {
     void paceChanged(int pace);
     void ridingFactorChanged(int position);
 
-    RW_form& form_;
+    OptionHost& host_;
 };

@@ -8,11 +8,13 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <array>
 #include <cctype>
 
-#include "app/ui/main_window.h"
 #include "common/session.h"
+#include "common/ui/main_controls.h"
+#include "common/ui/option_host.h"
 
 namespace {
 
@@ -48,31 +50,27 @@ bool isEnterKey(const QEvent* event) {
 
 }  // namespace
 
-RouteListPanel::RouteListPanel(RW_form& form) : QObject(&form), form_(form) {
-    MainControls& c = form.c;
+RouteListPanel::RouteListPanel(OptionHost& host) : QObject(host.HostWindow()), host_(host) {
+    MainControls& c = host.Controls();
     for (QRadioButton* sort : c.Sort_opt)
-        connect(sort, &QRadioButton::clicked, this, [this] {
-            if (form_.session().Opt_Step >= 0) rebuildOnClick();
-        });
+        connect(sort, &QRadioButton::clicked, this, &RouteListPanel::rebuildOnClick);
     connect(c.Sort_check, &QCheckBox::clicked, this, &RouteListPanel::rebuildOnClick);
     for (size_t i = 0; i < kFilters.size(); ++i)
         connect(c.Routes_opt[i], &QRadioButton::clicked, this, [this, i] { filterClicked(kFilters[i]); });
     connect(c.F_list, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { fListClicked(form_.c.F_list->row(item)); });
+            [this](QListWidgetItem* item) { fListClicked(host_.Controls().F_list->row(item)); });
     c.F_list->installEventFilter(this);
     c.Routes_Text->installEventFilter(this);
 }
 
 void RouteListPanel::Start(int modifyFlag) {
-    Session& s = form_.session();
-    s.Opt = kOptShow;
-    s.Opt_Step = 1;
+    host_.session().Enter(ShowStep::Listing);
     state_.Modify_Flag = modifyFlag;
     Build();
 }
 
 void RouteListPanel::readFrames() {
-    const MainControls& c = form_.c;
+    const MainControls& c = host_.Controls();
     for (size_t i = 0; i < kSortKeys.size(); ++i)
         if (c.Sort_opt[i]->isChecked()) state_.sort = kSortKeys[i];
     state_.reverse = c.Sort_check->isChecked();
@@ -81,17 +79,20 @@ void RouteListPanel::readFrames() {
 }
 
 void RouteListPanel::Build() {
-    MainControls& c = form_.c;
+    MainControls& c = host_.Controls();
     readFrames();
-    const RouteListing listing = ListRoutes(form_.session(), state_);
+    Session& s = host_.session();
+    s.helpKey = "Show";
+    const RouteListing listing = ListRoutes(s.routes, state_);
+    s.Enter(ShowStep::Waiting);
     c.Route_list->clear();
     for (const std::string& line : listing.lines) c.Route_list->addItem(QString::fromStdString(line));
     ShowList();
 }
 
 void RouteListPanel::ShowList() {
-    MainControls& c = form_.c;
-    form_.SetOptionMenusEnabled(false);
+    MainControls& c = host_.Controls();
+    host_.SetOptionMenusEnabled(false);
     c.End_button->show();
     c.Label1->setText(QString::fromStdString(RouteListLabel(state_)));
     c.Label2->clear();
@@ -101,33 +102,31 @@ void RouteListPanel::ShowList() {
 }
 
 int RouteListPanel::RowOf(int routeIndex) const {
-    const auto& order = form_.session().routes.Route_Order;
+    const auto& order = host_.session().routes.Route_Order;
     for (size_t k = 1; k < order.size(); ++k)
         if (order[k] == routeIndex) return static_cast<int>(k);
     return -1;
 }
 
 void RouteListPanel::SelectRow(int row) {
-    Session& s = form_.session();
-    const int step = s.Opt_Step;
-    s.Opt_Step = -1;
-    form_.c.Route_list->setCurrentRow(row);
-    if (QListWidgetItem* item = form_.c.Route_list->item(row)) form_.c.Route_list->scrollToItem(item);
-    s.Opt_Step = step;
+    QListWidget* list = host_.Controls().Route_list;
+    const QSignalBlocker quiet(list);
+    list->setCurrentRow(row);
+    if (QListWidgetItem* item = list->item(row)) list->scrollToItem(item);
 }
 
 // A sort option or "Reverse order": the list follows at once.
 void RouteListPanel::rebuildOnClick() {
-    Session& s = form_.session();
+    Session& s = host_.session();
     if (s.Opt != kOptShow) return;
-    s.Opt_Step = 1;
+    s.Enter(ShowStep::Listing);
     Build();
 }
 
 void RouteListPanel::filterClicked(RouteFilter filter) {
-    Session& s = form_.session();
-    MainControls& c = form_.c;
-    if (s.Opt != kOptShow || s.Opt_Step < 0) return;
+    Session& s = host_.session();
+    MainControls& c = host_.Controls();
+    if (s.Opt != kOptShow) return;
     // Each change of filter starts a fresh choice, so a stale road or start never filters unseen.
     state_.filter = filter;
     state_.Filter_Road = 0;
@@ -135,12 +134,12 @@ void RouteListPanel::filterClicked(RouteFilter filter) {
     if (filter == RouteFilter::All) {
         c.F_list->hide();
         c.Routes_Text->hide();
-        s.Opt_Step = 1;
+        s.Enter(ShowStep::Listing);
         Build();
         return;
     }
-    const auto lines = filter == RouteFilter::IncludeRoad ? RoadChoiceLines(form_.session().roads)
-                                                          : StartLocationLines(form_.session().roads);
+    const auto lines = filter == RouteFilter::IncludeRoad ? RoadChoiceLines(host_.session().roads)
+                                                          : StartLocationLines(host_.session().roads);
     c.F_list->clear();
     for (const std::string& line : lines) new ChoiceLine(QString::fromStdString(line), c.F_list);
     c.F_list->scrollToTop();
@@ -152,17 +151,17 @@ void RouteListPanel::filterClicked(RouteFilter filter) {
 
 std::vector<std::string> RouteListPanel::fLines() const {
     std::vector<std::string> lines;
-    for (int i = 0; i < form_.c.F_list->count(); ++i)
-        lines.push_back(form_.c.F_list->item(i)->text().toStdString());
+    for (int i = 0; i < host_.Controls().F_list->count(); ++i)
+        lines.push_back(host_.Controls().F_list->item(i)->text().toStdString());
     return lines;
 }
 
 void RouteListPanel::fListClicked(int row) {
-    Session& s = form_.session();
-    if (s.Opt != kOptShow || s.Opt_Step < 0) return;
+    Session& s = host_.session();
+    if (s.Opt != kOptShow) return;
     readFrames();
     if (!ApplyFilterChoice(state_, fLines(), row)) return;
-    s.Opt_Step = 1;
+    s.Enter(ShowStep::Listing);
     Build();
 }
 
@@ -172,22 +171,22 @@ void RouteListPanel::typeAhead(const QKeyEvent& key) {
     const std::string typed = key.text().toStdString();
     // Names are plain ASCII; other keys reach the box without a search.
     if (!backspace && (typed.size() != 1 || !std::isprint(static_cast<unsigned char>(typed[0])))) return;
-    const std::string text =
-        TypeAheadText(form_.c.Routes_Text->text().toStdString(), backspace ? '\0' : typed[0], backspace);
+    const std::string text = TypeAheadText(host_.Controls().Routes_Text->text().toStdString(),
+                                           backspace ? '\0' : typed[0], backspace);
     const TypeAheadMatch match = FindTypeAhead(fLines(), text);
     if (match.index < 0) return;
-    QListWidget* list = form_.c.F_list;
+    QListWidget* list = host_.Controls().F_list;
     list->setCurrentRow(match.index);
     list->scrollToItem(list->item(match.topIndex), QAbstractItemView::PositionAtTop);
     fListClicked(match.index);
 }
 
 bool RouteListPanel::eventFilter(QObject* watched, QEvent* event) {
-    if (form_.session().Opt != kOptShow) return QObject::eventFilter(watched, event);
-    if (watched == form_.c.Routes_Text && event->type() == QEvent::KeyPress) {
+    if (host_.session().Opt != kOptShow) return QObject::eventFilter(watched, event);
+    if (watched == host_.Controls().Routes_Text && event->type() == QEvent::KeyPress) {
         typeAhead(*static_cast<QKeyEvent*>(event));
-    } else if (watched == form_.c.F_list && isEnterKey(event)) {
-        fListClicked(form_.c.F_list->currentRow());
+    } else if (watched == host_.Controls().F_list && isEnterKey(event)) {
+        fListClicked(host_.Controls().F_list->currentRow());
         return true;
     }
     return QObject::eventFilter(watched, event);

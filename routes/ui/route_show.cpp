@@ -10,10 +10,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/ui/main_window.h"
 #include "common/numtext.h"
 #include "common/platform_api.h"
 #include "common/session.h"
+#include "common/ui/main_controls.h"
+#include "common/ui/option_hooks.h"
+#include "common/ui/option_host.h"
 #include "platform/picture_box.h"
 #include "routes/route_list.h"
 #include "routes/tracing.h"
@@ -43,40 +45,42 @@ QString shownTitle(const std::string& title) {
 
 }  // namespace
 
-RouteShow::RouteShow(RW_form& form, RouteListPanel& list, PredictionPanel& predictions)
-    : QObject(&form), form_(form), list_(list), predictions_(predictions) {
-    MainControls& c = form.c;
+RouteShow::RouteShow(OptionHost& host, RouteListPanel& list, PredictionPanel& predictions)
+    : QObject(host.HostWindow()), host_(host), list_(list), predictions_(predictions) {
+    MainControls& c = host.Controls();
     connect(c.Route_list, &QListWidget::itemClicked, this, &RouteShow::routeListClicked);
     connect(c.T_list, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { tListClicked(form_.c.T_list->row(item)); });
+            [this](QListWidgetItem* item) { tListClicked(host_.Controls().T_list->row(item)); });
     connect(c.Select_button, &QPushButton::clicked, this, &RouteShow::selectClicked);
     for (QWidget* w : std::initializer_list<QWidget*>{c.Route_list, c.T_list, c.Title_box})
         w->installEventFilter(this);
 }
 
 void RouteShow::routeListClicked() {
-    Session& s = form_.session();
-    if (s.Opt != kOptShow || (s.Opt_Step != 2 && s.Opt_Step != 4)) return;
-    s.Opt_Step = 3;
+    Session& s = host_.session();
+    if (!s.At(ShowStep::Waiting) && !s.At(ShowStep::StoringTitle)) return;
+    s.Enter(ShowStep::Chosen);
     if (list_.state().Modify_Flag != 1) {
         ShowSelectedRoute();
         return;
     }
-    if (form_.hooks.Modify_route) form_.hooks.Modify_route();
+    if (host_.Hooks().Modify_route) host_.Hooks().Modify_route();
     // Modification switches to route building, which is no longer entered for modifying.
     if (s.Opt == kOptCreate) list_.state().Modify_Flag = 0;
     // Without it the clicked line just stays selected.
-    if (s.Opt == kOptShow && s.Opt_Step == 3) s.Opt_Step = 2;
+    if (s.At(ShowStep::Chosen)) s.Enter(ShowStep::Waiting);
 }
 
 bool RouteShow::ShowSelectedRoute() {
-    Session& s = form_.session();
-    const TraceResult trace = TraceListedRoute(s, form_.c.Route_list->currentRow());
+    Session& s = host_.session();
+    const TraceResult trace =
+        TraceListedRoute(s.roads, s.routes, s.track, host_.Controls().Route_list->currentRow());
     // The header line traces nothing, and the list waits for the next click.
-    s.Opt_Step = 2;
+    s.helpKey = "Show";
+    s.Enter(ShowStep::Waiting);
     if (!trace.traced) {
         if (!trace.message.empty())
-            form_.platform().dialogs.Message(trace.message, MsgButtons::Ok, MsgIcon::Exclamation,
+            host_.platform().dialogs.Message(trace.message, MsgButtons::Ok, MsgIcon::Exclamation,
                                              kDefaultTitle);
         return false;
     }
@@ -85,16 +89,16 @@ bool RouteShow::ShowSelectedRoute() {
 }
 
 void RouteShow::showTrace(const TraceResult& trace) {
-    MainControls& c = form_.c;
-    const LayoutState& m = form_.session().layout;
+    MainControls& c = host_.Controls();
+    const LayoutState& m = host_.session().layout;
     c.T_list->clear();
     c.T_list->addItems(toQt(trace.lines));
     c.T_list->show();
     c.Title_box->setMaxLength(kTitleLength);
     c.Title_box->setText(shownTitle(trace.title));
     const int shortBy =
-        static_cast<int>(std::lround(kTitleWidthShort * m.Char_Width / form_.TwipsPerPixel()));
-    c.Title_box->resize(std::max(0, form_.inner()->width() - shortBy), c.Title_box->height());
+        static_cast<int>(std::lround(kTitleWidthShort * m.Char_Width / host_.TwipsPerPixel()));
+    c.Title_box->resize(std::max(0, host_.inner()->width() - shortBy), c.Title_box->height());
 
     for (QWidget* w :
          std::initializer_list<QWidget*>{c.Route_list, c.Routes_frame, c.F_list, c.MapBox, c.Undo_button})
@@ -105,26 +109,28 @@ void RouteShow::showTrace(const TraceResult& trace) {
         w->show();
     c.Label1->setText("Show existing route ---");
     c.Label2->setText("Plot, End, or select another route.");
-    Draw_Route_Views(form_);
+    Draw_Route_Views(host_);
     predictions_.Show(trace.milesText, trace.climbingText);
 }
 
 // Enter (or Tab) in the title box stores the title; the route's list line follows.
 void RouteShow::storeTitle() {
-    Session& s = form_.session();
-    s.Opt_Step = 4;
-    const auto line = StoreRouteTitle(s, form_.c.Title_box->text().toStdString());
-    s.Opt_Step = 2;
+    Session& s = host_.session();
+    s.Enter(ShowStep::StoringTitle);
+    s.helpKey = "Show";
+    const auto line = StoreRouteTitle(s, host_.Controls().Title_box->text().toStdString());
+    s.Enter(ShowStep::Waiting);
     if (!line) return;
     const int row = list_.RowOf(s.track.Cur_Route);
-    if (QListWidgetItem* item = form_.c.Route_list->item(row)) item->setText(QString::fromStdString(*line));
+    if (QListWidgetItem* item = host_.Controls().Route_list->item(row))
+        item->setText(QString::fromStdString(*line));
     list_.SelectRow(row);
 }
 
 void RouteShow::selectClicked() {
-    Session& s = form_.session();
-    MainControls& c = form_.c;
-    if (s.Opt != kOptShow || (s.Opt_Step != 2 && s.Opt_Step != 4)) return;
+    Session& s = host_.session();
+    MainControls& c = host_.Controls();
+    if (!s.At(ShowStep::Waiting) && !s.At(ShowStep::StoringTitle)) return;
     for (QWidget* w : std::initializer_list<QWidget*>{c.Plan, c.Profile, c.Title_box, c.Plot_button,
                                                       c.Select_button, c.T_list, c.Predictions_frame})
         w->hide();
@@ -132,45 +138,44 @@ void RouteShow::selectClicked() {
     const int route = s.track.Cur_Route;
     c.Route_list->show();
     c.Routes_frame->show();
-    s.Opt_Step = 1;
+    s.Enter(ShowStep::Listing);
     list_.Build();
     list_.SelectRow(list_.RowOf(route));
-    s.Opt_Step = 2;
 }
 
 void RouteShow::tListClicked(int row) {
-    Session& s = form_.session();
-    if (s.Opt != kOptShow || s.Opt_Step != 2) return;
+    Session& s = host_.session();
+    if (!s.At(ShowStep::Waiting)) return;
     std::vector<std::string> lines;
-    for (int i = 0; i < form_.c.T_list->count(); ++i)
-        lines.push_back(form_.c.T_list->item(i)->text().toStdString());
+    for (int i = 0; i < host_.Controls().T_list->count(); ++i)
+        lines.push_back(host_.Controls().T_list->item(i)->text().toStdString());
     const auto pick = PickListingLine(lines, row);
     if (!pick) return;
     predictions_.Show(pick->milesText, pick->climbingText);
-    Locate_On_Views(form_, static_cast<float>(pick->markDist));
+    Locate_On_Views(host_, static_cast<float>(pick->markDist));
 }
 
 // True when the key is taken here and must not reach the box.
 bool RouteShow::titleKey(int key) {
-    const Session& s = form_.session();
+    const Session& s = host_.session();
     if (s.Opt != kOptShow && s.Opt != kOptCreate) return false;
     if (key == Qt::Key_Backspace) {
-        form_.c.Title_box->clear();
+        host_.Controls().Title_box->clear();
         return true;
     }
     const bool store = isEnterKey(key) || key == Qt::Key_Tab;
-    if (!store || s.Opt != kOptShow || s.Opt_Step != 2) return false;
+    if (!store || !s.At(ShowStep::Waiting)) return false;
     storeTitle();
     return key != Qt::Key_Tab;  // Tab still moves on to the next control
 }
 
 bool RouteShow::eventFilter(QObject* watched, QEvent* event) {
-    MainControls& c = form_.c;
-    const Session& s = form_.session();
+    MainControls& c = host_.Controls();
+    const Session& s = host_.session();
     if (watched == c.Title_box && event->type() == QEvent::KeyPress)
         return titleKey(static_cast<QKeyEvent*>(event)->key());
     // Typing that was not stored gives way to the stored title.
-    if (watched == c.Title_box && event->type() == QEvent::FocusOut && s.Opt == kOptShow && s.Opt_Step == 2)
+    if (watched == c.Title_box && event->type() == QEvent::FocusOut && s.At(ShowStep::Waiting))
         c.Title_box->setText(shownTitle(s.track.Title_Text));
     const bool enter = event->type() == QEvent::KeyPress && isEnterKey(static_cast<QKeyEvent*>(event)->key());
     if (enter && watched == c.Route_list) {

@@ -2,7 +2,7 @@
 #include <QObject>
 
 class PredictionPanel;
-class RW_form;
+class OptionHost;
 class RouteListPanel;
 struct TraceResult;
 
@@ -12,10 +12,10 @@ struct TraceResult;
 class RouteShow : public QObject {
     Q_OBJECT
   public:
-    RouteShow(RW_form& form, RouteListPanel& list, PredictionPanel& predictions);
+    RouteShow(OptionHost& host, RouteListPanel& list, PredictionPanel& predictions);
 
     // Traces the route on the selected line of Route_list and shows it (the option then waits at
-    // Opt_Step 2). The header line traces nothing; false when nothing was shown.
+    // ShowStep::Waiting). The header line traces nothing; false when nothing was shown.
     bool ShowSelectedRoute();
 
   protected:
@@ -29,7 +29,7 @@ class RouteShow : public QObject {
     void tListClicked(int row);
     bool titleKey(int key);
 
-    RW_form& form_;
+    OptionHost& host_;
     RouteListPanel& list_;
     PredictionPanel& predictions_;
 };

@@ -2,8 +2,10 @@
 
 #include <QListWidget>
 
-#include "app/ui/main_window.h"
 #include "common/session.h"
+#include "common/ui/main_controls.h"
+#include "common/ui/option_hooks.h"
+#include "common/ui/option_host.h"
 #include "routes/route_text.h"
 #include "routes/routes_file.h"
 #include "routes/ui/export_form.h"
@@ -12,24 +14,24 @@
 #include "routes/ui/route_list_panel.h"
 #include "routes/ui/route_show.h"
 
-RoutesControllers::RoutesControllers(RW_form& form) : QObject(&form), form_(form) {
-    predictions = new PredictionPanel(form);
-    list = new RouteListPanel(form);
-    show = new RouteShow(form, *list, *predictions);
-    exportForm = new Export_Form(form.session(), &form);
-    importForm = new Import_Form(form.session(), form.platform(), &form);
+RoutesControllers::RoutesControllers(OptionHost& host) : QObject(host.HostWindow()), host_(host) {
+    predictions = new PredictionPanel(host);
+    list = new RouteListPanel(host);
+    show = new RouteShow(host, *list, *predictions);
+    exportForm = new Export_Form(host.session(), host.HostWindow());
+    importForm = new Import_Form(host.session(), host.platform(), host.HostWindow());
     importForm->onImported = [this](const ImportResult& result) {
-        QListWidget* routeList = form_.c.Route_list;
+        QListWidget* routeList = host_.Controls().Route_list;
         routeList->clear();
         for (const std::string& line : result.listLines) routeList->addItem(QString::fromStdString(line));
         list->SelectRow(1);
     };
 
-    OptionHooks& hooks = form.hooks;
+    OptionHooks& hooks = host.Hooks();
     hooks.Show_Existing_Route = [this] { list->Start(0); };
     hooks.Modify_Existing_Route = [this] { list->Start(1); };
     hooks.Export_a_Route = [this] {
-        form_.session().helpKey = "Export";
+        host_.session().helpKey = "Export";
         exportForm->Open();
     };
     hooks.Import_a_Route = [this] { importRoute(); };
@@ -37,10 +39,10 @@ RoutesControllers::RoutesControllers(RW_form& form) : QObject(&form), form_(form
 }
 
 void RoutesControllers::importRoute() {
-    Session& s = form_.session();
+    Session& s = host_.session();
     s.helpKey = "Import";
     importForm->Open();
-    if (s.Opt != kOptShow || s.Opt_Step != 3) return;
+    if (!s.At(ShowStep::Chosen)) return;
     // The imported route is shown at once, and a later click in its list shows rather than modifies.
     list->state().Modify_Flag = 0;
     // A route that cannot be traced stays listed alone, so that End is at hand.
@@ -48,11 +50,14 @@ void RoutesControllers::importRoute() {
 }
 
 void RoutesControllers::reloadRoutes() {
-    Session& s = form_.session();
+    Session& s = host_.session();
     s.Opt = kOptReload;
-    if (Read_Routes_file(s, form_.platform()) == RoutesReadOutcome::EndProgram) form_.endProgram();
+    const RoutesReadOutcome outcome = Read_Routes_file(s, host_.platform(), true);
+    // The reload ends itself, read or not: the menus must not stay locked by an option nothing ends.
+    s.Opt = kOptNone;
+    if (outcome == RoutesReadOutcome::EndProgram) host_.endProgram();
 }
 
-RoutesControllers& AttachRoutesControllers(RW_form& form) {
-    return *new RoutesControllers(form);
+RoutesControllers& AttachRoutesControllers(OptionHost& host) {
+    return *new RoutesControllers(host);
 }

@@ -6,14 +6,14 @@ class Import_Form;
 class PredictionPanel;
 class RouteListPanel;
 class RouteShow;
-class RW_form;
+class OptionHost;
 
 // The stored-routes options of the main window: the route list, showing a route, the prediction panel,
 // export and import, and reloading the routes file. Owned by the window.
 class RoutesControllers : public QObject {
     Q_OBJECT
   public:
-    explicit RoutesControllers(RW_form& form);
+    explicit RoutesControllers(OptionHost& host);
 
     PredictionPanel* predictions = nullptr;
     RouteListPanel* list = nullptr;
@@ -25,8 +25,8 @@ class RoutesControllers : public QObject {
     void importRoute();
     void reloadRoutes();
 
-    RW_form& form_;
+    OptionHost& host_;
 };
 
 // Connects the stored-routes options to the window's menus and controls.
-RoutesControllers& AttachRoutesControllers(RW_form& form);
+RoutesControllers& AttachRoutesControllers(OptionHost& host);

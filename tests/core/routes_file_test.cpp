@@ -269,29 +269,26 @@ TEST_F(RoutesFileIo, FileThatCannotBeOpenedIsNeitherReadNorOverwritten) {
     EXPECT_EQ(dir.read("ROUTES3.LIB"), RoutesFileText(session.routes));
 }
 
-TEST_F(RoutesFileIo, ReloadConfirmsAndEndsTheOption) {
+TEST_F(RoutesFileIo, ReloadIsConfirmed) {
     dir.copyIn(kFixtures + "ROUTES3.LIB", "ROUTES3.LIB");
-    session.Opt = kOptReload;
-    EXPECT_EQ(Read_Routes_file(session, fake.platform), RoutesReadOutcome::Continue);
+    EXPECT_EQ(Read_Routes_file(session, fake.platform, true), RoutesReadOutcome::Continue);
     EXPECT_EQ(session.routes.Route_Count(), 5);
     ASSERT_EQ(fake.dialogs.messages.size(), 1u);
     EXPECT_EQ(fake.dialogs.messages[0].text, "Finished Reloading Routes file.");
     EXPECT_EQ(fake.dialogs.messages[0].icon, MsgIcon::Information);
     EXPECT_EQ(fake.dialogs.messages[0].title, "Routewright");
-    EXPECT_EQ(session.Opt, kOptNone);
 }
 
-TEST_F(RoutesFileIo, StartUpReadIsSilentAndFailedReloadEndsTheOption) {
+TEST_F(RoutesFileIo, StartUpReadIsSilentAndAFailedReloadKeepsTheTable) {
     dir.copyIn(kFixtures + "ROUTES3.LIB", "routes3.lib");  // found whatever the letter case
     EXPECT_EQ(Read_Routes_file(session, fake.platform), RoutesReadOutcome::Continue);
     EXPECT_TRUE(fake.dialogs.messages.empty());
     EXPECT_EQ(session.routes.Route_Count(), 5);
 
     std::filesystem::remove(dir.file("routes3.lib"));
-    session.Opt = kOptReload;
     fake.dialogs.answers = {MsgAnswer::No};
-    Read_Routes_file(session, fake.platform);
-    EXPECT_EQ(session.Opt, kOptNone);
+    EXPECT_EQ(Read_Routes_file(session, fake.platform, true), RoutesReadOutcome::Continue);
+    ASSERT_EQ(fake.dialogs.messages.size(), 1u);  // the failure, and no confirmation
     EXPECT_EQ(session.routes.Route_Count(), 5);
 }
 

@@ -164,11 +164,10 @@ TEST(RouteList, ListedLinesLeadToTheirRoutes) {
     session.routes.At(2).Pts = {12, 11, -11, 1001, 9999};
     RouteListState state;
     state.sort = RouteSortKey::Climbing;
-    session.Opt_Step = 1;
-    const RouteListing listing = ListRoutes(session, state);
+    const RouteListing listing = ListRoutes(session.routes, state);
     EXPECT_EQ(session.routes.Route_Order, listing.order);
-    EXPECT_EQ(session.Opt_Step, 2);
     // Line 1 is the flat route RVR002; clicking it traces that route.
-    EXPECT_EQ(TraceListedRoute(session, 1).lines.at(0), "Route number RVR002");
+    EXPECT_EQ(TraceListedRoute(session.roads, session.routes, session.track, 1).lines.at(0),
+              "Route number RVR002");
     EXPECT_EQ(session.track.Cur_Route, 2);
 }

@@ -75,12 +75,11 @@ TEST_F(RouteImport, ExportedTextImportedUnderANewNumberTracesTheSame) {
     EXPECT_EQ(r.listLines, (std::vector<std::string>{"< List of Routes, total =   1 >",
                                                      "MST777   4.2   300 " + imported.Title}));
     EXPECT_EQ(session.routes.Route_Order, (std::vector<int>{0, 2}));
-    EXPECT_EQ(session.Opt, kOptShow);
-    EXPECT_EQ(session.Opt_Step, 3);
+    EXPECT_EQ(session.Opt, kOptNone);  // the window, not the import, starts the Show option
     EXPECT_EQ(session.Routes_Changed, 1);
 
-    const TraceResult original = TraceStoredRoute(session, 1);
-    const TraceResult copy = TraceStoredRoute(session, 2);
+    const TraceResult original = TraceStoredRoute(session.roads, session.routes, session.track, 1);
+    const TraceResult copy = TraceStoredRoute(session.roads, session.routes, session.track, 2);
     EXPECT_EQ(std::vector<std::string>(copy.lines.begin() + 1, copy.lines.end()),
               std::vector<std::string>(original.lines.begin() + 1, original.lines.end()));
     EXPECT_EQ(copy.milesText, original.milesText);

@@ -2,6 +2,7 @@
 
 #include "common/session.h"
 #include "routes/route_list.h"
+#include "routes/route_walker.h"
 #include "routes/tracing.h"
 #include "routes_fixture.h"
 
@@ -190,23 +191,24 @@ TEST_F(Trace, ATraceLongerThanTheTrackTableStops) {
     EXPECT_EQ(session.track.Track_Count, kMaxTrackPoints);
 }
 
-TEST_F(Trace, StoredAndListedRouteSetTheShowState) {
+TEST_F(Trace, StoredAndListedRouteSetTheTrack) {
     session.routes.Routes = {MakeRoute("MST001", 4.2f, 300, {11, 12, 1001, 13, 14, 9999}, "Mill loop"),
                              MakeRoute("RVR002", 4.0f, 150, {12, 11, -11, 1001, 9999}, "River and back")};
     session.routes.Route_Order = {0, 2, 1};
     session.Opt = kOptShow;
     session.Opt_Step = 3;
 
-    EXPECT_TRUE(TraceListedRoute(session, 0).lines.empty());  // the header line traces nothing
+    auto listed = [&](int line) {
+        return TraceListedRoute(session.roads, session.routes, session.track, line);
+    };
+    EXPECT_TRUE(listed(0).lines.empty());  // the header line traces nothing
     EXPECT_EQ(session.track.Cur_Route, 0);
 
-    const TraceResult r = TraceListedRoute(session, 1);
+    const TraceResult r = listed(1);
     EXPECT_EQ(session.track.Cur_Route, 2);
     EXPECT_EQ(r.lines[0], "Route number RVR002");
     EXPECT_EQ(r.title, PadRight("River and back", 80));
     EXPECT_EQ(session.track.Title_Text, r.title);
-    EXPECT_EQ(session.Opt_Step, 2);
-    EXPECT_EQ(session.helpKey, "Show");
 }
 
 TEST_F(Trace, EditedTitleIsStoredAndListed) {
@@ -222,7 +224,7 @@ TEST_F(Trace, EditedTitleIsStoredAndListed) {
     EXPECT_EQ(*line, "MST001   4.2   300 " + std::string(80, 'x'));
     EXPECT_EQ(session.track.Title_Text, longTitle);
     EXPECT_EQ(session.Routes_Changed, 1);
-    EXPECT_EQ(session.Opt_Step, 2);
+    EXPECT_EQ(session.Opt_Step, kStepIdle);  // the step is the window's to set
 }
 
 TEST_F(Trace, ListingPickTakesDistanceAndClimbingOfDataLinesOnly) {
@@ -234,4 +236,34 @@ TEST_F(Trace, ListingPickTakesDistanceAndClimbingOfDataLinesOnly) {
     EXPECT_EQ(pick->milesText, "  3.00");
     EXPECT_EQ(pick->climbingText, "     80.");
     EXPECT_DOUBLE_EQ(pick->markDist, 3.0);
+}
+
+// The walker tracing rides on, one leg at a time, as route building will use it.
+TEST_F(Trace, WalkerRidesLegByLegAndReportsEachPointItAppends) {
+    RouteWalker walker(session.roads, session.track);
+    ASSERT_TRUE(walker.Start(11, 12)) << walker.Problem();
+    EXPECT_EQ(session.track.Track_Count, 1);  // the start crossing
+
+    std::vector<int> appended;
+    const auto note = [&](int k) { appended.push_back(k); };
+    EXPECT_EQ(walker.WalkTo(1001, note), 4);  // Old Mill is point 4 of Main Street
+    EXPECT_EQ(appended, (std::vector<int>{2, 3}));
+    ASSERT_TRUE(walker.TurnOrStay(1001));  // a landmark: stay on Main Street
+    EXPECT_EQ(session.track.Cur_Road, 11);
+    EXPECT_EQ(session.track.Next_Road, 1001);
+
+    appended.clear();
+    EXPECT_EQ(walker.WalkTo(13, note), 6);
+    EXPECT_EQ(appended, (std::vector<int>{5, 6}));
+    ASSERT_TRUE(walker.TurnOrStay(13));  // a road with points: turn onto Hill Lane
+    EXPECT_EQ(session.track.Cur_Road, 13);
+    EXPECT_EQ(session.track.Next_Road, 11);
+    EXPECT_EQ(session.track.Track_Count, 7);
+    EXPECT_FLOAT_EQ(session.track.P[6].Cum_Dist, 3.0f);
+
+    EXPECT_EQ(walker.WalkTo(-14), 0);  // Hill Lane meets Five Corners only once
+    EXPECT_EQ(walker.Problem(), "road 13 (HILL LANE) has no second crossing with 14 (FIVE CORNERS).");
+    EXPECT_FALSE(walker.Start(1001, 12));
+    EXPECT_EQ(walker.Problem(), "its start road 1001 (OLD MILL) has no points.");
+    EXPECT_EQ(session.track.Track_Count, 0);
 }

@@ -94,14 +94,14 @@ TEST(PlanScaling, BoxWithoutAreaOrBrokenExtentsChangeNothing) {
 }
 
 TEST(TileScaling, TileExtentsFillTheTileExactly) {
-    ViewState v;
-    ASSERT_TRUE(Get_Scale1(v, 75.0f, 40.0f, 75.25f, 40.25f, {3000, 2400}));
-    EXPECT_NEAR(To_Plan_X(v, 75.25), 0, 1e-3);
-    EXPECT_NEAR(To_Plan_X(v, 75.0), 3000, 1e-2);
-    EXPECT_NEAR(To_Plan_Y(v, 40.25), 0, 1e-2);
-    EXPECT_NEAR(To_Plan_Y(v, 40.0), 2400, 1e-2);
-    EXPECT_FLOAT_EQ(v.Plan_Xrange, 0.25f);
-    EXPECT_FALSE(Get_Scale1(v, 75.0f, 40.0f, 75.0f, 40.25f, {3000, 2400}));
+    PictureTransform t;
+    ASSERT_TRUE(Get_Scale1(t, 75.0f, 40.0f, 75.25f, 40.25f, {3000, 2400}));
+    EXPECT_NEAR(t.Pair().X(75.25), 0, 1e-3);
+    EXPECT_NEAR(t.Pair().X(75.0), 3000, 1e-2);
+    EXPECT_NEAR(t.Pair().Y(40.25), 0, 1e-2);
+    EXPECT_NEAR(t.Pair().Y(40.0), 2400, 1e-2);
+    EXPECT_FLOAT_EQ(t.Xrange, 0.25f);
+    EXPECT_FALSE(Get_Scale1(t, 75.0f, 40.0f, 75.0f, 40.25f, {3000, 2400}));
 }
 
 // --- profile distance axis --------------------------------------------------------------------------

@@ -25,7 +25,8 @@ struct PlanDrawing {
     RecordingCanvas c;
     DrawBox box;
     PlanDrawing() { box = MeasureBox(c); }
-    void Draw() { Plot_plan(c, box, s); }
+    PlanOptions options;
+    PlanResult Draw() { return Plot_plan(c, box, s, options); }
     double X(int k) const { return To_Plan_X(s.views, s.track.P[static_cast<size_t>(k)].X); }
     double Y(int k) const { return To_Plan_Y(s.views, s.track.P[static_cast<size_t>(k)].Y); }
 };
@@ -113,26 +114,22 @@ TEST(PlotPlan, SquareAtTheNamedPlaceOnTheRoute) {
 
 TEST(PlotPlan, LocateCirclesOnlyTheFirstPointWithTheListedDistance) {
     const struct {
-        int opt;
-        float dist;
+        std::optional<float> dist;
         size_t circles;
-        int flagAfter;
         int point;
     } cases[] = {
-        {kOptShow, 4.5f, 1, 0, 6},    // points 6 and 7 both lie at 4.50 miles: the first one
-        {kOptShow, 4.499f, 1, 0, 6},  // compared as the listing shows it, to two decimals
-        {kOptShow, 3.3f, 0, 1, 0},    // no point there: no circle, the request stays
-        {kOptCreate, 4.5f, 0, 1, 0},  // only while a route is shown
+        {4.5f, 1, 6},          // points 6 and 7 both lie at 4.50 miles: the first one
+        {4.499f, 1, 6},        // compared as the listing shows it, to two decimals
+        {3.3f, 0, 0},          // no point there: no circle, and the drawing says so
+        {std::nullopt, 0, 0},  // nothing asked for
     };
     for (const auto& c : cases) {
         PlanDrawing d;
-        d.s.Opt = c.opt;
-        d.s.views.Locate_Flag = 1;
-        d.s.views.Locate_Dist = c.dist;
-        d.Draw();
+        d.options.locate = c.dist;
+        const PlanResult result = d.Draw();
         const auto circles = d.c.Of(OpKind::Circle);
-        ASSERT_EQ(circles.size(), c.circles) << c.dist;
-        EXPECT_EQ(d.s.views.Locate_Flag, c.flagAfter) << c.dist;
+        ASSERT_EQ(circles.size(), c.circles) << c.dist.value_or(-1);
+        EXPECT_EQ(result.located, c.circles == 1) << c.dist.value_or(-1);
         if (c.circles == 0) continue;
         EXPECT_EQ(circles[0].colour, kLightGreen);
         EXPECT_EQ(circles[0].width, 2);
@@ -188,7 +185,7 @@ TEST(PlotPlan, TrackSizesThatDrawLittleOrNothing) {
 
 TEST(PlotPlan, RouteCreationShowsTheCurrentRoadInRedWithItsPlaces) {
     PlanDrawing d;
-    d.s.Opt = kOptCreate;
+    d.options.buildingRoute = true;
     d.s.track.Cur_Road = 12;
     d.s.track.Track_Npts = 3;  // built up to the end of Main Street
     d.Draw();
@@ -299,7 +296,9 @@ TEST(MapAllRoads2, YellowOnTheTileThickForBlackRoads) {
     Session s = HillySession();
     s.roads.Road[11].Display = 3;
     RecordingCanvas tile(3000, 2400);
-    Map_All_Roads2(tile, MeasureBox(tile), s, {74.99f, 39.99f, 75.05f, 40.05f});
+    const ViewState plan = s.views;
+    PictureTransform own;
+    Map_All_Roads2(tile, MeasureBox(tile), s, {74.99f, 39.99f, 75.05f, 40.05f}, own);
     EXPECT_EQ(tile.Count(OpKind::Cls), 0u);  // drawn over the tile picture
     const auto yellow = tile.LinesIn(Palette(14));
     ASSERT_EQ(yellow.size(), 5u);
@@ -308,8 +307,10 @@ TEST(MapAllRoads2, YellowOnTheTileThickForBlackRoads) {
               2);
     EXPECT_EQ(std::count_if(yellow.begin(), yellow.end(), [](const RecordedOp& op) { return op.width == 1; }),
               3);
-    // The plan pair now points at the tile: its left edge is the tile's largest X.
-    EXPECT_NEAR(To_Plan_X(s.views, 75.05f), 0, 0.5);  // single-precision pair: within 1/30 pixel
+    // The tile's own transform: its left edge is the tile's largest X. The plan keeps its pair.
+    EXPECT_NEAR(own.Pair().X(75.05f), 0, 0.5);  // single-precision pair: within 1/30 pixel
+    EXPECT_EQ(s.views.Plan_Xscale, plan.Plan_Xscale);
+    EXPECT_EQ(s.views.Plan_Xoffset, plan.Plan_Xoffset);
 }
 
 TEST(Marks, ShapesAroundTheCentreInTheirColourForegroundRestored) {

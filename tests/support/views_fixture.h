@@ -48,7 +48,6 @@ inline Session HillySession() {
     AddPoint(s, 12, 3, 75.04f, 40.04f, 4.5f, 1200);
     AddPoint(s, 13, 1, 75.04f, 40.04f, 4.5f, 1200);
     AddPoint(s, 13, 2, 75.00f, 40.04f, 7.5f, 900);
-    s.Opt = kOptShow;
     return s;
 }
 
@@ -64,7 +63,6 @@ inline Session ManyRoadsSession(int roads, float miles) {
         AddPoint(s, n, 1, 75.0f + d0 / 100, 40.0f, d0, 400 + 10 * d0);
         AddPoint(s, n, 2, 75.0f + d1 / 100, 40.0f, d1, 400 + 10 * d1);
     }
-    s.Opt = kOptShow;
     return s;
 }
 

@@ -99,6 +99,19 @@ TEST_F(RoutesWindowTest, ReloadReadsTheEditedFileAndEndsItself) {
     EXPECT_EQ(listedNumbers(), (std::vector<std::string>{"ALV010"}));
 }
 
+TEST_F(RoutesWindowTest, AFailedReloadEndsItselfToo) {
+    showRoute("OKC011");
+    std::filesystem::remove(home.file("ROUTES3.LIB"));
+    fake.dialogs.answers = {MsgAnswer::No};
+    form->menus.Reload_Routes_File->trigger();
+    ASSERT_EQ(fake.dialogs.messages.size(), 1u);
+    EXPECT_EQ(fake.dialogs.messages[0].text.rfind("Cannot find/open ROUTES3.LIB file.\n", 0), 0u);
+    EXPECT_EQ(session.Opt, 0);
+    EXPECT_TRUE(form->menus.Routes->menuAction()->isEnabled());
+    ASSERT_TRUE(showExisting());
+    EXPECT_EQ(listedNumbers().size(), 28u);  // the routes read before stay
+}
+
 struct UnreadableCase {
     const char* name;
     const char* contents;  // nullptr: no file at all

@@ -129,7 +129,6 @@ TEST_F(RouteShowTest, APickInTheListingPredictsUpToThatLine) {
     EXPECT_EQ(outputs(), (Lines{" 35.2", "16.24", "00:50", "01:07"}));
     // The views are back to fitting once the located point is drawn.
     EXPECT_EQ(session.views.View_Mode, 1);
-    EXPECT_EQ(session.views.Locate_Flag, 0);
     // A head line is no pick.
     clickRow(c().T_list, 2);
     EXPECT_EQ(text(c().Miles_text), " 13.54");

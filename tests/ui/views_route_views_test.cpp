@@ -109,12 +109,11 @@ TEST_P(LocateTest, CirclesThePickedPointAtTheScaleShown) {
     // A wider plan would be fitted anew; the pick must keep the scale the rider sees.
     form->c.Plan->resize(form->c.Plan->width() + 40, form->c.Plan->height());
 
-    Locate_On_Views(*form, k.miles);
+    EXPECT_EQ(Locate_On_Views(*form, k.miles), k.point != 0);
 
     EXPECT_EQ(session.views.Plan_Xscale, shown.Plan_Xscale);
     EXPECT_EQ(session.views.Plan_Yoffset, shown.Plan_Yoffset);
     EXPECT_EQ(session.views.View_Mode, 1);
-    EXPECT_EQ(session.views.Locate_Flag, 0);
     const std::vector<QPoint> green = NewlyGreen(before, form->c.Plan->image());
     if (k.point == 0) {
         EXPECT_TRUE(green.empty());

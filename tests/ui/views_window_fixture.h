@@ -44,7 +44,7 @@ class ViewsWindowTest : public MainWindowTest {
         makeForm();
         AttachControllers(*form);
         ASSERT_EQ(form->Load_Form(), StartOutcome::Running);
-        ASSERT_TRUE(TraceStoredRoute(session, 1).traced);
+        ASSERT_TRUE(TraceStoredRoute(session.roads, session.routes, session.track, 1).traced);
         ASSERT_EQ(session.track.Track_Npts, 16);
         session.Opt = kOptShow;
         session.Opt_Step = 2;

@@ -1,7 +1,7 @@
 #pragma once
 #include "common/canvas.h"
 #include "common/track.h"
-#include "views/view_state.h"
+#include "common/view_state.h"
 
 // The route drawing steps the main and the Big plan share. `cw` is the width of "X" in the box's font.
 

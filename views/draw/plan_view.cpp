@@ -11,9 +11,9 @@
 namespace {
 
 // Fits the plan pair to the route (and the road being built on). False when there is nothing to show.
-bool FitPlanToRoute(const DrawBox& box, Session& s) {
+bool FitPlanToRoute(const DrawBox& box, Session& s, bool buildingRoute) {
     Extents e = TrackPlanExtents(s.track);
-    if (s.Opt == kOptCreate) AddRoadExtents(s.roads, s.track.Cur_Road, e);
+    if (buildingRoute) AddRoadExtents(s.roads, s.track.Cur_Road, e);
     float step = 0;
     if (!Get_scale(s.views, e, step, ScaleWhich::Plan, box.Size())) return false;
     return !(s.views.Plan_Xrange == 0 && s.views.Plan_Yrange == 0);
@@ -43,28 +43,29 @@ void DrawRoadUnderConstruction(Canvas& c, const DrawBox& box, const Session& s) 
         if (IsNamedPlace(s.roads, p.Id)) MarkX(c, pair.X(p.X), pair.Y(p.Y), 2, 13, box.cw);
 }
 
-// Squares at named places on the route, and the circle a listing pick asked for.
-void DrawPlacesAndLocate(Canvas& c, const DrawBox& box, Session& s) {
+// Squares at named places on the route, and the circle a listing pick asked for. True when circled.
+bool DrawPlacesAndLocate(Canvas& c, const DrawBox& box, const Session& s, std::optional<float> locate) {
     const AxisPair pair = PlanPair(s.views);
     const int n = TrackPointCount(s.track);
-    const std::string wanted = Ffix(s.views.Locate_Dist, "F6.2");
+    const std::string wanted = locate ? Ffix(*locate, "F6.2") : std::string();
+    bool located = false;
     for (int k = 1; k <= n; ++k) {
         const TrackPoint& p = s.track.P[static_cast<size_t>(k)];
         const double x = pair.X(p.X), y = pair.Y(p.Y);
         const Road_Point* rp = RoadPointBehind(s.roads, p);
         if (rp && IsNamedPlace(s.roads, rp->Id)) MarkX(c, x, y, 2, 13, box.cw);
         // Distances are compared as the listing shows them, to two decimals.
-        if (s.Opt == kOptShow && s.views.Locate_Flag == 1 && !wanted.empty() &&
-            Ffix(p.Cum_Dist, "F6.2") == wanted) {
+        if (!located && !wanted.empty() && Ffix(p.Cum_Dist, "F6.2") == wanted) {
             const Rgb saved = c.ForeColor();
             c.SetDrawWidth(2);
             c.SetForeColor(Palette(10));
             c.Circle(x, y, 2 * box.cw);
             c.SetForeColor(saved);
             c.SetDrawWidth(1);
-            s.views.Locate_Flag = 0;
+            located = true;
         }
     }
+    return located;
 }
 
 // Extents of the roads the full map shows: display code 3, each road's points up to its first X of 0.
@@ -102,15 +103,16 @@ void DrawDisplayedRoads(Canvas& c, const DrawBox& box, const Session& s, const A
 
 }  // namespace
 
-void Plot_plan(Canvas& c, const DrawBox& box, Session& s) {
-    if (TrackPointCount(s.track) == 0) return;
+PlanResult Plot_plan(Canvas& c, const DrawBox& box, Session& s, const PlanOptions& options) {
+    PlanResult result;
+    if (TrackPointCount(s.track) == 0) return result;
     bool wholePicture = true;
     if (s.views.View_Mode != 2) {
         if (TrackPointCount(s.track) == 1) {
             wholePicture = false;  // a single point goes over the present picture, unscaled
-        } else if (!FitPlanToRoute(box, s)) {
+        } else if (!FitPlanToRoute(box, s, options.buildingRoute)) {
             c.Cls();
-            return;
+            return result;
         }
     }
     if (wholePicture) {
@@ -118,14 +120,15 @@ void Plot_plan(Canvas& c, const DrawBox& box, Session& s) {
         DrawPlanTitle(c, box.W, box.cw);
         DrawBackgroundRoads(c, box, s);
     }
-    if (s.Opt == kOptCreate) DrawRoadUnderConstruction(c, box, s);
+    if (options.buildingRoute) DrawRoadUnderConstruction(c, box, s);
     const AxisPair pair = PlanPair(s.views);
     DrawRouteLine(c, s.track, pair);
-    DrawPlacesAndLocate(c, box, s);
+    result.located = DrawPlacesAndLocate(c, box, s, options.locate);
     DrawRoadNumbers(c, s.track, pair, box.cw);
     DrawRouteEnd(c, s.track, pair, box.cw);
     c.SetDrawWidth(1);
     c.SetForeColor(Palette(0));
+    return result;
 }
 
 void Map_all_roads(Canvas& c, const DrawBox& box, Session& s) {
@@ -143,9 +146,10 @@ void Map_all_roads(Canvas& c, const DrawBox& box, Session& s) {
     DrawDisplayedRoads(c, box, s, PlanPair(s.views), false);
 }
 
-void Map_All_Roads2(Canvas& tile, const DrawBox& box, Session& s, const TileExtents& extents) {
-    if (!Get_Scale1(s.views, extents.xmin, extents.ymin, extents.xmax, extents.ymax, box.Size())) return;
+void Map_All_Roads2(Canvas& tile, const DrawBox& box, const Session& s, const TileExtents& extents,
+                    PictureTransform& transform) {
+    if (!Get_Scale1(transform, extents.xmin, extents.ymin, extents.xmax, extents.ymax, box.Size())) return;
     tile.SetForeColor(Palette(14));
-    DrawDisplayedRoads(tile, box, s, PlanPair(s.views), true);
+    DrawDisplayedRoads(tile, box, s, transform.Pair(), true);
     tile.SetDrawWidth(1);
 }

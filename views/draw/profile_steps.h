@@ -4,7 +4,7 @@
 #include "common/canvas.h"
 #include "common/track.h"
 #include "views/draw/draw_box.h"
-#include "views/view_state.h"
+#include "common/view_state.h"
 
 // The scaled profile a drawing works in: distance 0 .. Dmax across, elevation Floor .. Top up, with
 // Base = Top - 3a the rounded-down lowest elevation and Floor = Base - a one step lower.

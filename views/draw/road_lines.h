@@ -1,7 +1,7 @@
 #pragma once
 #include "common/canvas.h"
 #include "common/road_model.h"
-#include "views/view_state.h"
+#include "common/view_state.h"
 
 // The two ways the plans draw a road's polyline in the canvas's foreground colour, through `pair`, on
 // a box of W x H drawing units.

@@ -16,15 +16,14 @@ ViewFont BigViewFont(const Settings& settings) {
     return {settings.Font1_name, size, false};
 }
 
-void DrawViewPicture(Canvas& c, Session& s, ViewPicture picture) {
+PlanResult DrawViewPicture(Canvas& c, Session& s, ViewPicture picture, const PlanOptions& options) {
     const bool big = picture == ViewPicture::BigPlan || picture == ViewPicture::BigProfile;
     const ViewFont font = big ? BigViewFont(s.settings) : MainViewFont(s.settings);
     c.SetFont(font.family, font.pointSize, font.bold);
     const DrawBox box = MeasureBox(c);
     switch (picture) {
         case ViewPicture::Plan:
-            Plot_plan(c, box, s);
-            break;
+            return Plot_plan(c, box, s, options);
         case ViewPicture::Profile:
             Plot_Profile(c, box, s);
             break;
@@ -35,6 +34,7 @@ void DrawViewPicture(Canvas& c, Session& s, ViewPicture picture) {
             Big_profile(c, box, s);
             break;
     }
+    return {};
 }
 
 bool ParseViewPicture(const std::string& name, ViewPicture& picture) {

@@ -3,6 +3,7 @@
 
 #include "common/canvas.h"
 #include "common/session.h"
+#include "views/draw/plan_view.h"
 
 // The four pictures of the current route, each with one entry point shared by the windows, rwtool
 // and the tests.
@@ -20,7 +21,8 @@ ViewFont MainViewFont(const Settings& settings);
 ViewFont BigViewFont(const Settings& settings);
 
 // Sets the picture's font on the canvas, measures the box and draws the picture over the whole canvas.
-void DrawViewPicture(Canvas& c, Session& s, ViewPicture picture);
+// `options` matter to the main plan only, and so does the result.
+PlanResult DrawViewPicture(Canvas& c, Session& s, ViewPicture picture, const PlanOptions& options = {});
 
 // Reads "plan", "profile", "bigplan" or "bigprofile"; false for any other name.
 bool ParseViewPicture(const std::string& name, ViewPicture& picture);

@@ -3,8 +3,9 @@
 #include <QLineEdit>
 #include <cmath>
 
-#include "app/ui/main_window.h"
 #include "common/session.h"
+#include "common/ui/main_controls.h"
+#include "common/ui/option_host.h"
 #include "platform/char_measure.h"
 #include "platform/picture_box.h"
 #include "views/track_extents.h"
@@ -21,10 +22,10 @@ QLineEdit* ReadoutOf(BigWindow& big, BigView view) {
     return view == BigView::Plan ? big.c.Roadname_Text : big.c.Roadname_Text1;
 }
 
-void OpenBig(RW_form& form, BigView view) {
-    Session& s = form.session();
+void OpenBig(OptionHost& host, BigView view) {
+    Session& s = host.session();
     if (TrackPointCount(s.track) == 0) return;
-    BigWindow& big = *form.Big();
+    BigWindow& big = *host.Big();
     PictureBox* box = BoxOf(big, view);
     ReadoutOf(big, view)->hide();
     big.ShowPicture(box);
@@ -37,17 +38,17 @@ int ToPixels(double twips, double twipsPerPixel) {
 
 }  // namespace
 
-void Open_Big_Plan(RW_form& form) {
-    OpenBig(form, BigView::Plan);
+void Open_Big_Plan(OptionHost& host) {
+    OpenBig(host, BigView::Plan);
 }
 
-void Open_Big_Profile(RW_form& form) {
-    OpenBig(form, BigView::Profile);
+void Open_Big_Profile(OptionHost& host) {
+    OpenBig(host, BigView::Profile);
 }
 
-void Show_Big_Readout(RW_form& form, BigView view, QPoint pixel) {
-    Session& s = form.session();
-    BigWindow& big = *form.Big();
+void Show_Big_Readout(OptionHost& host, BigView view, QPoint pixel) {
+    Session& s = host.session();
+    BigWindow& big = *host.Big();
     const PictureBox& box = *BoxOf(big, view);
     // The pairs and the layout measures are in twips; the box reports pixels.
     const double tppX = TwipsPerPixelX(box), tppY = TwipsPerPixelY(box);
@@ -61,8 +62,8 @@ void Show_Big_Readout(RW_form& form, BigView view, QPoint pixel) {
                     QPoint(ToPixels(readout->left, tppX), ToPixels(readout->top, tppY)));
 }
 
-void Hide_Big_Readout(RW_form& form, BigView view) {
-    BigWindow& big = *form.Big();
+void Hide_Big_Readout(OptionHost& host, BigView view) {
+    BigWindow& big = *host.Big();
     ReadoutOf(big, view)->hide();
     BoxOf(big, view)->update();
 }

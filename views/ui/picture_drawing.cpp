@@ -17,11 +17,13 @@ void FitPictureToBox(PictureBox& box) {
     box.image() = fitted;
 }
 
-void DrawPicture(PictureBox& box, Session& s, ViewPicture picture) {
+PlanResult DrawPicture(PictureBox& box, Session& s, ViewPicture picture, const PlanOptions& options) {
     FitPictureToBox(box);
+    PlanResult result;
     {
         ImageCanvas canvas(box.image(), box.logicalDpiX());
-        DrawViewPicture(canvas, s, picture);
+        result = DrawViewPicture(canvas, s, picture, options);
     }  // the canvas puts its last lines into the image as it goes
     box.update();
+    return result;
 }

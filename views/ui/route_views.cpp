@@ -1,7 +1,8 @@
 #include "views/ui/route_views.h"
 
-#include "app/ui/main_window.h"
 #include "common/session.h"
+#include "common/ui/main_controls.h"
+#include "common/ui/option_host.h"
 #include "platform/picture_box.h"
 #include "views/draw/view_pictures.h"
 #include "views/track_extents.h"
@@ -9,33 +10,37 @@
 
 namespace {
 
-void DrawBoth(RW_form& form) {
-    Session& s = form.session();
-    DrawPicture(*form.c.Plan, s, ViewPicture::Plan);
-    DrawPicture(*form.c.Profile, s, ViewPicture::Profile);
+PlanResult DrawBoth(OptionHost& host, PlanOptions options) {
+    Session& s = host.session();
+    // The window, not the drawing, knows the running option.
+    options.buildingRoute = s.Opt == kOptCreate;
+    const PlanResult plan = DrawPicture(*host.Controls().Plan, s, ViewPicture::Plan, options);
+    DrawPicture(*host.Controls().Profile, s, ViewPicture::Profile);
+    return plan;
 }
 
 }  // namespace
 
-void Clear_Route_Views(RW_form& form) {
-    form.c.Plan->clear();
-    form.c.Profile->clear();
+void Clear_Route_Views(OptionHost& host) {
+    host.Controls().Plan->clear();
+    host.Controls().Profile->clear();
 }
 
-void Draw_Route_Views(RW_form& form) {
-    Clear_Route_Views(form);
-    if (TrackPointCount(form.session().track) > 1) DrawBoth(form);
+void Draw_Route_Views(OptionHost& host) {
+    Clear_Route_Views(host);
+    if (TrackPointCount(host.session().track) > 1) DrawBoth(host, {});
 }
 
-void Locate_On_Views(RW_form& form, float miles) {
-    ViewState& v = form.session().views;
+bool Locate_On_Views(OptionHost& host, float miles) {
+    ViewState& v = host.session().views;
+    bool located = false;
     // A one-point route has no drawn views whose scale could be kept.
-    if (TrackPointCount(form.session().track) > 1) {
+    if (TrackPointCount(host.session().track) > 1) {
         v.View_Mode = 2;
-        v.Locate_Dist = miles;
-        v.Locate_Flag = 1;
-        DrawBoth(form);
+        PlanOptions options;
+        options.locate = miles;
+        located = DrawBoth(host, options).located;
     }
     v.View_Mode = 1;
-    v.Locate_Flag = 0;
+    return located;
 }

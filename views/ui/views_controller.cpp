@@ -1,29 +1,32 @@
 #include "views/ui/views_controller.h"
 
-#include "app/ui/main_window.h"
 #include "common/session.h"
+#include "common/ui/main_controls.h"
+#include "common/ui/option_host.h"
 #include "platform/picture_box.h"
 #include "views/ui/big_plots.h"
 #include "views/ui/big_window.h"
 
 namespace {
 
-void AttachBigReadout(RW_form& form, PictureBox* box, BigView view) {
-    QObject::connect(box, &PictureBox::mousePressed, &form,
-                     [&form, view](QPoint at, Qt::MouseButton) { Show_Big_Readout(form, view, at); });
-    QObject::connect(box, &PictureBox::mouseReleased, &form,
-                     [&form, view](QPoint, Qt::MouseButton) { Hide_Big_Readout(form, view); });
+void AttachBigReadout(OptionHost& host, PictureBox* box, BigView view) {
+    QObject::connect(box, &PictureBox::mousePressed, host.HostWindow(),
+                     [&host, view](QPoint at, Qt::MouseButton) { Show_Big_Readout(host, view, at); });
+    QObject::connect(box, &PictureBox::mouseReleased, host.HostWindow(),
+                     [&host, view](QPoint, Qt::MouseButton) { Hide_Big_Readout(host, view); });
 }
 
 }  // namespace
 
-void AttachViewsController(RW_form& form) {
-    QObject::connect(form.c.Plan, &PictureBox::mousePressed, &form, [&form](QPoint, Qt::MouseButton) {
-        if (form.session().Opt == kOptShow) Open_Big_Plan(form);
-    });
-    QObject::connect(form.c.Profile, &PictureBox::clicked, &form, [&form](QPoint, Qt::MouseButton) {
-        if (form.session().Opt == kOptShow) Open_Big_Profile(form);
-    });
-    AttachBigReadout(form, form.Big()->c.Plan, BigView::Plan);
-    AttachBigReadout(form, form.Big()->c.Profile, BigView::Profile);
+void AttachViewsController(OptionHost& host) {
+    QObject::connect(host.Controls().Plan, &PictureBox::mousePressed, host.HostWindow(),
+                     [&host](QPoint, Qt::MouseButton) {
+                         if (host.session().Opt == kOptShow) Open_Big_Plan(host);
+                     });
+    QObject::connect(host.Controls().Profile, &PictureBox::clicked, host.HostWindow(),
+                     [&host](QPoint, Qt::MouseButton) {
+                         if (host.session().Opt == kOptShow) Open_Big_Profile(host);
+                     });
+    AttachBigReadout(host, host.Big()->c.Plan, BigView::Plan);
+    AttachBigReadout(host, host.Big()->c.Profile, BigView::Profile);
 }

@@ -4,7 +4,7 @@
 // axis. Plan pairs take map degrees (X grows to the left), profile pairs take miles across and feet up.
 // All pairs are 0 until their first scaling; each stays valid until the next one.
 struct ViewState {
-    // Main window plan box, and each map tile while roads are drawn on it.
+    // Main window plan box.
     float Plan_Xscale = 0, Plan_Xoffset = 0, Plan_Yscale = 0, Plan_Yoffset = 0;
     float Plan_Xrange = 0, Plan_Yrange = 0;  // map units shown across and down
     // Main window profile box.
@@ -20,9 +20,7 @@ struct ViewState {
     int Elev_Ticks = 0;         // elevation intervals above the profile base line
     float Plot_Margin = 0.05f;  // margin fraction of the last scaling
 
-    int View_Mode = 1;      // 1: each drawing fits the plan to its data; 2: keep the current scale
-    float Locate_Dist = 0;  // miles: a listing pick asks the plan to circle the point at this distance
-    int Locate_Flag = 0;    // 1 while that request is pending
+    int View_Mode = 1;  // 1: each drawing fits the plan to its data; 2: keep the current scale
 
     // What the Big window shows: 1, 2 calculation charts, 3 plan, 4 profile, 5..7 ride log charts.
     int Big_Chart_Kind = 0;
@@ -76,6 +74,13 @@ struct AxisPair {
     double xs = 0, xo = 0, ys = 0, yo = 0;
     double X(double x) const { return xs * x - xo; }
     double Y(double y) const { return ys * y - yo; }
+};
+
+// The transform of one picture that keeps its own (each map tile): the pair and the map units shown.
+struct PictureTransform {
+    float Xscale = 0, Xoffset = 0, Yscale = 0, Yoffset = 0;
+    float Xrange = 0, Yrange = 0;
+    AxisPair Pair() const { return {Xscale, Xoffset, Yscale, Yoffset}; }
 };
 
 inline AxisPair PlanPair(const ViewState& v) {

@@ -13,9 +13,10 @@ struct OptionHooks {
     std::function<void()> Export_a_Route;
     // Called after End when an option was running.
     std::function<void()> Reload_Routes_File;
-    // End during route creation at steps 8, 10 or 11 finishes the route instead of resetting the window.
+    // End during route creation at CreateStep::PickNextCrossing, SaveDialog or Saving finishes the route
+    // instead of resetting the window.
     std::function<void()> Create_route;
-    // A Route_list click while "Modify Existing Route" runs (Opt_Step 3): modifies the selected route.
+    // A Route_list click while "Modify Existing Route" runs (ShowStep::Chosen): modifies the selected route.
     std::function<void()> Modify_route;
 
     // Option 12, "Calculations" > "Routewright Calculations".

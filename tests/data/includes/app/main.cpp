@@ -1,0 +1,2 @@
+#include "app/ui/main_window.h"
+#include "platform/printers.h"

@@ -1,0 +1,2 @@
+#include "app/ui/main_window.h"
+#include "tests/support/fake_platform.h"

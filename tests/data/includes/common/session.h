@@ -1,0 +1,3 @@
+#pragma once
+#include "common/track.h"
+#include "views/view_state.h"

@@ -1,0 +1,2 @@
+#include "roads/road_files.h"
+#include "app/settings_file.h"

@@ -1,0 +1,2 @@
+#include "routes/tracing.h"
+#include "platform/picture_box.h"

@@ -6,6 +6,7 @@
 #include "common/layout_state.h"
 #include "common/option_steps.h"
 #include "common/road_model.h"
+#include "common/route_build_state.h"
 #include "common/route_model.h"
 #include "common/settings.h"
 #include "common/track.h"
@@ -25,6 +26,7 @@ struct Session {
     RoadDatabase roads;
     RouteTable routes;
     TrackState track;
+    RouteBuilder building;  // the route under construction (Create, and Modify once a route is loaded)
     ViewState views;  // scalings and view settings of the plan and profile pictures
     LayoutState layout;
 

@@ -5,29 +5,13 @@
 #include <vector>
 
 #include "common/road_model.h"
+#include "common/route_build_state.h"
 #include "common/route_model.h"
 #include "common/track.h"
 
 // The route under construction (the Create option, and a stored route loaded by Modify). Every change
 // of the working list traces it again over the roads exactly as a stored route is traced, so the turn
 // list, the track, distance and climbing always agree with what saving it would store.
-
-constexpr int kMaxWorkEntries = kMaxRouteEntries - 1;  // the 9999 that saving adds needs the last place
-
-// How the route list was begun: by choosing a start road (creation) or by tracing a whole list again
-// (Modify, Undo, Reverse). The head lines differ slightly between the two.
-enum class BuildListHead { Creation, Rebuilt };
-
-struct RouteBuilder {
-    std::vector<int16_t> Work_Pts;  // start road, start crossroad, each crossroad chosen; no 9999
-    int Cur_Area = 0;               // 1-based area chosen on the overview
-    int Highlight_Line = 0;         // crossroad line highlighted under the cursor
-    int Highlight_Road = 0;
-    int Highlight_Pt = 0;
-    BuildListHead head = BuildListHead::Creation;
-
-    int Work_Count() const { return static_cast<int>(Work_Pts.size()); }
-};
 
 // What the window shows of the route under construction.
 struct BuildLists {

@@ -11,6 +11,7 @@
 #include "routes/ui/export_form.h"
 #include "routes/ui/import_form.h"
 #include "routes/ui/prediction_panel.h"
+#include "routes/ui/route_build.h"
 #include "routes/ui/route_list_panel.h"
 #include "routes/ui/route_show.h"
 
@@ -18,6 +19,7 @@ RoutesControllers::RoutesControllers(OptionHost& host) : QObject(host.HostWindow
     predictions = new PredictionPanel(host);
     list = new RouteListPanel(host);
     show = new RouteShow(host, *list, *predictions);
+    build = new RouteBuild(host, *list, *show);
     exportForm = new Export_Form(host.session(), host.HostWindow());
     importForm = new Import_Form(host.session(), host.platform(), host.HostWindow());
     importForm->onImported = [this](const ImportResult& result) {

@@ -6,6 +6,7 @@ class Import_Form;
 class PredictionPanel;
 class RouteListPanel;
 class RouteShow;
+class RouteBuild;
 class OptionHost;
 
 // The stored-routes options of the main window: the route list, showing a route, the prediction panel,
@@ -18,6 +19,7 @@ class RoutesControllers : public QObject {
     PredictionPanel* predictions = nullptr;
     RouteListPanel* list = nullptr;
     RouteShow* show = nullptr;
+    RouteBuild* build = nullptr;
     Export_Form* exportForm = nullptr;
     Import_Form* importForm = nullptr;
 

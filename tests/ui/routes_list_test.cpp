@@ -161,15 +161,9 @@ TEST_F(RoutesWindowTest, TheHeaderLineTracesNothingAndTheListStaysUsable) {
     EXPECT_EQ(lines(c().T_list)[0], "Route number OKC011");
 }
 
-TEST_F(RoutesWindowTest, ModifyLeavesTheClickedLineSelectedForTheRouteBuilder) {
+TEST_F(RoutesWindowTest, ModifyHandsTheClickedRouteToTheRouteBuilder) {
     ASSERT_TRUE(modifyExisting());
     EXPECT_EQ(text(c().Label1), "Select a Route to Modify - ");
-    clickRoute("HBV010");
-    // Nothing is traced without the route builder; the line stays selected and the list usable.
-    EXPECT_FALSE(c().T_list->isVisible());
-    EXPECT_EQ(c().Route_list->currentItem()->text().left(6), "HBV010");
-    EXPECT_EQ(session.Opt_Step, 2);
-
     int stepSeen = 0;
     std::string lineSeen;
     form->hooks.Modify_route = [&] {

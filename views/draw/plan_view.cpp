@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/ffix.h"
+#include "views/draw/build_marks.h"
 #include "views/draw/marks.h"
 #include "views/draw/plan_route.h"
 #include "views/draw/road_lines.h"
@@ -27,20 +28,6 @@ void DrawBackgroundRoads(Canvas& c, const DrawBox& box, const Session& s) {
         const RoadEntry& road = s.roads.Road[static_cast<size_t>(n)];
         if (road.Npts() != 0) DrawRoadClipped(c, road, pair, box.W, box.H);
     }
-}
-
-// Route creation: the road being built on in light red with its named places.
-void DrawRoadUnderConstruction(Canvas& c, const DrawBox& box, const Session& s) {
-    if (!s.roads.ValidEntry(s.track.Cur_Road)) return;
-    const RoadEntry& road = s.roads.Road[static_cast<size_t>(s.track.Cur_Road)];
-    if (road.Npts() == 0) return;
-    const AxisPair pair = PlanPair(s.views);
-    c.SetDrawWidth(2);
-    c.SetForeColor(Palette(12));
-    c.PSet(pair.X(road.Point(1).X), pair.Y(road.Point(1).Y));
-    for (int i = 2; i <= road.Npts(); ++i) c.LineTo(pair.X(road.Point(i).X), pair.Y(road.Point(i).Y));
-    for (const Road_Point& p : road.Pts)
-        if (IsNamedPlace(s.roads, p.Id)) MarkX(c, pair.X(p.X), pair.Y(p.Y), 2, 13, box.cw);
 }
 
 // Squares at named places on the route, and the circle a listing pick asked for. True when circled.

@@ -27,3 +27,14 @@ PlanResult DrawPicture(PictureBox& box, Session& s, ViewPicture picture, const P
     box.update();
     return result;
 }
+
+void DrawOnPlan(PictureBox& box, Session& s, const std::function<void(Canvas&, const DrawBox&)>& draw) {
+    FitPictureToBox(box);
+    {
+        ImageCanvas canvas(box.image(), box.logicalDpiX());
+        const ViewFont font = MainViewFont(s.settings);
+        canvas.SetFont(font.family, font.pointSize, font.bold);
+        draw(canvas, MeasureBox(canvas));
+    }
+    box.update();
+}

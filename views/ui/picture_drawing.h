@@ -1,4 +1,7 @@
 #pragma once
+#include <functional>
+
+#include "views/draw/draw_box.h"
 #include "views/draw/view_pictures.h"
 
 class PictureBox;
@@ -11,3 +14,7 @@ PlanResult DrawPicture(PictureBox& box, Session& s, ViewPicture picture, const P
 // Makes the box's drawing the size of the box now: a box laid out while hidden learns its size only
 // when shown, and a drawing must cover the box it is drawn for. A new area is in the background colour.
 void FitPictureToBox(PictureBox& box);
+
+// Draws onto the main plan's picture as it stands, in the plan's font with its box measured, without
+// clearing it first: route building's hover marks change only what moved.
+void DrawOnPlan(PictureBox& box, Session& s, const std::function<void(Canvas&, const DrawBox&)>& draw);

@@ -1,0 +1,63 @@
+#pragma once
+#include <QObject>
+#include <QPoint>
+
+class OptionHost;
+class RouteListPanel;
+class RouteShow;
+class Save_Route_Form;
+struct BuildLists;
+
+// "Create a New Route" and "Modify Existing Route" once a route is picked: the rider points at an area,
+// a start road, a start crossroad and one crossroad after another on the plan (or picks them in the
+// crossroad listing); Undo steps back, Reverse turns the route around, End offers to save it.
+class RouteBuild : public QObject {
+    Q_OBJECT
+  public:
+    RouteBuild(OptionHost& host, RouteListPanel& list, RouteShow& show);
+
+    Save_Route_Form* saveForm = nullptr;
+
+    void Start();      // the menu command
+    void Modify();     // a Route_list click while modifying
+    void Finish();     // End at the crossroad step, in the save dialog, or saving
+    void PlanMoved(QPoint at);
+    void PlanPressed(QPoint at);
+    void CrossroadPicked(int line);  // a click (or a keyboard selection) on a T_list line
+    void Undo();
+    void Reverse();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    struct Twips {
+        double x, y;
+    };
+    Twips twips(QPoint at) const;
+    void showPopUp(QPoint at, const QString& text);
+    void planFull();
+    void planSplit();
+
+    void showOverview();
+    void hoverArea(QPoint at, bool chosen);
+    void hoverRoad(QPoint at);
+    void chooseStartRoad();
+    void hoverCrossroad(QPoint at);
+    void unhighlight();
+    void chooseCrossroad(int line);
+    void showLists(const BuildLists& lists);
+    void redrawViews();
+    void startRoadListing(int road);
+    void backToStartRoad();
+    void enterCrossroadStep(const QString& label2);
+    void offerSave();
+    void save();
+    void showSavedRoute(int routeIndex);
+    bool hint(QObject* watched);
+
+    OptionHost& host_;
+    RouteListPanel& list_;
+    RouteShow& show_;
+    int highlightedRoad_ = 0;  // the start road under the cursor, drawn yellow
+};

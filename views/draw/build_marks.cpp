@@ -1,0 +1,50 @@
+#include "views/draw/build_marks.h"
+
+#include "views/draw/marks.h"
+#include "views/track_extents.h"
+#include "views/draw/plan_view.h"
+#include "views/draw/road_lines.h"
+
+namespace {
+
+const RoadEntry* roadWithPoints(const Session& s, int n) {
+    if (!s.roads.ValidEntry(n)) return nullptr;
+    const RoadEntry& road = s.roads.Road[static_cast<size_t>(n)];
+    return road.Npts() > 0 ? &road : nullptr;
+}
+
+}  // namespace
+
+void DrawRoadUnderConstruction(Canvas& c, const DrawBox& box, const Session& s) {
+    const RoadEntry* road = roadWithPoints(s, s.track.Cur_Road);
+    if (!road) return;
+    const AxisPair pair = PlanPair(s.views);
+    c.SetDrawWidth(2);
+    c.SetForeColor(Palette(12));
+    c.PSet(pair.X(road->Point(1).X), pair.Y(road->Point(1).Y));
+    for (int i = 2; i <= road->Npts(); ++i) c.LineTo(pair.X(road->Point(i).X), pair.Y(road->Point(i).Y));
+    c.SetDrawWidth(1);
+    for (const Road_Point& p : road->Pts)
+        if (IsNamedPlace(s.roads, p.Id)) MarkX(c, pair.X(p.X), pair.Y(p.Y), 2, 13, box.cw);
+}
+
+void DrawRoadInColour(Canvas& c, const DrawBox& box, const Session& s, int road, int colour, int width) {
+    const RoadEntry* r = roadWithPoints(s, road);
+    if (!r) return;
+    c.SetDrawWidth(width);
+    c.SetForeColor(Palette(colour));
+    DrawRoadClipped(c, *r, PlanPair(s.views), box.W, box.H);
+    c.SetDrawWidth(1);
+}
+
+void DrawPlaceSquare(Canvas& c, const DrawBox& box, const Session& s, int road, int pt, int colour) {
+    const RoadEntry* r = roadWithPoints(s, road);
+    if (!r || pt < 1 || pt > r->Npts()) return;
+    const AxisPair pair = PlanPair(s.views);
+    MarkX(c, pair.X(r->Point(pt).X), pair.Y(r->Point(pt).Y), 2, colour, box.cw);
+}
+
+void DrawBuildNetwork(Canvas& c, const DrawBox& box, Session& s, bool buildingOn) {
+    Map_all_roads(c, box, s);
+    if (buildingOn) DrawRoadUnderConstruction(c, box, s);
+}

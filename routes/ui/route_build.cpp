@@ -85,6 +85,12 @@ RouteBuild::RouteBuild(OptionHost& host, RouteListPanel& list, RouteShow& show)
     for (QWidget* w : std::initializer_list<QWidget*>{c.T_list, c.Select_button, c.Undo_button, c.End_button, c.Plan})
         w->installEventFilter(this);
     c.Plan->setMouseTracking(true);
+    // The name label follows the cursor: it must never catch the moves and clicks meant for the plan.
+    for (QLineEdit* label : {c.PopUp, c.Roadname_Text}) {
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        label->setFocusPolicy(Qt::NoFocus);
+        label->setReadOnly(true);
+    }
 
     OptionHooks& hooks = host.Hooks();
     hooks.Create_a_New_Route = [this] { Start(); };
@@ -369,9 +375,12 @@ void RouteBuild::redrawViews() {
         Draw_Route_Views(host_);
         return;
     }
-    // Only the start point: the start road on the road network, no profile yet.
+    // Only the start point: the start road on the road network with the start marked, no profile yet.
     c.Profile->clear();
     DrawOnPlan(*c.Plan, s, [&s](Canvas& canvas, const DrawBox& box) { DrawBuildNetwork(canvas, box, s, true); });
+    PlanOptions options;
+    options.buildingRoute = true;
+    DrawPicture(*c.Plan, s, ViewPicture::Plan, options);
 }
 
 void RouteBuild::enterCrossroadStep(const QString& label2) {

@@ -16,6 +16,11 @@ class ImageCanvas : public PainterCanvas {
     // The profile's fill: a scanline fill over the image's own pixels.
     void FloodFill(int px, int py, Rgb boundary) override;
 
+  protected:
+    // The road lines' pixel runs are written into the image's rows: through the painter each run was a
+    // separate fill, and a full road map cost a hundred times its transform.
+    bool FillRunsDirect(const std::vector<QRect>& runs, QRgb colour) override;
+
   private:
     QImage& image_;
 };

@@ -80,9 +80,14 @@ void PainterCanvas::FlushPending() {
         const QColor colour = ToQColor(runsColour_);
         const std::vector<QRect> runs = std::move(pendingRuns_);
         pendingRuns_.clear();
-        Paint([&](QPainter& p) {
-            for (const QRect& r : runs) p.fillRect(r, colour);
-        });
+        if (!FillRunsDirect(runs, colour.rgb())) {
+            Paint([&](QPainter& p) {
+                p.setPen(Qt::NoPen);
+                p.setBrush(colour);
+                p.drawRects(runs.data(), static_cast<int>(runs.size()));
+                p.setBrush(Qt::NoBrush);
+            });
+        }
     }
     if (!pendingLines_.empty()) {
         const QPen pen = PenOf(fore_);

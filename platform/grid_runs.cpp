@@ -97,9 +97,23 @@ void Bresenham(std::vector<QRect>& runs, int ax, int ay, int bx, int by) {
     collect.Close();
 }
 
+// A coordinate a hair off a pixel line (float rounding of the scale) is put on it, and the box's far
+// edge counts as its last pixel: a frame drawn along the edges then shows on every picture, rather than
+// on those whose rounding happened to fall inside.
+double Snap(double v, int size) {
+    constexpr double kHair = 1e-3;  // pixels
+    const double nearest = std::round(v);
+    if (std::fabs(v - nearest) < kHair) v = nearest;
+    return v == size ? size - 1 : v;
+}
+
 }  // namespace
 
 void AppendGridLine(std::vector<QRect>& runs, double x0, double y0, double x1, double y1, int w, int h) {
+    x0 = Snap(x0, w);
+    x1 = Snap(x1, w);
+    y0 = Snap(y0, h);
+    y1 = Snap(y1, h);
     if (!Inside(x0, y0, w, h) || !Inside(x1, y1, w, h)) {
         if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1)) return;
         if (!ClipToDevice(x0, y0, x1, y1, w, h)) return;

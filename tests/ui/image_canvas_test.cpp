@@ -76,6 +76,21 @@ TEST(ImageCanvas, SolidWideAndDottedLines) {
     EXPECT_EQ(Px(p.image, 280, 170), kBlackPx);
 }
 
+// A frame along the box's edges shows whole whichever way the scale's rounding falls: a hair outside the
+// top or past the right edge is the edge pixel, not clipped away.
+TEST(ImageCanvas, FrameAlongTheEdgesShowsWhateverTheRounding) {
+    for (const double hair : {-1e-7, 0.0, 1e-7}) {
+        Picture p;
+        {
+            ImageCanvas c(p.image, 96);
+            c.Line(0, hair, 4500 + hair, hair);          // the top edge
+            c.Line(4500 + hair, hair, 4500 + hair, 3000);  // the right edge, at the box's width
+        }
+        for (int x = 5; x < 295; x += 10) EXPECT_EQ(Px(p.image, x, 0), kBlackPx) << x << " " << hair;
+        for (int y = 5; y < 195; y += 10) EXPECT_EQ(Px(p.image, 299, y), kBlackPx) << y << " " << hair;
+    }
+}
+
 TEST(ImageCanvas, FloodFillStopsAtTheBoundaryColourAndIsSafeAtTheEdges) {
     Picture p;
     ImageCanvas c(p.image, 96);

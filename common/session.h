@@ -4,6 +4,7 @@
 
 #include "common/colour.h"
 #include "common/layout_state.h"
+#include "common/ride_log.h"
 #include "common/option_steps.h"
 #include "common/road_model.h"
 #include "common/route_model.h"
@@ -27,6 +28,7 @@ struct Session {
     TrackState track;
     ViewState views;  // scalings and view settings of the plan and profile pictures
     LayoutState layout;
+    RideLogState ridelog;  // the ride log whose window is open
 
     // The running option and its step. Only window code (ui/) changes them; the numbers are those of
     // the option's step enum (option_steps.h).

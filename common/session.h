@@ -4,6 +4,7 @@
 
 #include "common/colour.h"
 #include "common/layout_state.h"
+#include "common/ride_log.h"
 #include "common/option_steps.h"
 #include "common/road_model.h"
 #include "common/route_build_state.h"
@@ -29,6 +30,7 @@ struct Session {
     RouteBuilder building;  // the route under construction (Create, and Modify once a route is loaded)
     ViewState views;  // scalings and view settings of the plan and profile pictures
     LayoutState layout;
+    RideLogState ridelog;  // the ride log whose window is open
 
     // The running option and its step. Only window code (ui/) changes them; the numbers are those of
     // the option's step enum (option_steps.h).

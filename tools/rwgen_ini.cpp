@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "app/settings_file.h"
 #include "tools/rwgen.h"
 
@@ -8,5 +10,12 @@ bool GenIni(GenContext& ctx, std::string& error) {
     settings.path = "./";
     settings.Lpath = "./LISTINGS/";
     settings.Background_Picture = "./BACKGRD.BMP";
+    for (size_t n = 0; n < ctx.rideLogTitles.size() && n < kMaxRideLogs; ++n)
+        settings.RideLog[n + 1] = ctx.rideLogTitles[n];
+    if (!ctx.rideLogTitles.empty())
+        settings.RideLog_count = static_cast<int>(std::min<size_t>(ctx.rideLogTitles.size(), kMaxRideLogs));
+    for (const std::string& k : ctx.keywords)
+        if (settings.Keyword_Total < kMaxKeywords)
+            settings.Keyword[static_cast<size_t>(++settings.Keyword_Total)] = k;
     return WriteGenFile(ctx, kIniFileName, IniFileText(settings), error);
 }

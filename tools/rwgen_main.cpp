@@ -1,4 +1,4 @@
-// rwgen: writes the example region (roads, start locations, settings file) into a data directory, or
+// rwgen: writes the example region (roads, start locations, routes, ride logs, settings file) into a data directory, or
 // with --capacity a database of the largest size the program holds, for the benchmarks.
 //   rwgen [DIR]              (default data/example)
 //   rwgen --capacity DIR
@@ -23,6 +23,7 @@ const StepEntry kSteps[] = {
     {"roads", GenRoads},
     {"start", GenStart},
     {"routes", GenRoutes},
+    {"ridelogs", GenRideLogs},
     {"ini", GenIni},
 };
 

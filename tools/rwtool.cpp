@@ -75,6 +75,7 @@ const CommandEntry kCommands[] = {
     {"import", CmdImport},
     {"picture", CmdPicture},
     {"gpx", CmdGpx},
+    {"ridelog", CmdRideLog},
 };
 
 int run(int argc, char** argv) {

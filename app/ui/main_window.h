@@ -51,6 +51,7 @@ public:
     bool programEnded() const { return ended_; }
     // Ends the program at once, saving nothing (a data file the user chose not to go on without).
     void endProgram() override;
+    void RideLogMenuChanged() override { buildRideLogMenu(); }
 
     // Character sizes and layout.
     void Character_size_Click(int c);

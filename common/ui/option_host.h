@@ -30,6 +30,8 @@ class OptionHost {
     virtual void SetOptionMenusEnabled(bool enabled) = 0;
     // End: the running option stops and the window returns to its waiting state.
     virtual void End_button_Click() = 0;
+    // The ride-log titles of the settings changed: the RideLog menu is built again from them.
+    virtual void RideLogMenuChanged() {}
     // Ends the program at once, saving nothing.
     virtual void endProgram() = 0;
 };

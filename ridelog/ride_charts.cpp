@@ -1,0 +1,74 @@
+#include "ridelog/ride_charts.h"
+
+#include <algorithm>
+#include <map>
+
+#include "common/numtext.h"
+
+namespace {
+
+const int kMonthStart[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+constexpr int kLastColour = 18;
+
+}  // namespace
+
+ChartRide ChartRideOf(const std::string& line) {
+    ChartRide r;
+    r.year = static_cast<int>(CInt(Val(Columns(line, 1, 2))));
+    r.month = static_cast<int>(CInt(Val(Columns(line, 3, 4))));
+    r.day = static_cast<int>(CInt(Val(Columns(line, 5, 6))));
+    r.bike = Columns(line, 8, 8);
+    r.miles = static_cast<float>(Val(Columns(line, 10, 14)));
+    r.feet = static_cast<float>(Val(Columns(line, 16, 21)));
+    r.speed = static_cast<float>(Val(Columns(line, 23, 26)));
+    return r;
+}
+
+int DayOfYear(const ChartRide& r) {
+    const int month = std::clamp(r.month, 1, 12);
+    return kMonthStart[month - 1] + r.day + (month > 2 && r.year % 4 == 0 ? 1 : 0);
+}
+
+int WeekOfYear(int day) {
+    return day / 7 + 1;
+}
+
+std::vector<int> YearColours(const std::vector<std::string>& lines) {
+    std::vector<int> out;
+    if (lines.empty()) return out;
+    const int lastYear = ChartRideOf(lines.back()).year;
+    int colour = 0, previous = -1;
+    for (const std::string& line : lines) {
+        const int year = ChartRideOf(line).year;
+        if (year != previous) colour = colour % kLastColour + 1;
+        previous = year;
+        out.push_back(year == lastYear ? 0 : colour);
+    }
+    return out;
+}
+
+ChartScale CumulativeScale(const std::vector<std::string>& lines) {
+    std::map<int, double> yearly;
+    for (const std::string& line : lines) {
+        const ChartRide r = ChartRideOf(line);
+        yearly[r.year] += static_cast<double>(r.miles);
+    }
+    double most = 0;
+    for (const auto& [year, miles] : yearly) most = std::max(most, miles);
+    if (most > 4000) return {10000, 500};
+    if (most > 2000) return {4000, 200};
+    return {2000, 100};
+}
+
+ChartScale WeeklyScale(const std::vector<std::string>& lines) {
+    std::map<std::pair<int, int>, double> weekly;
+    for (const std::string& line : lines) {
+        const ChartRide r = ChartRideOf(line);
+        weekly[{r.year, WeekOfYear(DayOfYear(r))}] += static_cast<double>(r.miles);
+    }
+    double most = 0;
+    for (const auto& [week, miles] : weekly) most = std::max(most, miles);
+    if (most > 300) return {600, 50};
+    if (most > 200) return {300, 25};
+    return {240, 20};
+}

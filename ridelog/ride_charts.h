@@ -1,0 +1,38 @@
+#pragma once
+#include <string>
+#include <vector>
+
+// The numbers behind the three ride log charts, taken from the list lines so that the charts show
+// exactly the listed rides in list order.
+
+struct ChartRide {
+    int year = 0;  // two-digit year
+    int month = 0, day = 0;
+    std::string bike;
+    float miles = 0, feet = 0, speed = 0;
+};
+
+// A ride read back from its list line: year 1-2, month 3-4, day 5-6, bike 8, miles 10-14, feet 16-21,
+// speed 23-26.
+ChartRide ChartRideOf(const std::string& listLine);
+
+// Day of the year, 1 January being day 1; a month after February of a year divisible by 4 adds one.
+// A month outside 1..12 in a hand-edited date is taken as the nearest month.
+int DayOfYear(const ChartRide& ride);
+// Week of the year: 1 January to 6 January are week 1.
+int WeekOfYear(int day);
+
+// The colour (index into Chart_Color) of each line: consecutive lines of one year form a group, the
+// groups take colours 1, 2, ... in turn, and every group of the last line's year takes colour 0. Past
+// the 18th group the colours start again at 1.
+std::vector<int> YearColours(const std::vector<std::string>& lines);
+
+struct ChartScale {
+    int ymax = 0;
+    int step = 0;
+};
+
+// The cumulative chart's miles axis from the largest yearly total: 2000/100, 4000/200 or 10000/500.
+ChartScale CumulativeScale(const std::vector<std::string>& lines);
+// The weekly chart's miles axis from the largest weekly total: 240/20, 300/25 or 600/50.
+ChartScale WeeklyScale(const std::vector<std::string>& lines);

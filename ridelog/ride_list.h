@@ -1,0 +1,47 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "common/ride_log.h"
+
+struct Settings;
+
+// A ride's class on the seven-class pace scale, always three characters: "SL-" .. " S+", or three
+// blanks for a ride at 4 mph or less, or one with no distance that cannot be classed.
+std::string Pace_Code(const Ride& ride);
+
+// The pace value p of a ride: speed and hilly ratio (feet per mile), plus 1 on a mountain bike.
+float Pace_Value(const Ride& ride);
+
+// The list line of a ride: its file line with the pace code and a blank before the description, which
+// starts at column 32.
+std::string Ride_Line(const Ride& ride);
+
+// The texts of the two filter boxes; "All" and "All Rides" let every ride through.
+struct RideFilter {
+    std::string year = "All";           // "19" followed by the two-digit year
+    std::string keyword = "All Rides";  // found anywhere in the description, any case
+};
+
+bool PassesFilter(const Ride& ride, const RideFilter& filter);
+
+// The listed rides with their lines and totals.
+struct RideListing {
+    std::vector<std::string> lines;
+    std::vector<int> List_Ride;  // ride index (1-based) of each line
+    double miles = 0, feet = 0;
+    // "N rides in list.", "N miles total.", "N feet of climbing."
+    std::string label1, label2, label3;
+};
+
+RideListing Load_RideLog_List(const std::vector<Ride>& rides, const RideFilter& filter);
+
+// The year filter's entries: "All", then "19" and each two-digit year in order of first appearance.
+std::vector<std::string> YearEntries(const std::vector<Ride>& rides);
+
+// The keyword filter's entries: "All Rides", then the stored keywords, newest first.
+std::vector<std::string> KeywordEntries(const Settings& settings);
+
+// Stores a keyword typed into the filter box as the newest, unless it is stored already (compared
+// exactly); a full list loses its oldest. True when the list changed.
+bool Add_Keyword(Settings& settings, const std::string& keyword);

@@ -1,0 +1,38 @@
+#pragma once
+#include <string>
+
+struct Platform;
+struct Ride;
+struct Session;
+
+// Reading, writing and starting ride logs: the files of Session::ridelog with the rider's answers.
+// These functions never change the running option; the window code does.
+
+enum class RideLogReadOutcome { Continue, EndProgram };
+
+// Fills session.ridelog with the file of log RideLog_current. A file that cannot be read is reported
+// (Yes ends the program, No goes on with an empty log); a full file is cut at 4000 rides after its
+// message; lines whose numbers cannot be written back are named in a message.
+RideLogReadOutcome Read_RideLog(Session& session, Platform& platform);
+
+enum class RideLogWriteOutcome { Written, Cancelled, Failed };
+
+// Asks about a backup, then rewrites the log's file from the table. Every ride is checked before the
+// file is touched; a failure is reported and leaves RideLog_changed at 1.
+RideLogWriteOutcome Write_RideLog(Session& session, Platform& platform);
+
+// What Start_RideLog decided.
+struct RideLogStart {
+    bool open = false;         // open the window on log RideLog_current
+    bool menuChanged = false;  // a log was registered: the RideLog menu gets an item
+};
+
+// Starts ride log `index` (1-based; Settings.RideLog_count + 1 starts a new log) and sets
+// RideLog_current. A new log asks for the rider's name and about an existing file of its number.
+RideLogStart Start_RideLog(Session& session, Platform& platform, int index);
+
+// The box refusing a ride into a full log.
+std::string FullLogText();
+
+// Whether one more ride fits; when not, the refusal is shown.
+bool RoomForRide(const Session& session, Platform& platform);

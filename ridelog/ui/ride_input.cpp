@@ -1,0 +1,207 @@
+// Ride input and editing in the frame Ride_Data_frame of the ride log window, and ending the option.
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "common/ffix.h"
+#include "common/numtext.h"
+#include "common/platform_api.h"
+#include "common/session.h"
+#include "ridelog/ridelog_file.h"
+#include "ridelog/ridelog_io.h"
+#include "ridelog/ui/rw_log.h"
+
+namespace {
+
+constexpr const char* kInputCaption = "Input Ride Data";
+constexpr const char* kEditCaption = "Edit Ride Data";
+// New rides are typed from this year on; the rider adds month and day.
+constexpr const char* kDateStart = "07";
+const char* const kBikeLetters[] = {"R", "M", "X"};
+
+std::string Text(const QLineEdit* box) {
+    return box->text().toStdString();
+}
+
+}  // namespace
+
+bool RW_Log::inputMode() const {
+    return c.Ride_Data_frame->title() == kInputCaption;
+}
+bool RW_Log::editMode() const {
+    return c.Ride_Data_frame->title() == kEditCaption;
+}
+
+void RW_Log::clearInputBoxes(const QString& date) {
+    c.RD_Date_text->setText(date);
+    for (QLineEdit* box : {c.RD_Distance_text, c.RD_Climbing_text, c.RD_Speed_text, c.RD_Description_text})
+        box->clear();
+}
+
+void RW_Log::showFilters() {
+    c.Ride_Data_frame->hide();
+    c.Filter_frame->show();
+}
+
+void RW_Log::Input_Ride() {
+    c.Filter_frame->hide();
+    clearInputBoxes(kDateStart);
+    c.RD_RouteNum_Text->clear();
+    c.RD_BikeType[0]->setChecked(true);
+    c.RD_End_button->show();
+    c.RD_Save_button->setText("Save and Continue");
+    c.Ride_Data_frame->setTitle(kInputCaption);
+    c.Ride_Data_frame->show();
+    show();
+    c.RD_Date_text->setFocus();
+    c.RD_Date_text->setCursorPosition(2);
+}
+
+void RW_Log::Edit_Ride() {
+    const int row = c.RideLog_List->currentRow();
+    if (row < 0) return;
+    c.Filter_frame->hide();
+    c.Ride_Data_frame->setTitle(kEditCaption);
+    const std::string line = c.RideLog_List->item(row)->text().toStdString();
+    c.RD_Date_text->setText(QString::fromStdString(Columns(line, 1, 6)));
+    c.RD_Distance_text->setText(QString::fromStdString(Columns(line, 10, 14)));
+    c.RD_Climbing_text->setText(QString::fromStdString(Columns(line, 16, 21)));
+    c.RD_Speed_text->setText(QString::fromStdString(Columns(line, 23, 26)));
+    c.RD_Description_text->setText(
+        QString::fromStdString(line.size() > 31 ? line.substr(31) : std::string()));
+    const std::string bike = Columns(line, 8, 8);
+    c.RD_BikeType[bike == "R" ? 0 : bike == "M" ? 1 : 2]->setChecked(true);
+    c.RD_End_button->hide();
+    c.RD_Save_button->setText("Save");
+    c.Ride_Data_frame->show();
+}
+
+void RW_Log::RD_Save_button_Click() {
+    // Defaults, shown in the boxes.
+    if (c.RD_Description_text->text().isEmpty()) c.RD_Description_text->setText("bike ride");
+    if (Val(Text(c.RD_Speed_text)) <= 0) c.RD_Speed_text->setText(QString::fromStdString(Ffix(4, "F4.1")));
+    if (c.RD_Climbing_text->text().isEmpty() || Val(Text(c.RD_Climbing_text)) < 0)
+        c.RD_Climbing_text->setText(QString::fromStdString(Ffix(0, "I6")));
+    if (Val(Text(c.RD_Distance_text)) <= 0)
+        c.RD_Distance_text->setText(QString::fromStdString(Ffix(10, "F6.1")));
+    if (Text(c.RD_RouteNum_Text).size() != 6) c.RD_RouteNum_Text->setText(QString(6, ' '));
+
+    const std::string date = Text(c.RD_Date_text);
+    Ride ride;
+    ride.Date = PadRight(date, 6);
+    ride.Miles = static_cast<float>(Val(Text(c.RD_Distance_text)));
+    ride.Feet = static_cast<float>(Val(Text(c.RD_Climbing_text)));
+    ride.Speed = static_cast<float>(Val(Text(c.RD_Speed_text)));
+    ride.Desc = Text(c.RD_Description_text);
+    for (size_t i = 0; i < 3; ++i)
+        if (c.RD_BikeType[i]->isChecked()) ride.Bike = kBikeLetters[i];
+    // The date must have six characters; numbers must also fit their columns of the file, or the ride
+    // could not be written back.
+    const auto problem = RideWriteProblem(ride);
+    if (date.size() != 6 || problem) {
+        platform_.dialogs.Message(date.size() != 6
+                                      ? "Unacceptable input.  Try again..."
+                                      : "Unacceptable input.  Try again...\nThe ride has " + *problem + ".",
+                                  MsgButtons::Ok, MsgIcon::Critical, "RideLog Data Input");
+        (date.size() != 6 ? c.RD_Date_text : c.RD_Distance_text)->setFocus();
+        return;
+    }
+    RideLogState& log = session_.ridelog;
+    const std::string line = Ride_Line(ride);
+    if (inputMode()) {
+        if (!RoomForRide(session_, platform_)) return;
+        log.Rides.push_back(ride);
+        c.RideLog_List->addItem(QString::fromStdString(line));
+        c.RideLog_List->setCurrentRow(c.RideLog_List->count() - 1);
+        listRide_.push_back(log.Ride_Count());
+        log.RideLog_changed = 1;
+        clearInputBoxes(kDateStart);
+        c.RD_RouteNum_Text->clear();
+        c.RD_Date_text->setFocus();
+        c.RD_Date_text->setCursorPosition(2);
+        return;
+    }
+    const int row = c.RideLog_List->currentRow();
+    if (row < 0 || row >= static_cast<int>(listRide_.size())) return;
+    log.Rides[static_cast<size_t>(listRide_[static_cast<size_t>(row)] - 1)] = ride;
+    c.RideLog_List->item(row)->setText(QString::fromStdString(line));
+    c.RideLog_List->setCurrentRow(row);
+    log.RideLog_changed = 1;
+    showFilters();
+}
+
+void RW_Log::RD_Cancel_button_Click() {
+    if (editMode()) {
+        showFilters();
+        return;
+    }
+    clearInputBoxes(QString());
+    c.RD_BikeType[0]->setChecked(true);
+    c.RD_Date_text->setFocus();
+}
+
+void RW_Log::RD_End_button_Click() {
+    c.Ride_Data_frame->hide();
+    Load_RideLog_List();
+    c.Filter_frame->show();
+}
+
+void RW_Log::RouteNumLostFocus() {
+    const std::string number = Upper(Text(c.RD_RouteNum_Text));
+    for (const Route& route : session_.routes.Routes) {
+        if (route.Number != number) continue;
+        c.RD_Distance_text->setText(QString::fromStdString(Ffix(route.Miles, "F6.1")));
+        c.RD_Climbing_text->setText(QString::fromStdString(Ffix(route.Feet, "I6")));
+        c.RD_Description_text->setText(QString::fromStdString(route.Title));
+        c.RD_RouteNum_Text->setText(QString::fromStdString(number));
+        c.RD_Speed_text->setFocus();
+        return;
+    }
+    c.RD_Description_text->setText("route number not found");
+}
+
+QLineEdit* RW_Log::nextBox(QObject* box) {
+    const std::array<QLineEdit*, 6> order{c.RD_Date_text,     c.RD_RouteNum_Text, c.RD_Distance_text,
+                                          c.RD_Climbing_text, c.RD_Speed_text,    c.RD_Description_text};
+    for (size_t i = 0; i + 1 < order.size(); ++i)
+        if (order[i] == box) return order[i + 1];
+    return nullptr;
+}
+
+bool RW_Log::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut && watched == c.RD_RouteNum_Text &&
+        c.Ride_Data_frame->isVisible() && !closing_) {
+        RouteNumLostFocus();
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress) return QMainWindow::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (watched == c.Filter_Keyword->lineEdit()) {
+        if (enter) keywordEntered();
+        return enter;
+    }
+    if (!enter && key != Qt::Key_Tab) return false;
+    if (watched == c.RD_Description_text) {
+        c.RD_Save_button->setFocus();
+        return true;
+    }
+    if (QLineEdit* next = nextBox(watched)) {
+        next->setFocus();
+        return true;
+    }
+    return false;
+}
+
+void RW_Log::End_RideLog() {
+    if (session_.ridelog.RideLog_changed == 1 &&
+        Write_RideLog(session_, platform_) == RideLogWriteOutcome::Failed)
+        return;  // the window and the rides stay, so nothing typed is lost
+    closing_ = true;
+    hide();
+    if (ended) ended();
+}

@@ -1,0 +1,32 @@
+// rwtool ridelog N [--year 19YY] [--keyword WORD]: the ride list of log N and its three totals.
+#include <iostream>
+
+#include "common/file_read.h"
+#include "common/numtext.h"
+#include "common/path_resolve.h"
+#include "ridelog/ride_list.h"
+#include "ridelog/ridelog_file.h"
+#include "tools/rwtool.h"
+
+int CmdRideLog(const ToolArgs& given) {
+    ToolArgs args = given;
+    bool bad = false;
+    const std::string dir = TakeDataDir(args, bad);
+    RideFilter filter;
+    TakeOption(args, "--year", filter.year, bad);
+    TakeOption(args, "--keyword", filter.keyword, bad);
+    long n = 0;
+    if (bad || args.size() != 1 || !ParseInt(args[0], n) || n < 1)
+        return Usage("ridelog N [--year 19YY] [--keyword WORD] [--data DIR]");
+    const std::string path = NormalPath(ResolvePath(dir + RideLogFileName(static_cast<int>(n))));
+    ReadFailure why;
+    auto lines = ReadTextLines(path, &why);
+    if (!lines) return Fail(path + " " + why.what);
+    const RideLogParse parse = ParseRideLogLines(*lines);
+    if (parse.full)
+        std::cerr << "RIDELOG.LIB file is full: only the first " << kMaxRides << " rides are listed.\n";
+    const RideListing list = Load_RideLog_List(parse.rides, filter);
+    for (const std::string& line : list.lines) std::cout << line << "\n";
+    std::cout << list.label1 << "\n" << list.label2 << "\n" << list.label3 << "\n";
+    return 0;
+}

@@ -75,6 +75,7 @@ const CommandEntry kCommands[] = {
     {"import", CmdImport},
     {"picture", CmdPicture},
     {"gpx", CmdGpx},
+    {"calc", CmdCalc},
 };
 
 int run(int argc, char** argv) {

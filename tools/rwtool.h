@@ -26,3 +26,4 @@ int CmdExport(const ToolArgs& args);
 int CmdImport(const ToolArgs& args);
 int CmdPicture(const ToolArgs& args);
 int CmdGpx(const ToolArgs& args);
+int CmdCalc(const ToolArgs& args);

@@ -67,6 +67,7 @@ std::optional<CalcFailure> Calculate(CalcState& c, int k, const std::optional<st
     }
     if (auto e = CalculateValues(v, k)) return CalcFailure{"Calculations", *e};
     c.v = v;
+    c.gearText = CalcBoxText(c.v, kQGear);  // the box now shows the gear as every result, one decimal
     if (k == kQGear) return std::nullopt;
     if (auto f = ShiftGears(c)) return CalcFailure{"Shift_Gears", f->error};
     return std::nullopt;

@@ -15,10 +15,6 @@ int Teeth(const std::vector<int>& teeth, int index) {
     return teeth[static_cast<size_t>(index - 1)];
 }
 
-std::string TwoDigits(int n) {
-    std::string s = Digits(n);
-    return s.size() < 2 ? std::string(2 - s.size(), ' ') + s : s;
-}
 
 }  // namespace
 
@@ -83,8 +79,8 @@ std::optional<RwError> GearTexts(const GearSelection& g, const std::string& diam
     if (r == 0) return rw_errors::DivisionByZero();
     const double gear = static_cast<double>(f) / r * d;
     if (!std::isfinite(gear) || std::fabs(gear) > 3.0e38) return rw_errors::Overflow();
-    out.front = TwoDigits(f);
-    out.rear = TwoDigits(r);
+    out.front = Digits(f);  // format "##": no padding
+    out.rear = Digits(r);
     out.diameter = Ffix(d, "F6.3");
     out.gear = Ffix(gear, "F6.2");
     return std::nullopt;

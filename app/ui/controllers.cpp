@@ -1,6 +1,7 @@
 #include "app/ui/controllers.h"
 
 #include "app/ui/main_window.h"
+#include "calc/ui/calc_controller.h"
 #include "routes/ui/routes_controllers.h"
 #include "views/ui/views_controller.h"
 
@@ -8,4 +9,5 @@
 void AttachControllers(RW_form& form) {
     AttachRoutesControllers(form);
     AttachViewsController(form);
+    AttachCalcController(form);
 }

@@ -15,7 +15,6 @@ int Teeth(const std::vector<int>& teeth, int index) {
     return teeth[static_cast<size_t>(index - 1)];
 }
 
-
 }  // namespace
 
 std::vector<int> SplitGearList(const std::string& list) {

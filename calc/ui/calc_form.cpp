@@ -36,7 +36,9 @@ int NextInRing(int k) {
     return kQWindSpeed;
 }
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 template <size_t N>
 int Checked(const std::array<QRadioButton*, N>& options) {
@@ -60,10 +62,18 @@ CalcForm::CalcForm(OptionHost& host)
     connectEditor();
 }
 
-Session& CalcForm::s() { return host_.session(); }
-CalcControls& CalcForm::c() { return window_->c; }
-int CalcForm::step() const { return host_.session().Opt_Step; }
-void CalcForm::setStep(int step) { host_.session().Opt_Step = step; }
+Session& CalcForm::s() {
+    return host_.session();
+}
+CalcControls& CalcForm::c() {
+    return window_->c;
+}
+int CalcForm::step() const {
+    return host_.session().Opt_Step;
+}
+void CalcForm::setStep(int step) {
+    host_.session().Opt_Step = step;
+}
 
 CalcState& CalcForm::state() {
     if (!s().calc) s().calc = std::make_shared<CalcState>(NewCalculator(s().settings));
@@ -172,10 +182,12 @@ void CalcForm::Gears() {
         setStep(static_cast<int>(CalcStep::Waiting));
         return;
     }
-    if (step() != static_cast<int>(CalcStep::Calculating) && step() != static_cast<int>(CalcStep::Showing)) return;
+    if (step() != static_cast<int>(CalcStep::Calculating) && step() != static_cast<int>(CalcStep::Showing))
+        return;
     CalcState& st = state();
     st.gears.t1.value = c().T1_scroll->value();
-    st.gears.t2.value = st.gears.t2.min - (c().T2_scroll->value() - std::min(st.gears.t2.min, st.gears.t2.max));
+    st.gears.t2.value =
+        st.gears.t2.min - (c().T2_scroll->value() - std::min(st.gears.t2.min, st.gears.t2.max));
     st.diameterText = c().D_text->text().toStdString();
     if (auto f = ApplyGears(st)) {
         report(f->procedure, f->error.number, f->error.text);
@@ -240,7 +252,8 @@ bool CalcForm::eventFilter(QObject* watched, QEvent* event) {
         c().box[factor ? kQWindSpeed : kQDistance]->setFocus(Qt::OtherFocusReason);
         return true;
     }
-    if (event->type() != QEvent::KeyPress || !info || !info->typed) return QObject::eventFilter(watched, event);
+    if (event->type() != QEvent::KeyPress || !info || !info->typed)
+        return QObject::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Backspace) {
         box->clear();  // the whole text at once
@@ -256,7 +269,8 @@ bool CalcForm::eventFilter(QObject* watched, QEvent* event) {
 // --- showing ---------------------------------------------------------------------------------------
 
 void CalcForm::showValues() {
-    for (const CalcBox& b : CalcBoxes()) c().box[static_cast<size_t>(b.k)]->setText(Q(CalcBoxText(state().v, b.k)));
+    for (const CalcBox& b : CalcBoxes())
+        c().box[static_cast<size_t>(b.k)]->setText(Q(CalcBoxText(state().v, b.k)));
 }
 
 void CalcForm::showSigns() {

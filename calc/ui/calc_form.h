@@ -64,7 +64,7 @@ class CalcForm : public QObject {
     void report(const std::string& procedure, int number, const std::string& text);
 
     OptionHost& host_;
-    CalcWindow* window_;  // owned by the main window, as this form is
+    CalcWindow* window_;    // owned by the main window, as this form is
     double w_ = 0, h_ = 0;  // character cell in pixels
     float size1_ = 0, size2_ = 0;
 };

@@ -16,7 +16,9 @@
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 void AddIfMissing(QComboBox* box, const std::string& entry) {
     if (box->findText(Q(entry)) < 0) box->addItem(Q(entry));

@@ -54,19 +54,24 @@ void CalcForm::connectControls() {
     for (auto* group : {&k.Bike_Type, &k.Surface}) OnChosen(this, *group, &CalcForm::onOption);
     for (auto* group : {&k.Position, &k.Drafting}) OnChosen(this, *group, &CalcForm::onOption);
     for (int i = 0; i < 3; ++i)
-        connect(k.Flatness_check[static_cast<size_t>(i)], &QCheckBox::clicked, this, [this, i] { onCheck(0, i); });
+        connect(k.Flatness_check[static_cast<size_t>(i)], &QCheckBox::clicked, this,
+                [this, i] { onCheck(0, i); });
     for (int i = 0; i < 2; ++i) {
-        connect(k.Headwind_check[static_cast<size_t>(i)], &QCheckBox::clicked, this, [this, i] { onCheck(1, i); });
-        connect(k.Power_Check[static_cast<size_t>(i)], &QCheckBox::clicked, this, [this, i] { onCheck(2, i); });
+        connect(k.Headwind_check[static_cast<size_t>(i)], &QCheckBox::clicked, this,
+                [this, i] { onCheck(1, i); });
+        connect(k.Power_Check[static_cast<size_t>(i)], &QCheckBox::clicked, this,
+                [this, i] { onCheck(2, i); });
     }
     for (QScrollBar* bar : {k.T1_scroll, k.T2_scroll})
         connect(bar, &QScrollBar::valueChanged, this, [this] { onScroll(); });
-    connect(k.Bike_name_list, qOverload<int>(&QComboBox::activated), this, [this](int i) { BikeSelected(i); });
+    connect(k.Bike_name_list, qOverload<int>(&QComboBox::activated), this,
+            [this](int i) { BikeSelected(i); });
     for (QLineEdit* box : k.box)
         if (box) box->installEventFilter(this);
     connect(k.Menu_End_Option, &QAction::triggered, this, [this] { EndOption(); });
     for (int i = 1; i <= 3; ++i)
-        connect(k.Character_Size[static_cast<size_t>(i)], &QAction::triggered, this, [this, i] { CharacterSize(i); });
+        connect(k.Character_Size[static_cast<size_t>(i)], &QAction::triggered, this,
+                [this, i] { CharacterSize(i); });
     const auto help = [this](const char* key) {
         host_.platform().help.ShowTopic(s().DataPath("rw3_help.hlp"), key);
     };
@@ -77,7 +82,8 @@ void CalcForm::connectControls() {
 void CalcForm::connectEditor() {
     CalcControls& k = c();
     connect(k.Bike_name, qOverload<int>(&QComboBox::activated), this, [this] {
-        if (step() > static_cast<int>(CalcStep::Preparing) && step() != static_cast<int>(CalcStep::SavingBike))
+        if (step() > static_cast<int>(CalcStep::Preparing) &&
+            step() != static_cast<int>(CalcStep::SavingBike))
             ShowEditorSlot();
     });
     connect(k.Save_button, &QPushButton::clicked, this, [this] {
@@ -95,8 +101,8 @@ void CalcForm::CharacterSize(int size) {
     const float sizes2[] = {st.Size2S, st.Size2S, st.Size2M, st.Size2L};
     const size_t i = (size >= 1 && size <= 3) ? static_cast<size_t>(size) : 1;
     if (window_->isMaximized()) {
-        host_.platform().dialogs.Message("A window size cannot be changed while it is maximized.", MsgButtons::Ok,
-                                         MsgIcon::Exclamation, "Routewright Program");
+        host_.platform().dialogs.Message("A window size cannot be changed while it is maximized.",
+                                         MsgButtons::Ok, MsgIcon::Exclamation, "Routewright Program");
         return;
     }
     size1_ = sizes1[i];
@@ -120,8 +126,8 @@ void CalcForm::layOut() {
     // The screen's top left corner and its full size.
     if (QScreen* screen = window_->screen()) window_->setGeometry(screen->availableGeometry());
     window_->ensurePolished();
-    const QSize inner = window_->centralWidget()->size().isEmpty() ? window_->size()
-                                                                   : window_->centralWidget()->size();
+    const QSize inner =
+        window_->centralWidget()->size().isEmpty() ? window_->size() : window_->centralWidget()->size();
     LayOutCalcWindow(c(), w_, h_, inner);
     state().Chart1_Valid = state().Chart2_Valid = false;
 }

@@ -103,8 +103,9 @@ void Quantities(const CalcControls& c, const Cells& u) {
 
 void Editor(const CalcControls& c, const Cells& u, QSize inner) {
     const double width = 52 * u.w;
-    c.Bike_defaults_frame->setGeometry(static_cast<int>((inner.width() - width) / 2), static_cast<int>(2 * u.h),
-                                       static_cast<int>(width), static_cast<int>(13.5 * u.h));
+    c.Bike_defaults_frame->setGeometry(static_cast<int>((inner.width() - width) / 2),
+                                       static_cast<int>(2 * u.h), static_cast<int>(width),
+                                       static_cast<int>(13.5 * u.h));
     u.place(c.Bike_Type_Frame2, 1, 1, 14, 5.5);
     PlaceOptions(u, c.Bike_type2, 12);
     u.place(c.SB[5], 1, 16, 9);

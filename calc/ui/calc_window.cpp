@@ -62,7 +62,8 @@ void MakeFactors(CalcControls& c) {
     c.Bike_Type_Frame = Make<QGroupBox>(f, "Bike_Type_Frame", "Bike Type");
     Options(c.Bike_Type_Frame, c.Bike_Type, "Bike_Type", {"Road", "Mountain", "Recumbent", "Tandem"});
     c.Surface_Frame = Make<QGroupBox>(f, "Surface_Frame", "Road Surface");
-    Options(c.Surface_Frame, c.Surface, "Surface", {"Paved, Smooth", "Paved, Rough", "Dirt, Smooth", "Dirt, Rough"});
+    Options(c.Surface_Frame, c.Surface, "Surface",
+            {"Paved, Smooth", "Paved, Rough", "Dirt, Smooth", "Dirt, Rough"});
     c.Position_Frame = Make<QGroupBox>(f, "Position_Frame", "Riding Position");
     Options(c.Position_Frame, c.Position, "Position", {"Top of bars", "On Drops", "Aerobars"});
     c.Drafting_Frame = Make<QGroupBox>(f, "Drafting_Frame", "Drafting");
@@ -81,7 +82,8 @@ void MakeGears(CalcControls& c, QWidget* frame) {
     c.T1_scroll = Make<QScrollBar>(g, "T1_scroll");
     c.T2_scroll = Make<QScrollBar>(g, "T2_scroll");
     for (QScrollBar* s : {c.T1_scroll, c.T2_scroll}) s->setOrientation(Qt::Horizontal);
-    const char* captions[] = {"", "Front", "Rear", "", "", "", "", "", "Diameter", "Gear Ratio", "Cadence", "Pedal Force"};
+    const char* captions[] = {"", "Front", "Rear",     "",           "",        "",
+                              "", "",      "Diameter", "Gear Ratio", "Cadence", "Pedal Force"};
     for (size_t i = 1; i <= 11; ++i) c.GL[i] = Make<QLabel>(g, QString("GL%1").arg(i), captions[i]);
     c.T1_text = Make<QLineEdit>(g, "T1_text");
     c.T2_text = Make<QLineEdit>(g, "T2_text");

@@ -37,6 +37,15 @@ enum class CreateStep : int {
     Saving = 11,
 };
 
+// Steps of the calculations window (kOptCalc) while it is shown.
+enum class CalcStep : int {
+    Preparing = 1,    // the window is prepared, or the bike editor is open
+    Waiting = 2,      // waits for input
+    Calculating = 3,  // a calculation was requested
+    Showing = 4,      // the program sets check boxes, options or scroll bars: their events do nothing
+    SavingBike = 5,   // a bike is being saved
+};
+
 // The option each set of steps belongs to.
 template <typename Step>
 struct OptionOfStep;
@@ -47,4 +56,8 @@ struct OptionOfStep<ShowStep> {
 template <>
 struct OptionOfStep<CreateStep> {
     static constexpr OptionCode value = kOptCreate;
+};
+template <>
+struct OptionOfStep<CalcStep> {
+    static constexpr OptionCode value = kOptCalc;
 };

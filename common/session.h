@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <memory>
 #include <string>
 
 #include "common/colour.h"
@@ -12,6 +13,9 @@
 #include "common/settings.h"
 #include "common/track.h"
 #include "common/view_state.h"
+
+// The calculator's values and choices (calc/calc_state.h), made when its window is first loaded.
+struct CalcState;
 
 // Printer state found at start-up.
 struct PrinterState {
@@ -41,6 +45,7 @@ struct Session {
     PrinterState printer;
     std::array<Rgb, 19> Chart_Color{};
     std::string helpKey = "Introduction";
+    std::shared_ptr<CalcState> calc;
 
     // Data file path: the settings' data directory followed by `name`, resolved on this system.
     std::string DataPath(const std::string& name) const;

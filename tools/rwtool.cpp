@@ -76,6 +76,7 @@ const CommandEntry kCommands[] = {
     {"picture", CmdPicture},
     {"gpx", CmdGpx},
     {"ridelog", CmdRideLog},
+    {"calc", CmdCalc},
 };
 
 int run(int argc, char** argv) {

@@ -27,3 +27,4 @@ int CmdImport(const ToolArgs& args);
 int CmdPicture(const ToolArgs& args);
 int CmdGpx(const ToolArgs& args);
 int CmdRideLog(const ToolArgs& args);
+int CmdCalc(const ToolArgs& args);

@@ -2,6 +2,7 @@
 
 #include "app/ui/main_window.h"
 #include "ridelog/ui/ridelog_controller.h"
+#include "calc/ui/calc_controller.h"
 #include "routes/ui/routes_controllers.h"
 #include "views/ui/views_controller.h"
 
@@ -10,4 +11,5 @@ void AttachControllers(RW_form& form) {
     AttachRoutesControllers(form);
     AttachViewsController(form);
     AttachRideLogController(form);
+    AttachCalcController(form);
 }

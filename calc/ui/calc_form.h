@@ -1,0 +1,70 @@
+#pragma once
+#include <QObject>
+#include <optional>
+#include <string>
+
+#include "calc/calc_state.h"
+
+class CalcWindow;
+class OptionHost;
+class QLineEdit;
+struct CalcControls;
+struct Session;
+
+// The calculations window's behaviour: it keeps the window's controls and the session's calculator
+// state in step, and uses the running option's step as its own state while it is shown.
+class CalcForm : public QObject {
+  public:
+    explicit CalcForm(OptionHost& host);
+
+    // Once, at the program's start-up (the main window holds the option at 12 meanwhile).
+    void Load();
+    // "Calculations" > "Routewright Calculations".
+    void Open();
+    // "End this Option".
+    void EndOption();
+
+    CalcWindow& window() { return *window_; }
+    CalcState& state();
+
+    // The handlers, public for the window tests.
+    void Calculations(int k);
+    void Factors();
+    void Gears();
+    void BikeSelected(int index);
+    void OpenBikeEditor();
+    void ShowEditorSlot();
+    void SaveBike();
+    void CancelBike();
+    void CharacterSize(int size);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    Session& s();
+    CalcControls& c();
+    int step() const;
+    void setStep(int step);
+    void connectControls();
+    void connectEditor();
+    void onOption();
+    void onCheck(int group, int index);
+    void onScroll();
+    void onTypedKey(int k, int key);
+    void showValues();
+    void showSigns();
+    void showFriction();
+    void showGears();
+    void showBikeList(int select);
+    void showCalculator(bool visible);
+    void readFriction();
+    void layOut();
+    void fonts();
+    void report(const std::string& procedure, int number, const std::string& text);
+
+    OptionHost& host_;
+    CalcWindow* window_;    // owned by the main window, as this form is
+    double w_ = 0, h_ = 0;  // character cell in pixels
+    float size1_ = 0, size2_ = 0;
+};

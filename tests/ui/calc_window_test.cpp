@@ -1,0 +1,177 @@
+// The calculations window over the fixture home: loading, opening and ending, typed boxes and their
+// keys, the option rules, the check boxes, the gears and the bike editor.
+#include "calc/ui/calc_window.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QtTest/QTest>
+
+#include "app/ui/controllers.h"
+#include "calc/calc_state.h"
+#include "main_window_fixture.h"
+
+namespace {
+
+class CalcWindowTest : public MainWindowTest {
+  protected:
+    CalcWindow* calc = nullptr;
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        makeForm();
+        AttachControllers(*form);
+        ASSERT_EQ(form->Load_Form(), StartOutcome::Running);
+        calc = form->findChild<CalcWindow*>("RW_CALC");
+        ASSERT_NE(calc, nullptr);
+        ASSERT_TRUE(Choose(form->menus.Calculations, form->menus.Routewright_Calculations));
+    }
+    CalcControls& c() { return calc->c; }
+    QString box(int k) { return c().box[static_cast<size_t>(k)]->text(); }
+    // Types into a box as the rider does and ends with `key`.
+    void type(int k, const QString& text, Qt::Key key = Qt::Key_Return) {
+        QLineEdit* b = c().box[static_cast<size_t>(k)];
+        b->setFocus();
+        QTest::keyClick(b, Qt::Key_Backspace);
+        QTest::keyClicks(b, text);
+        QTest::keyClick(b, key);
+    }
+    void choose(QRadioButton* option) {
+        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(4, option->height() / 2));
+    }
+};
+
+TEST_F(CalcWindowTest, OpensWithTheDefaultsAndEnds) {
+    EXPECT_TRUE(calc->isVisible());
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(session.Opt, kOptCalc);
+    EXPECT_EQ(session.Opt_Step, kStepIdle);
+    EXPECT_EQ(calc->windowTitle(), "Routewright Calculations");
+    EXPECT_EQ(c().CL[5]->text(), "Distance (miles)");
+    EXPECT_EQ(box(kQSpeed), "16.45");
+    EXPECT_EQ(box(kQTime), " 3.65");
+    EXPECT_EQ(box(kQGear), " 82.6");
+    EXPECT_TRUE(c().Drafting[1]->isChecked());
+    EXPECT_FALSE(c().Bike_Type[3]->isEnabled());
+    EXPECT_EQ(c().Bike_name_list->itemText(0), " 0 = Any Bike");
+    EXPECT_FALSE(c().Bike_defaults_frame->isVisible());
+    // Until the first Enter the check boxes change nothing.
+    c().Power_Check[0]->click();
+    EXPECT_EQ(box(kQPower), "100.0");
+    c().Menu_End_Option->trigger();
+    EXPECT_FALSE(calc->isVisible());
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(session.Opt, kOptNone);
+}
+
+TEST_F(CalcWindowTest, KeysInTypedBoxes) {
+    calc->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(calc));
+    type(kQGrade, "-20");
+    EXPECT_EQ(box(kQSpeed), "20.00");
+    EXPECT_TRUE(c().Flatness_check[2]->isChecked());
+    EXPECT_EQ(session.Opt_Step, static_cast<int>(CalcStep::Waiting));
+    // Backspace empties the whole box; Tab calculates and moves on in the ring.
+    type(kQPower, "200", Qt::Key_Tab);
+    EXPECT_TRUE(c().box[kQSpeed]->hasFocus());
+    type(kQTime, "3", Qt::Key_Tab);
+    EXPECT_EQ(box(kQSpeed), "20.00");
+    EXPECT_TRUE(c().box[kQWindSpeed]->hasFocus());
+    // A result box sends the focus to the distance, a friction factor to the wind speed.
+    c().box[kQWork]->setFocus();
+    EXPECT_TRUE(c().box[kQDistance]->hasFocus());
+    c().Rolling_Text->setFocus();
+    EXPECT_TRUE(c().box[kQWindSpeed]->hasFocus());
+}
+
+TEST_F(CalcWindowTest, BadInputIsReportedOrReadAsZero) {
+    type(kQDistance, "0");
+    ASSERT_EQ(fake.dialogs.messages.size(), 1u);
+    EXPECT_NE(fake.dialogs.messages[0].text.find("Calculations"), std::string::npos);
+    EXPECT_EQ(box(kQSpeed), "16.45") << "the boxes keep what they showed";
+    type(kQPower, "abc");
+    EXPECT_EQ(box(kQPower), "  0.0");
+    EXPECT_EQ(box(kQSpeed), " 1.00");
+    type(kQGrade, "-100");
+    EXPECT_EQ(box(kQSpeed), " 1.00");
+    for (const CalcBox& b : CalcBoxes()) EXPECT_FALSE(box(b.k).contains("nan")) << b.name;
+}
+
+TEST_F(CalcWindowTest, OptionRulesAndCheckBoxes) {
+    type(kQDistance, "1");
+    choose(c().Bike_Type[2]);  // Mountain
+    EXPECT_TRUE(c().Position[1]->isChecked());
+    EXPECT_FALSE(c().Position[2]->isEnabled());
+    EXPECT_FALSE(c().Position[3]->isEnabled());
+    EXPECT_FALSE(c().Drafting[3]->isEnabled());
+    EXPECT_TRUE(c().Surface[4]->isEnabled());
+    EXPECT_EQ(c().Wind_Text->text(), "0.024");
+    choose(c().Surface[4]);
+    EXPECT_EQ(c().Rolling_Text->text(), "0.060");
+    choose(c().Bike_Type[1]);  // back to Road: rough dirt becomes smooth dirt
+    EXPECT_TRUE(c().Surface[3]->isChecked());
+    EXPECT_EQ(c().Rolling_Text->text(), "0.030");
+    choose(c().Drafting[2]);
+    choose(c().Position[3]);  // Aerobars: no drafting
+    EXPECT_TRUE(c().Drafting[1]->isChecked());
+    EXPECT_FALSE(c().Drafting[2]->isEnabled());
+
+    c().Headwind_check[0]->click();
+    c().Headwind_check[0]->click();
+    EXPECT_EQ(box(kQWindSpeed), "  10.");
+    EXPECT_TRUE(c().Headwind_check[0]->isChecked());
+    type(kQPower, "40");
+    c().Power_Check[1]->click();  // Weaker
+    EXPECT_EQ(box(kQPower), " 25.0");
+    EXPECT_TRUE(c().Power_Check[1]->isChecked());
+    EXPECT_FALSE(c().Power_Check[0]->isChecked());
+    c().Flatness_check[1]->click();  // Uphill
+    EXPECT_EQ(box(kQGrade), "  1.0");
+    EXPECT_TRUE(c().Flatness_check[1]->isChecked());
+    EXPECT_FALSE(c().Flatness_check[0]->isChecked());
+}
+
+TEST_F(CalcWindowTest, GearScrollBars) {
+    type(kQDistance, "1");
+    EXPECT_EQ(c().T1_scroll->value(), 52);
+    c().T1_scroll->setValue(39);
+    EXPECT_EQ(c().T1_text->text(), "39");
+    EXPECT_EQ(box(kQGear), " 61.9");  // 39 / 17 x 27
+    EXPECT_EQ(box(kQSpeed), "16.45") << "a new gear moves only the cadence";
+}
+
+// The editor saves a new bike into the free slot; it is listed, selected and written at exit.
+TEST_F(CalcWindowTest, BikeEditorSavesIntoTheFreeSlot) {
+    const int before = session.settings.Bike_count;
+    QComboBox* list = c().Bike_name_list;
+    ASSERT_EQ(list->itemText(list->count() - 1), "Add/Modify Bike");
+    emit list->activated(list->count() - 1);
+    ASSERT_TRUE(c().Bike_defaults_frame->isVisible());
+    EXPECT_FALSE(c().Calculations_frame->isVisible());
+    QComboBox* names = c().Bike_name;
+    emit names->activated(names->count() - 1);  // the free slot
+    EXPECT_EQ(names->currentText(), "add new bike");
+    names->setEditText("Tourer");
+    c().Bike_weight_text2->setText("125");
+    c().T1_cluster->setEditText("26,36,46");
+    c().Save_button->click();
+    EXPECT_FALSE(c().Bike_defaults_frame->isVisible());
+    EXPECT_TRUE(c().Calculations_frame->isVisible());
+    const int slot = before + 1;
+    EXPECT_EQ(session.settings.Bike_count, slot);
+    EXPECT_EQ(session.Settings_Changed, 1);
+    EXPECT_EQ(session.settings.Bikes[static_cast<size_t>(slot)].Bike_weight, 125.0f);
+    EXPECT_EQ(list->currentIndex(), slot);
+    EXPECT_TRUE(list->currentText().endsWith("= Tourer"));
+    EXPECT_EQ(box(kQBikeWeight), " 125.");
+    EXPECT_EQ(c().GL[3]->text(), "26");
+    EXPECT_EQ(c().GL[4]->text(), "46");
+    EXPECT_EQ(c().T1_scroll->value(), session.calc->gears.t1.value);
+    EXPECT_EQ(names->itemText(names->count() - 1), "add new bike");
+}
+
+}  // namespace

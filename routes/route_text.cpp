@@ -69,6 +69,10 @@ std::variant<Route, RouteTextProblem> ParseRouteText(const std::string& pasted) 
     long count = 0;
     if (auto what = ReadNumberLine(text.substr(numberStart, numberEnd - numberStart), route, count))
         return RouteTextProblem{"The number line of " + *what};
+    // A line break inside the number (a title line ended by two carriage returns, say) would break the
+    // text it is exported to.
+    if (HasControlCharacter(route.Number))
+        return RouteTextProblem{"The route number holds a control character."};
 
     size_t pos = numberEnd + 2;
     while (route.Npts() < count) {

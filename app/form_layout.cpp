@@ -54,9 +54,14 @@ void placeRoutesFrame(std::vector<PlacedControl>& out, const LayoutState& m, con
     out.push_back({"Routes_Text", c.at(1, rowTop(3), inner, kBoxHeight)});
 }
 
+// Height of the prediction panel: its caption and seven rows.
+double predictionsHeight(const Cell& c) {
+    return (kFrameTitle + 7 * kRow + 0.5) * c.ch;
+}
+
 void placePredictions(std::vector<PlacedControl>& out, const LayoutState& m, const Cell& c, double top,
                       double bottom) {
-    const double height = std::min((kFrameTitle + 7 * kRow + 0.5) * c.ch, bottom - top);
+    const double height = std::min(predictionsHeight(c), bottom - top);
     out.push_back({"Predictions_frame", {m.Panel_Left, top, m.Panel_Width, std::max(0.0, height)}});
     out.push_back({"Miles_text", c.at(1, rowTop(0), 8, kBoxHeight)});
     out.push_back({"Miles_label", c.at(9.5, rowTop(0), 6, kBoxHeight)});
@@ -117,10 +122,13 @@ std::optional<FormLayout> ComputeFormLayout(const FormLayoutInput& in) {
     placeLabelFrame(out, m, W);
     placeButtons(out, m);
 
-    // The panel below the top line: turn listing down to the split, then the lower lists.
-    out.push_back({"T_list", {m.Panel_Left, m.Button_Height, m.Panel_Width, m.Split - m.Button_Height}});
+    // The panel below the top line: turn listing down to the split, then the lower lists. The prediction
+    // panel starts at the split, or higher where the space below it cannot hold all its rows (large
+    // characters on a laptop screen); the turn listing then ends where it starts.
+    const double predictionsTop = std::max<double>(m.Button_Height, std::min<double>(m.Split, H - predictionsHeight(cell)));
+    out.push_back({"T_list", {m.Panel_Left, m.Button_Height, m.Panel_Width, predictionsTop - m.Button_Height}});
     out.push_back({"R_list", {m.Panel_Left, m.Split, m.Panel_Width, H - m.Split}});
-    placePredictions(out, m, cell, m.Split, H);
+    placePredictions(out, m, cell, predictionsTop, H);
     placeRoutesFrame(out, m, cell, m.Button_Height);
     const TwipsRect routes = *layout.Find("Routes_frame");
     out.push_back(

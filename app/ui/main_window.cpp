@@ -12,6 +12,9 @@
 #include <cmath>
 
 #include "app/ui/main_colours.h"
+#include <QFrame>
+#include <QGroupBox>
+
 #include "common/platform_api.h"
 #include "common/session.h"
 #include "platform/char_measure.h"
@@ -26,6 +29,10 @@ RW_form::RW_form(Session& session, Platform& platform, Printers& printers, QWidg
     PaintBackground(inner_, kLightGreen);
     setCentralWidget(inner_);
     c = BuildMainControls(inner_);
+    // The panel's frames paint their own green, so the background picture never shows through them.
+    for (QWidget* frame : std::initializer_list<QWidget*>{c.Routes_frame, c.Sort_by_frame, c.Routes_Filter_frame,
+                                                          c.Predictions_frame})
+        PaintBackground(frame, kLightGreen);
     menus = BuildMainMenus(menuBar());
     big_ = new BigWindow(this);
     inner_->installEventFilter(this);

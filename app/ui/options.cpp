@@ -23,7 +23,10 @@
 // One option at a time: a menu command starts its option only when none runs.
 void RW_form::startOption(const std::function<void()>& hook) {
     if (session_.Opt != kOptNone || !hook) return;
+    // The picture belongs to the idle window; an option's controls stand where it was.
+    c.Background->hide();
     hook();
+    if (session_.Opt == kOptNone && backgroundShowable()) c.Background->show();
 }
 
 // The route options keep the menus disabled until End.
@@ -73,7 +76,9 @@ void RW_form::resetAfterEnd() {
     const LayoutState& m = session_.layout;
     const double tpp = TwipsPerPixel();
     const double innerHeight = inner_->height() * tpp;
-    c.T_list->resize(c.T_list->width(), static_cast<int>(std::lround((0.667 * innerHeight - 2 * m.Char_Height) / tpp)));
+    // Down to the split, but never over the prediction panel where the layout had to raise it.
+    const int listHeight = static_cast<int>(std::lround((0.667 * innerHeight - 2 * m.Char_Height) / tpp));
+    c.T_list->resize(c.T_list->width(), std::min(listHeight, c.T_list->height()));
 
     c.Label1->setText("Select an option - ");
     c.Label2->clear();

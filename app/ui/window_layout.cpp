@@ -97,4 +97,5 @@ void RW_form::Form_size() {
     for (const PlacedControl& p : layout->controls)
         if (QWidget* w = inner_->findChild<QWidget*>(QString::fromStdString(p.name)))
             w->setGeometry(ToPixels(p.rect));
+    if (hooks.Layout_Changed) hooks.Layout_Changed();
 }

@@ -24,6 +24,10 @@ struct OptionHooks {
     // Option 9 with ride log `index` (1-based; the last item starts a new ride log).
     std::function<void(int index)> RideLog;
 
+    // After the window was laid out again (a resize, another character size): the running option
+    // redraws what its pictures showed.
+    std::function<void()> Layout_Changed;
+
     // Start-up: the windows loaded hidden beside the Big window (the calculations window is loaded with
     // Opt = 12), and the map data when Settings.Topomaps is 1.
     std::function<void()> Load_Hard_Form;

@@ -8,6 +8,7 @@
 #include "common/road_model.h"
 #include "common/route_model.h"
 #include "common/settings.h"
+#include "common/sheet_state.h"
 #include "common/track.h"
 #include "common/view_state.h"
 
@@ -27,6 +28,7 @@ struct Session {
     TrackState track;
     ViewState views;  // scalings and view settings of the plan and profile pictures
     LayoutState layout;
+    SheetState sheets;  // listing files chosen in the route sheet window
 
     // The running option and its step. Only window code (ui/) changes them; the numbers are those of
     // the option's step enum (option_steps.h).

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets in build-fuzz/ and runs each for a fixed time:
 #   scripts/fuzz.sh [--no-build] [SECONDS_PER_TARGET] [TARGET...]
-# Targets: settings roads_a roads_b start routes route_text (default: all), 600 s each by default.
+# Targets: settings roads_a roads_b start routes route_text listing (default: all), 600 s each by default.
 # First replays the saved reproducers in fuzz/regressions/TARGET/, then fuzzes from the seeds (test
 # fixtures, example data and fuzz/seeds/) and the corpus kept in build-fuzz/corpus/TARGET/. New
 # crashes, timeouts, sanitizer reports and round-trip differences land in build-fuzz/findings/TARGET/.
@@ -11,7 +11,7 @@
 set -uo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${RW_FUZZ_DIR:-$top/build-fuzz}
-all_targets=(settings roads_a roads_b start routes route_text)
+all_targets=(settings roads_a roads_b start routes route_text listing)
 
 do_build=1
 if [ "${1:-}" = "--no-build" ]; then do_build=0; shift; fi
@@ -27,7 +27,7 @@ done
 # on sizes no reader path needs.
 max_len() {
   case $1 in
-    settings | start | route_text) echo 4096 ;;
+    settings | start | route_text | listing) echo 4096 ;;
     *) echo 8192 ;;
   esac
 }
@@ -36,6 +36,7 @@ dict() {
     settings) echo settings ;;
     roads_a | roads_b | start) echo roads ;;
     routes | route_text) echo routes ;;
+    listing) echo listing ;;
   esac
 }
 
@@ -60,6 +61,7 @@ seed_files() {
     start) find "$d" "$e" -name 'START.LIB' -o -name 'bad_start_*.LIB' ;;
     routes) find "$d" "$e" -name 'ROUTES3.LIB' -o -name 'ROUTES3.golden' ;;
     route_text) ;;
+    listing) find "$d/sheets" -name '*.txt' ;;
   esac
 }
 

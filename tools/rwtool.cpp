@@ -75,6 +75,8 @@ const CommandEntry kCommands[] = {
     {"import", CmdImport},
     {"picture", CmdPicture},
     {"gpx", CmdGpx},
+    {"listing", CmdListing},
+    {"sheet", CmdSheet},
 };
 
 int run(int argc, char** argv) {

@@ -26,3 +26,5 @@ int CmdExport(const ToolArgs& args);
 int CmdImport(const ToolArgs& args);
 int CmdPicture(const ToolArgs& args);
 int CmdGpx(const ToolArgs& args);
+int CmdListing(const ToolArgs& args);
+int CmdSheet(const ToolArgs& args);

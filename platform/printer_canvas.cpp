@@ -81,11 +81,12 @@ void PrinterCanvas::NewPage() {
     ResetCurrent();
 }
 
-void PrinterCanvas::EndDoc() {
-    if (ended_) return;
-    Painter();
+bool PrinterCanvas::EndDoc() {
+    if (ended_) return ok_;
+    ok_ = Painter().isActive();
     FlushPending();
     EndPainter();
     EndShadow();
     ended_ = true;
+    return ok_;
 }

@@ -18,8 +18,9 @@ class PrinterCanvas : public PainterCanvas {
 
     // Ends the page and starts the next one, blank, with the current point at the scale's top-left.
     void NewPage();
-    // Ends the document; nothing more can be drawn.
-    void EndDoc();
+    // Ends the document; nothing more can be drawn. False when the printer never took the document
+    // (its output could not be opened).
+    bool EndDoc();
 
     void SetScaleMode(ScaleMode mode) override;
     void FloodFill(int px, int py, Rgb boundary) override;
@@ -33,4 +34,5 @@ class PrinterCanvas : public PainterCanvas {
     QImage shadow_;
     std::unique_ptr<QPainter> shadowPainter_;
     bool ended_ = false;
+    bool ok_ = false;
 };

@@ -1,5 +1,7 @@
 #include "sheets/listing_file.h"
 
+#include <filesystem>
+
 #include "common/ffix.h"
 #include "common/numtext.h"
 #include "common/textfile.h"
@@ -106,5 +108,8 @@ bool WriteListingFile(const Session& session, const std::string& title, const st
     const auto& routes = session.routes;
     const std::string number =
         route >= 1 && route <= routes.Route_Count() ? routes.At(route).Number : std::string(6, ' ');
+    // The listing folder is made on first use.
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
     return WriteFileAtomic(path, ListingBytes(session.track, session.roads, number, title), error);
 }

@@ -2,10 +2,12 @@
 
 #include "app/ui/main_window.h"
 #include "routes/ui/routes_controllers.h"
+#include "sheets/ui/sheets_controller.h"
 #include "views/ui/views_controller.h"
 
 // Each part of the program adds one line here that attaches its controller to the window.
 void AttachControllers(RW_form& form) {
     AttachRoutesControllers(form);
     AttachViewsController(form);
+    AttachSheetsController(form, form.printers());
 }

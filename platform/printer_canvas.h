@@ -13,7 +13,9 @@ class QPrinter;
 // region there and paints it on the page as rectangles, its seed given in printer pixels.
 class PrinterCanvas : public PainterCanvas {
   public:
-    explicit PrinterCanvas(QPrinter& printer);
+    // Without `shadowed`, no shadow page is kept and FloodFill fills nothing: for drawings that never
+    // flood-fill (the route sheets fill polygons), which then print several times faster.
+    explicit PrinterCanvas(QPrinter& printer, bool shadowed = true);
     ~PrinterCanvas() override;
 
     // Ends the page and starts the next one, blank, with the current point at the scale's top-left.
@@ -35,4 +37,5 @@ class PrinterCanvas : public PainterCanvas {
     std::unique_ptr<QPainter> shadowPainter_;
     bool ended_ = false;
     bool ok_ = false;
+    bool shadowed_ = true;
 };

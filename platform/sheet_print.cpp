@@ -36,7 +36,7 @@ std::optional<std::string> PrintSheetOn(QPrinter& printer, Session& s, SheetKind
     if (s.track.Track_Npts < 3) return std::string("The route has too few points to print.");
     if (kind == SheetKind::ListProfile && !listing) return std::string("There is no listing to print.");
     printer.setPageOrientation(QPageLayout::Portrait);
-    PrinterCanvas canvas(printer);
+    PrinterCanvas canvas(printer, false);  // the sheets fill polygons, never flood-fill
     const PageStyle style = StyleFor(printer, s);
     if (kind == SheetKind::PlanProfile)
         Hard_Plan_Profile(canvas, s, style);
@@ -49,7 +49,7 @@ std::optional<std::string> PrintBigViewOn(QPrinter& printer, Session& s, int big
     if (s.track.Track_Npts < 3) return std::string("The route has too few points to print.");
     if (bigChartKind != 3 && bigChartKind != 4) return std::string("There is nothing to print.");
     printer.setPageOrientation(QPageLayout::Landscape);
-    PrinterCanvas canvas(printer);
+    PrinterCanvas canvas(printer, false);  // the sheets fill polygons, never flood-fill
     const PageStyle style = StyleFor(printer, s);
     if (bigChartKind == 3)
         Print_Plan(canvas, s, style);

@@ -13,7 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (text->lines.empty() || text->lines.size() > kMaxListingLines) std::abort();
     for (const std::string& line : text->lines)
-        if (line.size() > kMaxListingColumns || line.find_first_of("\r\n\t") != std::string::npos) std::abort();
+        if (line.size() > kMaxListingColumns || line.find_first_of("\r\n\t") != std::string::npos)
+            std::abort();
     const auto again = ParseListingText(JoinCrLf(text->lines), &error);
     if (!again || again->lines != text->lines) std::abort();
     return 0;

@@ -32,7 +32,8 @@ std::string TodayShort() {
     return QLocale().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
 }
 
-std::optional<std::string> PrintSheetOn(QPrinter& printer, Session& s, SheetKind kind, const ListingText* listing) {
+std::optional<std::string> PrintSheetOn(QPrinter& printer, Session& s, SheetKind kind,
+                                        const ListingText* listing) {
     if (s.track.Track_Npts < 3) return std::string("The route has too few points to print.");
     if (kind == SheetKind::ListProfile && !listing) return std::string("There is no listing to print.");
     printer.setPageOrientation(QPageLayout::Portrait);

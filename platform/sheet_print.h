@@ -22,7 +22,8 @@ std::string TodayShort();
 // Sets `printer` to portrait and prints the sheet, ending the document. The reason when nothing could
 // be printed: a track of fewer than 3 points, the listing sheet without a listing, or a printer that
 // did not take the document.
-std::optional<std::string> PrintSheetOn(QPrinter& printer, Session& s, SheetKind kind, const ListingText* listing);
+std::optional<std::string> PrintSheetOn(QPrinter& printer, Session& s, SheetKind kind,
+                                        const ListingText* listing);
 
 // Sets `printer` to landscape and prints the Big window's plan (kind 3) or profile (kind 4).
 std::optional<std::string> PrintBigViewOn(QPrinter& printer, Session& s, int bigChartKind);

@@ -41,8 +41,8 @@ double FitPlan(ViewState& v, HardRanges& r, const PageBox& box) {
 }
 
 // Distance from 0 to a whole number of intervals, elevation over three rounded steps and one below.
-void FitAxes(double& dmin, double& dmax, double& emin, double& emax, int maxTicks, ViewState& v, double& dstep,
-             double& estep) {
+void FitAxes(double& dmin, double& dmax, double& emin, double& emax, int maxTicks, ViewState& v,
+             double& dstep, double& estep) {
     dstep = HardDistanceStep(dmax, maxTicks);
     const int ticks = HardDistanceTicks(dmax, dstep, maxTicks);
     dmin = 0;

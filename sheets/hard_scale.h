@@ -13,9 +13,9 @@ struct HardRanges {
 };
 
 enum class HardMode {
-    Plan = 1,              // map X (growing to the left) across, map Y up, one unit of Y 1.25 times X
-    Profile = 2,           // distance across from 0 in 4..7 intervals, elevation up in 3 steps
-    VerticalProfile = 3,   // elevation across in 3 steps, distance down from 0 in 6..9 intervals
+    Plan = 1,             // map X (growing to the left) across, map Y up, one unit of Y 1.25 times X
+    Profile = 2,          // distance across from 0 in 4..7 intervals, elevation up in 3 steps
+    VerticalProfile = 3,  // elevation across in 3 steps, distance down from 0 in 6..9 intervals
 };
 
 // Sets the page transform (Hard_Xscale, Hard_Xoffset, Hard_Yscale, Hard_Yoffset) so that the ranges,

@@ -59,8 +59,8 @@ std::string ListingTurnLine(double go, double total, const std::string& turn, co
     return Field(go, "F4.1", 4) + Field(total, "F6.1", 6) + turn + PadRightUtf8(name, 25);
 }
 
-std::vector<std::string> ListingLines(const TrackState& track, const RoadDatabase& roads, const std::string& number,
-                                      const std::string& title) {
+std::vector<std::string> ListingLines(const TrackState& track, const RoadDatabase& roads,
+                                      const std::string& number, const std::string& title) {
     const int npts = TrackPointCount(track);
     const double length = npts > 0 ? track.P[static_cast<size_t>(npts)].Cum_Dist : 0;
     std::vector<std::string> lines{title,
@@ -68,7 +68,8 @@ std::vector<std::string> ListingLines(const TrackState& track, const RoadDatabas
                                        FormatPattern(track.Track_Climb, "####0.") + "feet of climbing",
                                    "", kListingColumns};
     int road = npts > 0 ? track.P[1].Road : 0;
-    lines.push_back("       START AT " + PadRightUtf8(EntryName(roads, npts > 0 ? EntryAt(roads, track, 1) : 0), 25));
+    lines.push_back("       START AT " +
+                    PadRightUtf8(EntryName(roads, npts > 0 ? EntryAt(roads, track, 1) : 0), 25));
     lines.push_back("       0.0      " + PadRightUtf8(EntryName(roads, road), 25));
     double last = 0;
     for (int i = 2; i <= npts - 1; ++i) {

@@ -16,8 +16,8 @@ inline const char* const kListingLegend = "R=Right, L=Left, X=Cross, U=Uturn, S=
 
 // The lines of the listing file of the traced route `track`: `title` is the title the main window
 // shows, `number` the route's six-character number. A track of two points or fewer lists no turns.
-std::vector<std::string> ListingLines(const TrackState& track, const RoadDatabase& roads, const std::string& number,
-                                      const std::string& title);
+std::vector<std::string> ListingLines(const TrackState& track, const RoadDatabase& roads,
+                                      const std::string& number, const std::string& title);
 
 // The file's bytes: the lines ended by CR LF.
 std::string ListingBytes(const TrackState& track, const RoadDatabase& roads, const std::string& number,

@@ -35,8 +35,8 @@ const char* const kKnownTurns[] = {"", "R", "L", "X", "U", "S", "END"};
 void CheckTurn(const std::string& line, size_t number, bool& sawEnd, std::vector<std::string>& notes) {
     if (line.size() < 11 || Trim(Columns(line, 1, 10)).empty()) return;
     const std::string total = Trim(Columns(line, 5, 10));
-    const bool decimal = total.find('.') != std::string::npos &&
-                         total.find_first_not_of("0123456789.") == std::string::npos;
+    const bool decimal =
+        total.find('.') != std::string::npos && total.find_first_not_of("0123456789.") == std::string::npos;
     if (!decimal) return;
     const std::string turn = Trim(Columns(line, 11, 16));
     if (turn == "END") sawEnd = true;
@@ -62,8 +62,9 @@ std::optional<ListingText> ParseListingText(const std::string& bytes, std::strin
         std::string line = Printable(raw);
         if (line.size() > kMaxListingColumns) {
             if (!cut)
-                out.notes.push_back("Line " + std::to_string(out.lines.size() + 1) + " and others longer than " +
-                                    std::to_string(kMaxListingColumns) + " characters are cut.");
+                out.notes.push_back("Line " + std::to_string(out.lines.size() + 1) +
+                                    " and others longer than " + std::to_string(kMaxListingColumns) +
+                                    " characters are cut.");
             cut = true;
             line = CutTo(line, kMaxListingColumns);
         }

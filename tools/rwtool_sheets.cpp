@@ -15,7 +15,8 @@
 namespace {
 
 void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& text) {
-    if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
 }
 
 // Fonts need a GUI application; without a display it draws off screen.
@@ -70,10 +71,11 @@ int CmdSheet(const ToolArgs& given) {
     if (type == "list") {
         std::string error;
         // Without --listing the sheet prints the listing "Edit File Now" would write.
-        listing = hasListing ? ReadListingFile(listingPath, &error)
-                             : ParseListingText(ListingBytes(s.track, s.roads, s.routes.At(s.track.Cur_Route).Number,
-                                                             ShownTitle(s)),
-                                                &error);
+        listing = hasListing
+                      ? ReadListingFile(listingPath, &error)
+                      : ParseListingText(ListingBytes(s.track, s.roads, s.routes.At(s.track.Cur_Route).Number,
+                                                      ShownTitle(s)),
+                                         &error);
         if (!listing) return Fail(error);
         for (const std::string& note : listing->notes) std::fprintf(stderr, "%s\n", note.c_str());
     }
@@ -83,8 +85,9 @@ int CmdSheet(const ToolArgs& given) {
     printer.setOutputFileName(QString::fromStdString(out));
     printer.setPageSize(QPageSize(QPageSize::Letter));
     printer.setDocName(QString::fromStdString(ShownTitle(s)));
-    const auto error = PrintSheetOn(printer, s, type == "plan" ? SheetKind::PlanProfile : SheetKind::ListProfile,
-                                    listing ? &*listing : nullptr);
+    const auto error =
+        PrintSheetOn(printer, s, type == "plan" ? SheetKind::PlanProfile : SheetKind::ListProfile,
+                     listing ? &*listing : nullptr);
     if (error) return Fail("Cannot print into " + out + ": " + *error);
     return 0;
 }

@@ -122,7 +122,8 @@ bool Print_Profile(Canvas& c, Session& s, const PageStyle& st) {
 
     Rotate_Text(c, st, 90, 8, st.bold);
     ForEachProfileName(s.track, s.roads, [&](int k, int entry) {
-        PrintAt(c, X(Pt(s.track, k).Cum_Dist), Y(Pt(s.track, k).Elev) + 0.15, TrimRight(EntryName(s.roads, entry)));
+        PrintAt(c, X(Pt(s.track, k).Cum_Dist), Y(Pt(s.track, k).Elev) + 0.15,
+                TrimRight(EntryName(s.roads, entry)));
     });
     SetPageFont(c, st, st.size, st.bold);
 
@@ -146,14 +147,16 @@ bool Print_Profile(Canvas& c, Session& s, const PageStyle& st) {
     c.SetForeColor(Palette(0));
     ForEachRoadChange(s.track, n, [&](int k, int count) {
         const double level = -0.9 + 0.1 * (count % 10);
-        const double px = X(Pt(s.track, k).Cum_Dist), py = Y(Pt(s.track, k).Elev > 0 ? Pt(s.track, k).Elev : 0);
+        const double px = X(Pt(s.track, k).Cum_Dist),
+                     py = Y(Pt(s.track, k).Elev > 0 ? Pt(s.track, k).Elev : 0);
         const double fy = Y(level * Emax / et);
         SetLineWidth(c, st, 1);
         c.Line(px, py, px, fy + hh);
         SetLineWidth(c, st, 5);
         c.LineTo(px + 2 * hw, fy + hh);
         c.LineTo(px + hw, fy + 0.5 * hh);
-        PrintAt(c, px + 2 * hw, fy, std::to_string(count) + "-" + TrimRight(EntryName(s.roads, Pt(s.track, k).Road)));
+        PrintAt(c, px + 2 * hw, fy,
+                std::to_string(count) + "-" + TrimRight(EntryName(s.roads, Pt(s.track, k).Road)));
     });
 
     c.SetForeColor(Palette(0));

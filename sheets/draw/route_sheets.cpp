@@ -12,9 +12,9 @@
 
 namespace {
 
-constexpr double kNameSize = 8;          // points: names over the profile and road flags
-constexpr double kPageRight = 8.0;       // text keeps left of this (Letter is 8.5 wide)
-constexpr double kLabelGap = 0.03;       // inches between an axis and its labels
+constexpr double kNameSize = 8;     // points: names over the profile and road flags
+constexpr double kPageRight = 8.0;  // text keeps left of this (Letter is 8.5 wide)
+constexpr double kLabelGap = 0.03;  // inches between an axis and its labels
 
 const TrackPoint& Pt(const TrackState& t, int k) {
     return t.P[static_cast<size_t>(k)];

@@ -17,7 +17,8 @@ int SheetPointCount(const TrackState& track) {
     return TrackPointCount(track);
 }
 
-bool FitSheetProfile(const TrackState& track, ViewState& v, const PageBox& box, bool vertical, SheetProfile& p) {
+bool FitSheetProfile(const TrackState& track, ViewState& v, const PageBox& box, bool vertical,
+                     SheetProfile& p) {
     const ProfileExtents ext = TrackProfileExtents(track, -1000);
     if (!ext.any) return false;
     HardRanges r = vertical ? HardRanges{ext.e.Ymin, 0, ext.e.Ymax, ext.e.Xmax}

@@ -24,7 +24,8 @@ struct SheetProfile {
 };
 
 // Scales `box` for the track's points with an elevation; false when none has one.
-bool FitSheetProfile(const TrackState& track, ViewState& v, const PageBox& box, bool vertical, SheetProfile& p);
+bool FitSheetProfile(const TrackState& track, ViewState& v, const PageBox& box, bool vertical,
+                     SheetProfile& p);
 
 // The area down to Base filled dark grey, then the line, 5 x Printer_Scale wide, through every point
 // with an elevation and down to Base at the last one.

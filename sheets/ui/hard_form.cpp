@@ -61,8 +61,8 @@ int ClampCopies(const std::string& text) {
 
 }  // namespace
 
-Hard_Form::Hard_Form(Session& session, Platform& platform, Printers& printers, std::function<std::string()> title,
-                     QWidget* parent)
+Hard_Form::Hard_Form(Session& session, Platform& platform, Printers& printers,
+                     std::function<std::string()> title, QWidget* parent)
     : QDialog(parent), session_(session), platform_(platform), printers_(printers), title_(std::move(title)) {
     setObjectName("Hard_Form");
     setWindowTitle("Plotting RouteSheet");
@@ -209,7 +209,8 @@ void Hard_Form::Edit_File_Now_Click() {
     if (name.empty()) return;
     if (List_Age_Option[0]->isChecked()) {
         std::string error;
-        if (!WriteListingFile(session_, title_ ? title_() : TrimRight(session_.track.Title_Text), name, &error)) {
+        if (!WriteListingFile(session_, title_ ? title_() : TrimRight(session_.track.Title_Text), name,
+                              &error)) {
             Report_Error(platform_.dialogs, "List_Edit_Button_Click", rw_errors::PathAccess(error));
             return;
         }
@@ -262,8 +263,8 @@ void Hard_Form::Make_Plot_Now_Click() {
     const int copies = ClampCopies(Copies_text->text().toStdString());
     Copies_text->setText(QString::fromStdString(Ffix(copies, "I2")));
     if (session_.track.Track_Npts < 3) {
-        platform_.dialogs.Message("The route has too few points to print.", MsgButtons::Ok, MsgIcon::Information,
-                                  kDefaultTitle);
+        platform_.dialogs.Message("The route has too few points to print.", MsgButtons::Ok,
+                                  MsgIcon::Information, kDefaultTitle);
     } else if (Hard_Type_Option[1]->isChecked()) {
         printListingSheet();
     } else {

@@ -26,8 +26,10 @@ std::string Name(const std::string& n) {
 // Two roads crossing at entry 33 on a plain route: Oak Road (21) onto Elm Road (22).
 Session TwoRoads() {
     Session s;
-    AddEntry(s, 21, "Oak Road", 1, {{31, 75.0f, 40.0f, 0, 100}, {0, 75.1f, 40.0f, 0, 0}, {22, 75.2f, 40.0f, 2, 150}});
-    AddEntry(s, 22, "Elm Road", 1, {{21, 75.2f, 40.0f, 0, 150}, {33, 75.2f, 40.1f, 1.5f, 180}, {0, 75.2f, 40.2f, 0, 0}});
+    AddEntry(s, 21, "Oak Road", 1,
+             {{31, 75.0f, 40.0f, 0, 100}, {0, 75.1f, 40.0f, 0, 0}, {22, 75.2f, 40.0f, 2, 150}});
+    AddEntry(s, 22, "Elm Road", 1,
+             {{21, 75.2f, 40.0f, 0, 150}, {33, 75.2f, 40.1f, 1.5f, 180}, {0, 75.2f, 40.2f, 0, 0}});
     AddEntry(s, 31, "Pine Road", 1, {});
     AddEntry(s, 33, "Ash Road", 1, {});
     AddPoint(s, 21, 1, 75.0f, 40.0f, 0, 100);
@@ -47,7 +49,8 @@ TEST(ListingFile, HeadLinesAndCrLf) {
     const std::string bytes = ListingBytes(s.track, s.roads, "TST001", "Oak and Elm");
     EXPECT_EQ(bytes.substr(0, bytes.find("       0.0")),
               "Oak and Elm\r\nTST001, 4.0 miles, 80.feet of climbing\r\n\r\n GO  TOTAL TURN ROAD NAME\r\n"
-              "       START AT " + Name("Pine Road") + "\r\n");
+              "       START AT " +
+                  Name("Pine Road") + "\r\n");
     EXPECT_NE(bytes.find("       0.0      " + Name("Oak Road") + "\r\n"), std::string::npos);
     EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
 }
@@ -59,14 +62,16 @@ TEST(ListingFile, TurnRules) {
         std::vector<std::string> want;
     };
     std::vector<Case> cases;
-    cases.push_back({"a road change and the end", TwoRoads(),
+    cases.push_back({"a road change and the end",
+                     TwoRoads(),
                      {" 2.0   2.0   R  " + Name("Elm Road"), " 1.5   3.5  END " + Name("Ash Road")}});
     {
         // A landmark that is an entry of the route: the walk stays on the same road point, giving "S".
         Session s = views_fixture::HillySession();
         s.track.P[6] = s.track.P[5];  // Hill Road point 2 (Old Mill) twice
         s.track.P[6].Cum_Dist = 3.2f;
-        cases.push_back({"landmark with a stay", std::move(s),
+        cases.push_back({"landmark with a stay",
+                         std::move(s),
                          {" 2.0   2.0   R  " + Name("Hill Road"), " 1.2   3.2   X  " + Name("Old Mill"),
                           " 0.0   3.2   S  " + Name("Hill Road"), " 1.3   4.5  END " + Name("Hill Road")}});
     }
@@ -74,14 +79,16 @@ TEST(ListingFile, TurnRules) {
         // Ids 2..10 mark surveyed points: never a named place, even though those entries are unused.
         Session s = TwoRoads();
         s.roads.Road[21].Point(2).Id = 5;
-        cases.push_back({"surveyed point", std::move(s),
+        cases.push_back({"surveyed point",
+                         std::move(s),
                          {" 2.0   2.0   R  " + Name("Elm Road"), " 1.5   3.5  END " + Name("Ash Road")}});
     }
     {
         // A leg longer than "F4.1" holds keeps its number rather than losing the column.
         Session s = TwoRoads();
         for (int k = 4; k <= 6; ++k) s.track.P[static_cast<size_t>(k)].Cum_Dist += 120;
-        cases.push_back({"long leg", std::move(s),
+        cases.push_back({"long leg",
+                         std::move(s),
                          {"122.0 122.0   R  " + Name("Elm Road"), " 1.5 123.5  END " + Name("Ash Road")}});
     }
     for (Case& c : cases) {
@@ -127,12 +134,17 @@ TEST(ListingRead, PrintsWhatItCanAndSaysWhatIsWrong) {
         {"as written", good, true, 10, ""},
         {"line feeds only", "Title\nLine 2\n\n GO\n 1.0   1.0  END Somewhere\n", true, 5, ""},
         {"missing END", noEnd, true, 7, "no END line"},
-        {"unknown turn", good.substr(0, good.find(" 2.0   2.0   R")) + " 2.0   2.0   Q  Elm\r\n" +
-                             good.substr(good.find(" 1.5   3.5  END")),
+        {"unknown turn",
+         good.substr(0, good.find(" 2.0   2.0   R")) + " 2.0   2.0   Q  Elm\r\n" +
+             good.substr(good.find(" 1.5   3.5  END")),
          true, 10, "Line 7 has an unknown turn \"Q\""},
         {"long line", good + std::string(5000, 'x') + "\r\n", true, 11, "longer than 80"},
         {"tabs", "T\tab\r\n\r\n\r\n GO\r\n 1.0   1.0  END Here\r\n", true, 5, ""},
-        {"binary", std::string("\x7f" "ELF\0\0\0\1\2\3", 10), false, 0, "is not a text file"},
+        {"binary",
+         std::string("\x7f"
+                     "ELF\0\0\0\1\2\3",
+                     10),
+         false, 0, "is not a text file"},
         {"control bytes", std::string(200, '\x01') + "text", false, 0, "is not a text file"},
         {"empty", "", false, 0, "is empty"},
         {"blank lines", "\r\n   \r\n\n", false, 0, "is empty"},

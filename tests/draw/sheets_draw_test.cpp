@@ -74,13 +74,15 @@ TEST(HardScale, ProfileAxesRoundAsRidersRead) {
         SCOPED_TRACE(k.name);
         ViewState v;
         const bool vertical = k.mode == HardMode::VerticalProfile;
-        HardRanges r = vertical ? HardRanges{k.emin, 0, k.emax, k.dmax} : HardRanges{0, k.emin, k.dmax, k.emax};
+        HardRanges r =
+            vertical ? HardRanges{k.emin, 0, k.emax, k.dmax} : HardRanges{0, k.emin, k.dmax, k.emax};
         const PageBox box = vertical ? kListProfileBox : kSheetProfileBox;
         const double step = Get_Hardscale(v, r, box, k.mode);
         EXPECT_DOUBLE_EQ(step, vertical ? k.dstep : k.estep);
         EXPECT_EQ(v.Dist_Ticks, k.ticks);
         EXPECT_EQ(v.Elev_Ticks, 3);
-        const double d = vertical ? r.ymax : r.xmax, lo = vertical ? r.xmin : r.ymin, hi = vertical ? r.xmax : r.ymax;
+        const double d = vertical ? r.ymax : r.xmax, lo = vertical ? r.xmin : r.ymin,
+                     hi = vertical ? r.xmax : r.ymax;
         EXPECT_DOUBLE_EQ(d, k.ticks * k.dstep);
         EXPECT_DOUBLE_EQ(lo, k.floor);
         EXPECT_DOUBLE_EQ(hi, k.top);
@@ -118,7 +120,7 @@ TEST(RouteSheets, PlanProfileGeometry) {
     RecordingCanvas c = Page();
     ASSERT_TRUE(Hard_Plan_Profile(c, s, Style()));
 
-    EXPECT_TRUE(Framed(c, kSheetPlanBox, 10));     // 5 x Printer_Scale
+    EXPECT_TRUE(Framed(c, kSheetPlanBox, 10));  // 5 x Printer_Scale
     EXPECT_TRUE(Framed(c, kSheetProfileBox, 10));
     const auto title = c.FindText("Hill loop");
     EXPECT_DOUBLE_EQ(title.x1, 0.45);
@@ -138,13 +140,15 @@ TEST(RouteSheets, PlanProfileGeometry) {
 
     // Every line stays on the page, the roads (and the far road) inside the plan box or out of it.
     for (const RecordedOp& op : c.Of(OpKind::Line)) {
-        EXPECT_TRUE(Within(op.x1, 0, 8.5) && Within(op.y1, 0, 11) && Within(op.x2, 0, 8.5) && Within(op.y2, 0, 11));
+        EXPECT_TRUE(Within(op.x1, 0, 8.5) && Within(op.y1, 0, 11) && Within(op.x2, 0, 8.5) &&
+                    Within(op.y2, 0, 11));
         if (op.width == 2 && op.y1 > kSheetPlanBox.y0 && op.y2 > kSheetPlanBox.y0) {
             EXPECT_TRUE(LineInBox(op, kSheetPlanBox));
         }
     }
     // Texts start on the page.
-    for (const RecordedOp& op : c.Texts()) EXPECT_TRUE(Within(op.x1, 0, 8.5) && Within(op.y1, 0, 11)) << op.text;
+    for (const RecordedOp& op : c.Texts())
+        EXPECT_TRUE(Within(op.x1, 0, 8.5) && Within(op.y1, 0, 11)) << op.text;
     // Flags carry the road numbers and names.
     EXPECT_TRUE(c.HasText("0-Main Street"));
     EXPECT_TRUE(c.HasText("1-Hill Road"));
@@ -184,7 +188,8 @@ TEST(RouteSheets, ListingContinuesInTheNextColumnOrPage) {
         Session s = views_fixture::HillySession();
         ListingText listing;
         listing.lines = {"Title", "Figures"};
-        for (int i = 0; i < 80; ++i) listing.lines.push_back(ListingTurnLine(1, i, "   R  ", "Road " + std::to_string(i)));
+        for (int i = 0; i < 80; ++i)
+            listing.lines.push_back(ListingTurnLine(1, i, "   R  ", "Road " + std::to_string(i)));
         RecordingCanvas c = Page();
         c.charWidth = k.charWidth;
         int pages = 0;
@@ -197,7 +202,8 @@ TEST(RouteSheets, ListingContinuesInTheNextColumnOrPage) {
         EXPECT_DOUBLE_EQ(lines[0].x1, kListingLeft);
         EXPECT_DOUBLE_EQ(lines[0].y1, kListingTop);
         size_t first = 0;
-        while (first + 1 < lines.size() && lines[first + 1].x1 == lines[first].x1 && lines[first + 1].y1 < lines[first].y1)
+        while (first + 1 < lines.size() && lines[first + 1].x1 == lines[first].x1 &&
+               lines[first + 1].y1 < lines[first].y1)
             ++first;
         ASSERT_LT(first + 1, lines.size());
         EXPECT_GE(lines[first].y1 - lh, kListingBottom - 1e-9);  // nothing below the page's foot
@@ -237,8 +243,7 @@ TEST(PrintViews, LandscapeFramesAndOrientation) {
         EXPECT_EQ(s.printer.Print_Orientation, 2);
         EXPECT_TRUE(Framed(c, k.frame, 10));
         EXPECT_TRUE(c.HasText(k.view));
-        for (const RecordedOp& op : c.Of(OpKind::Line))
-            EXPECT_TRUE(LineInBox(op, {0, 0, 11, 8.5}));
+        for (const RecordedOp& op : c.Of(OpKind::Line)) EXPECT_TRUE(LineInBox(op, {0, 0, 11, 8.5}));
     }
 }
 

@@ -49,9 +49,7 @@ class SheetsWindowTest : public ViewsWindowTest {
     std::string number() const { return session.routes.At(session.track.Cur_Route).Number; }
     std::string listingPath() const { return home.str() + "LISTINGS/" + number() + ".txt"; }
     std::string title() const { return form->c.Title_box->text().toStdString(); }
-    void chooseListing() {
-        sheet().Hard_Type_Option[1]->click();
-    }
+    void chooseListing() { sheet().Hard_Type_Option[1]->click(); }
 };
 
 }  // namespace
@@ -168,7 +166,8 @@ TEST_F(SheetsWindowTest, BrowseCancelKeepsTheNameAndAChosenFileIsTested) {
     EXPECT_EQ(f.Listname_Text->text().toStdString(), home.file("mine.lis"));
     EXPECT_TRUE(f.List_Age_Option[1]->isChecked());
     EXPECT_TRUE(f.Hard_Plot_Button->isEnabled());
-    EXPECT_EQ(session.sheets.Listing_Name[static_cast<size_t>(session.track.Cur_Route)], home.file("mine.lis"));
+    EXPECT_EQ(session.sheets.Listing_Name[static_cast<size_t>(session.track.Cur_Route)],
+              home.file("mine.lis"));
 
     // An empty file counts as missing.
     home.write("empty.lis", "");

@@ -11,6 +11,7 @@
 #include "common/route_build_state.h"
 #include "common/route_model.h"
 #include "common/settings.h"
+#include "common/sheet_state.h"
 #include "common/track.h"
 #include "common/view_state.h"
 
@@ -35,6 +36,7 @@ struct Session {
     ViewState views;  // scalings and view settings of the plan and profile pictures
     LayoutState layout;
     RideLogState ridelog;  // the ride log whose window is open
+    SheetState sheets;  // listing files chosen in the route sheet window
 
     // The running option and its step. Only window code (ui/) changes them; the numbers are those of
     // the option's step enum (option_steps.h).

@@ -13,10 +13,13 @@ constexpr double kShadowDpi = 300;  // fine enough to find a fill's region, smal
 
 }  // namespace
 
-PrinterCanvas::PrinterCanvas(QPrinter& printer)
+PrinterCanvas::PrinterCanvas(QPrinter& printer, bool shadowed)
     : PainterCanvas(printer, printer.width(), printer.height(), printer.resolution(), false),
       printer_(printer),
-      shadowScale_(std::min(1.0, kShadowDpi / Dpi())) {
+      shadowScale_(std::min(1.0, kShadowDpi / Dpi())),
+      shadowed_(shadowed) {
+    SetScaleMode(ScaleMode::Inches);
+    if (!shadowed_) return;
     shadow_ = QImage(std::max(1, static_cast<int>(std::ceil(DeviceWidth() * shadowScale_))),
                      std::max(1, static_cast<int>(std::ceil(DeviceHeight() * shadowScale_))),
                      QImage::Format_RGB32);
@@ -25,7 +28,6 @@ PrinterCanvas::PrinterCanvas(QPrinter& printer)
     const int dpm = static_cast<int>(std::lround(Dpi() / 0.0254));
     shadow_.setDotsPerMeterX(dpm);
     shadow_.setDotsPerMeterY(dpm);
-    SetScaleMode(ScaleMode::Inches);
 }
 
 PrinterCanvas::~PrinterCanvas() {
@@ -38,6 +40,7 @@ void PrinterCanvas::SetScaleMode(ScaleMode mode) {
 }
 
 void PrinterCanvas::PaintAlso(const std::function<void(QPainter&)>& op) {
+    if (!shadowed_) return;
     if (!shadowPainter_) {
         shadowPainter_ = std::make_unique<QPainter>(&shadow_);
         shadowPainter_->setRenderHint(QPainter::Antialiasing, false);
@@ -54,7 +57,7 @@ void PrinterCanvas::EndShadow() {
 }
 
 void PrinterCanvas::FloodFill(int px, int py, Rgb boundary) {
-    if (ended_) return;
+    if (ended_ || !shadowed_) return;
     FlushPending();
     EndShadow();
     const Rgb fill = FillColour();
@@ -81,11 +84,12 @@ void PrinterCanvas::NewPage() {
     ResetCurrent();
 }
 
-void PrinterCanvas::EndDoc() {
-    if (ended_) return;
-    Painter();
+bool PrinterCanvas::EndDoc() {
+    if (ended_) return ok_;
+    ok_ = Painter().isActive();
     FlushPending();
     EndPainter();
     EndShadow();
     ended_ = true;
+    return ok_;
 }

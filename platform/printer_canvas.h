@@ -13,13 +13,16 @@ class QPrinter;
 // region there and paints it on the page as rectangles, its seed given in printer pixels.
 class PrinterCanvas : public PainterCanvas {
   public:
-    explicit PrinterCanvas(QPrinter& printer);
+    // Without `shadowed`, no shadow page is kept and FloodFill fills nothing: for drawings that never
+    // flood-fill (the route sheets fill polygons), which then print several times faster.
+    explicit PrinterCanvas(QPrinter& printer, bool shadowed = true);
     ~PrinterCanvas() override;
 
     // Ends the page and starts the next one, blank, with the current point at the scale's top-left.
     void NewPage();
-    // Ends the document; nothing more can be drawn.
-    void EndDoc();
+    // Ends the document; nothing more can be drawn. False when the printer never took the document
+    // (its output could not be opened).
+    bool EndDoc();
 
     void SetScaleMode(ScaleMode mode) override;
     void FloodFill(int px, int py, Rgb boundary) override;
@@ -33,4 +36,6 @@ class PrinterCanvas : public PainterCanvas {
     QImage shadow_;
     std::unique_ptr<QPainter> shadowPainter_;
     bool ended_ = false;
+    bool ok_ = false;
+    bool shadowed_ = true;
 };

@@ -6,6 +6,7 @@ packages=(
   qt6-base-dev libqt6printsupport6 qt6-qpa-plugins libgl-dev
   googletest libgtest-dev libbenchmark-dev libgif-dev
   fonts-liberation2 xvfb xauth imagemagick poppler-utils python3
+  cups printer-driver-cups-pdf
 )
 missing=()
 for p in "${packages[@]}"; do

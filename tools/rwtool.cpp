@@ -77,6 +77,8 @@ const CommandEntry kCommands[] = {
     {"gpx", CmdGpx},
     {"ridelog", CmdRideLog},
     {"calc", CmdCalc},
+    {"listing", CmdListing},
+    {"sheet", CmdSheet},
 };
 
 int run(int argc, char** argv) {

@@ -4,6 +4,7 @@
 #include "ridelog/ui/ridelog_controller.h"
 #include "calc/ui/calc_controller.h"
 #include "routes/ui/routes_controllers.h"
+#include "sheets/ui/sheets_controller.h"
 #include "views/ui/views_controller.h"
 
 // Each part of the program adds one line here that attaches its controller to the window.
@@ -12,4 +13,5 @@ void AttachControllers(RW_form& form) {
     AttachViewsController(form);
     AttachRideLogController(form);
     AttachCalcController(form);
+    AttachSheetsController(form, form.printers());
 }

@@ -1,0 +1,105 @@
+#include "sheets/draw/hard_page.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/colour.h"
+#include "views/draw/marks.h"
+
+namespace {
+
+// Cuts the segment a-b at the edges of the box, left, right, bottom, top; false when nothing is left.
+bool ClipSegment(CanvasPoint& a, CanvasPoint& b, const PageBox& box) {
+    const double left = std::min(box.x0, box.x1), right = std::max(box.x0, box.x1);
+    const double bottom = std::min(box.y0, box.y1), top = std::max(box.y0, box.y1);
+    auto inside = [&](const CanvasPoint& p) {
+        return p.x >= left && p.x <= right && p.y >= bottom && p.y <= top;
+    };
+    const bool ina = inside(a), inb = inside(b);
+    if (!ina && !inb) return false;
+    if (ina && inb) return true;
+    CanvasPoint& out = ina ? b : a;
+    const CanvasPoint& in = ina ? a : b;
+    auto cutX = [&](double x) {
+        if ((out.x < x) == (in.x < x) || out.x == in.x) return;
+        out.y = in.y + (out.y - in.y) * (x - in.x) / (out.x - in.x);
+        out.x = x;
+    };
+    auto cutY = [&](double y) {
+        if ((out.y < y) == (in.y < y) || out.y == in.y) return;
+        out.x = in.x + (out.x - in.x) * (y - in.y) / (out.y - in.y);
+        out.y = y;
+    };
+    cutX(left);
+    cutX(right);
+    cutY(bottom);
+    cutY(top);
+    return true;
+}
+
+}  // namespace
+
+PageStyle PageStyleOf(const Settings& settings, double printerScale, const std::string& date) {
+    PageStyle s;
+    s.font = settings.Font3_name;
+    s.size = settings.Font3_size > 0 && settings.Font3_size < 100 ? settings.Font3_size : 12;
+    s.bold = settings.P_bold != 0;
+    s.printerScale = printerScale > 0 ? printerScale : 1;
+    s.date = date;
+    return s;
+}
+
+void SetLineWidth(Canvas& c, const PageStyle& s, double k) {
+    c.SetDrawWidth(std::max(1, static_cast<int>(std::lround(k * s.printerScale))));
+}
+
+void SetPageFont(Canvas& c, const PageStyle& s, double size, bool bold) {
+    c.SetFont(s.font, size, bold, 0);
+}
+
+void Rotate_Text(Canvas& c, const PageStyle& s, double angle, double size, bool bold) {
+    c.SetFont(s.font, size, bold, angle);
+}
+
+void PrintAt(Canvas& c, double x, double y, const std::string& text) {
+    c.SetCurrent(x, y);
+    c.Print(text);
+}
+
+double FitFontSize(Canvas& c, const PageStyle& s, const std::string& text, double width, double size,
+                   double smallest, bool bold) {
+    for (;; size -= 1) {
+        SetPageFont(c, s, size, bold);
+        if (size <= smallest || c.TextWidth(text) <= width) return size;
+    }
+}
+
+void HardMarkX(Canvas& c, const PageStyle& s, double x, double y, int kind, int colour) {
+    const int width = c.DrawWidth();
+    SetLineWidth(c, s, 1);
+    // MarkX works on boxes whose y grows downwards; on a page it grows upwards, so the triangles turn
+    // over (kind 5 points up on paper).
+    MarkX(c, x, y, kind, colour, c.TextWidth("X"));
+    c.SetDrawWidth(width);
+}
+
+void DrawRoadsInBox(Canvas& c, const RoadDatabase& roads, const ViewState& v, const PageBox& box) {
+    for (int n : roads.Road_List) {
+        if (!roads.ValidEntry(n)) continue;
+        const RoadEntry& road = roads.Road[static_cast<size_t>(n)];
+        for (int k = 2; k <= road.Npts(); ++k) {
+            const Road_Point& p = road.Point(k - 1);
+            const Road_Point& q = road.Point(k);
+            CanvasPoint a{HardX(v, p.X), HardY(v, p.Y)}, b{HardX(v, q.X), HardY(v, q.Y)};
+            if (ClipSegment(a, b, box)) c.Line(a.x, a.y, b.x, b.y);
+        }
+    }
+}
+
+void FrameBox(Canvas& c, const PageBox& box) {
+    c.SetCurrent(box.x0, box.y0);
+    c.LineTo(box.x0, box.y1);
+    c.LineTo(box.x1, box.y1);
+    c.LineTo(box.x1, box.y0);
+    c.LineTo(box.x0, box.y0);
+}

@@ -1,0 +1,192 @@
+#include "sheets/draw/print_views.h"
+
+#include <cmath>
+
+#include "common/colour.h"
+#include "common/numtext.h"
+#include "sheets/draw/sheet_profile.h"
+#include "views/draw/plan_route.h"
+#include "views/number_pattern.h"
+#include "views/track_extents.h"
+
+namespace {
+
+constexpr double kPageRightMargin = 0.5;
+
+const TrackPoint& Pt(const TrackState& t, int k) {
+    return t.P[static_cast<size_t>(k)];
+}
+
+const std::string& EntryName(const RoadDatabase& roads, int n) {
+    static const std::string none;
+    return roads.ValidEntry(n) ? roads.Road[static_cast<size_t>(n)].Name : none;
+}
+
+std::string Plain(double v) {
+    return FormatPattern(v, v == std::floor(v) ? "0" : "0.0");
+}
+
+double PageW(const Canvas& c) {
+    return std::fabs(c.ScaleWidth());
+}
+double PageH(const Canvas& c) {
+    return std::fabs(c.ScaleHeight());
+}
+
+// Landscape, the header and the frame; the line width is 1 x Printer_Scale afterwards.
+void PageSetUp(Canvas& c, Session& s, const PageStyle& st, const PageBox& f, const char* view, double viewX) {
+    if (s.printer.Print_Orientation == 1) s.printer.Print_Orientation = 2;
+    c.SetForeColor(Palette(0));
+    const TrackState& t = s.track;
+    const std::string title = TrimRight(t.Title_Text);
+    FitFontSize(c, st, title, f.x1 - f.x0, st.size + 6, st.size, true);
+    PrintAt(c, f.x0, f.y1 + 0.6, title);
+    SetPageFont(c, st, st.size + 2, true);
+    PrintAt(c, f.x0, f.y1 + 0.25,
+            FormatPattern(Pt(t, t.Track_Count).Cum_Dist, "##0.0") + " miles, " +
+                FormatPattern(t.Track_Climb, "####0.") + " feet of climbing");
+    SetPageFont(c, st, st.size, st.bold);
+    PrintAt(c, f.x1 - 1.0, f.y1 + 0.15, st.date);
+    SetPageFont(c, st, st.size + 2, true);
+    PrintAt(c, f.x1 - viewX, f.y1 - 0.02, view);
+    SetPageFont(c, st, st.size * 2 / 3, st.bold);
+    PrintAt(c, f.x1 - 2.25, f.y0 - 0.05, kProductWebAddress);
+    SetLineWidth(c, st, 5);
+    FrameBox(c, f);
+    SetLineWidth(c, st, 1);
+}
+
+}  // namespace
+
+PageBox PrintPlanFrame(double W, double H) {
+    return {0.5, 0.5, W - kPageRightMargin, H - 0.7};
+}
+
+PageBox PrintProfileFrame(double W, double H) {
+    return {1.0, 0.7, W - kPageRightMargin, H - 0.7};
+}
+
+bool Print_Plan(Canvas& c, Session& s, const PageStyle& st) {
+    const int n = SheetPointCount(s.track);
+    if (n < 3) return false;
+    const PageBox f = PrintPlanFrame(PageW(c), PageH(c));
+    // The plan's extents fill the frame, X growing to the left as on the sheet.
+    const Extents e = TrackPlanExtents(s.track);
+    HardRanges r{e.Xmin, e.Ymin, e.Xmax, e.Ymax};
+    Get_Hardscale(s.views, r, f, HardMode::Plan);
+    PageSetUp(c, s, st, f, "Plan View", 1.1);
+    const ViewState& v = s.views;
+    SetPageFont(c, st, st.size * 2 / 3, st.bold);
+    for (int k = 1; k <= n; ++k) {
+        const Road_Point* rp = RoadPointBehind(s.roads, Pt(s.track, k));
+        if (!rp || rp->Id <= 10 || !IsNamedPlace(s.roads, rp->Id)) continue;
+        const double x = HardX(v, rp->X), y = HardY(v, rp->Y);
+        HardMarkX(c, st, x, y, 4, 0);
+        PrintAt(c, x - 0.5, y + 0.15, TrimRight(EntryName(s.roads, rp->Id)));
+    }
+    SetLineWidth(c, st, 2);
+    ForEachRoadChange(s.track, n, [&](int k, int count) {
+        const double x = HardX(v, Pt(s.track, k).X), y = HardY(v, Pt(s.track, k).Y);
+        HardMarkX(c, st, x, y, 5, 0);
+        PrintAt(c, x, y, Digits(count));
+    });
+    HardMarkX(c, st, HardX(v, Pt(s.track, n).X), HardY(v, Pt(s.track, n).Y), 6, 0);
+    c.SetForeColor(Palette(0));
+    DrawRoadsInBox(c, s.roads, v, f);
+    SetLineWidth(c, st, 5);
+    c.SetCurrent(HardX(v, Pt(s.track, 1).X), HardY(v, Pt(s.track, 1).Y));
+    for (int k = 2; k <= n; ++k) c.LineTo(HardX(v, Pt(s.track, k).X), HardY(v, Pt(s.track, k).Y));
+    return true;
+}
+
+bool Print_Profile(Canvas& c, Session& s, const PageStyle& st) {
+    const int n = SheetPointCount(s.track);
+    if (n < 3) return false;
+    const PageBox f = PrintProfileFrame(PageW(c), PageH(c));
+    // Distance 0 .. Dmax across and elevation -Emax/3 .. Emax up, both rounded to whole ticks so that
+    // the labels are round numbers: the profile's scaling with the elevation starting at 0.
+    double dmax = 0, emax = 0, dmin = 1e30;
+    for (int k = 1; k <= n; ++k) {
+        dmax = std::max<double>(dmax, Pt(s.track, k).Cum_Dist);
+        dmin = std::min<double>(dmin, Pt(s.track, k).Cum_Dist);
+        emax = std::max<double>(emax, Pt(s.track, k).Elev);
+    }
+    HardRanges r{0, 0, dmax, std::max(emax, 1.0)};
+    Get_Hardscale(s.views, r, f, HardMode::Profile);
+    const ViewState& v = s.views;
+    const int dt = v.Dist_Ticks, et = v.Elev_Ticks;
+    const double Dmax = r.xmax, Emax = r.ymax;
+    PageSetUp(c, s, st, f, "Profile View", 1.45);
+    auto X = [&](double d) { return HardX(v, d); };
+    auto Y = [&](double e) { return HardY(v, e); };
+
+    Rotate_Text(c, st, 90, 8, st.bold);
+    ForEachProfileName(s.track, s.roads, [&](int k, int entry) {
+        PrintAt(c, X(Pt(s.track, k).Cum_Dist), Y(Pt(s.track, k).Elev) + 0.15,
+                TrimRight(EntryName(s.roads, entry)));
+    });
+    SetPageFont(c, st, st.size, st.bold);
+
+    std::vector<CanvasPoint> area;
+    double first = -1, last = 0;
+    for (int k = 1; k <= n; ++k) {
+        if (!(Pt(s.track, k).Elev > 0)) continue;
+        if (first < 0) first = Pt(s.track, k).Cum_Dist;
+        last = Pt(s.track, k).Cum_Dist;
+        area.push_back({X(last), Y(Pt(s.track, k).Elev)});
+    }
+    if (!area.empty()) {
+        std::vector<CanvasPoint> poly = area;
+        poly.push_back({X(last), Y(0)});
+        poly.push_back({X(first), Y(0)});
+        c.Polygon(poly, Palette(8), true);
+    }
+
+    const double hw = c.TextWidth("X") / 2, hh = c.TextHeight("X") / 2;
+    SetPageFont(c, st, 8, st.bold);
+    c.SetForeColor(Palette(0));
+    ForEachRoadChange(s.track, n, [&](int k, int count) {
+        const double level = -0.9 + 0.1 * (count % 10);
+        const double px = X(Pt(s.track, k).Cum_Dist),
+                     py = Y(Pt(s.track, k).Elev > 0 ? Pt(s.track, k).Elev : 0);
+        const double fy = Y(level * Emax / et);
+        SetLineWidth(c, st, 1);
+        c.Line(px, py, px, fy + hh);
+        SetLineWidth(c, st, 5);
+        c.LineTo(px + 2 * hw, fy + hh);
+        c.LineTo(px + hw, fy + 0.5 * hh);
+        PrintAt(c, px + 2 * hw, fy,
+                std::to_string(count) + "-" + TrimRight(EntryName(s.roads, Pt(s.track, k).Road)));
+    });
+
+    c.SetForeColor(Palette(0));
+    SetLineWidth(c, st, 5);
+    if (!area.empty()) {
+        c.SetCurrent(area[0].x, area[0].y);
+        for (size_t i = 1; i < area.size(); ++i) c.LineTo(area[i].x, area[i].y);
+        c.LineTo(X(last), Y(0));
+    }
+    SetLineWidth(c, st, 1);
+    c.SetDrawStyle(DrawStyle::Dot);
+    for (int i = 1; i < dt; ++i) c.Line(X(i * Dmax / dt), Y(-Emax / et), X(i * Dmax / dt), Y(Emax));
+    for (int i = 0; i < et; ++i) c.Line(X(0), Y(i * Emax / et), X(Dmax), Y(i * Emax / et));
+    c.SetDrawStyle(DrawStyle::Solid);
+    SetLineWidth(c, st, 5);
+    c.Line(X(0), Y(0), X(Dmax), Y(0));
+    SetLineWidth(c, st, 3);
+
+    SetPageFont(c, st, st.size, st.bold);
+    const double w = c.TextWidth("X") / 2, h = c.TextHeight("X") / 2;
+    for (int i = 0; i <= dt; ++i) {
+        const std::string t = Plain(i * Dmax / dt);
+        PrintAt(c, X(i * Dmax / dt) - w * (static_cast<double>(t.size()) + 2), Y(-Emax / et), t);
+    }
+    // Elevation labels centred on their lines rather than hanging below them.
+    for (int i = 0; i <= et; ++i) {
+        const std::string t = Plain(i * Emax / et);
+        PrintAt(c, X(std::min(dmin, 0.0)) - w * (static_cast<double>(t.size()) + 5), Y(i * Emax / et) + h, t);
+    }
+    SetLineWidth(c, st, 5);
+    FrameBox(c, f);
+    return true;
+}

@@ -1,0 +1,102 @@
+#include "sheets/hard_scale.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "views/scaling.h"
+
+namespace {
+
+constexpr double kPlanAspect = 1.25;  // one unit of map Y drawn 1.25 times as long as one of X
+constexpr double kPlanWiden = 1.1;    // a margin of 0.05 of the range on each side
+constexpr int kElevTicks = 3;
+
+void SetTransform(ViewState& v, const HardRanges& r, const PageBox& box) {
+    v.Hard_Xscale = static_cast<float>((box.x1 - box.x0) / (r.xmax - r.xmin));
+    v.Hard_Xoffset = static_cast<float>(v.Hard_Xscale * r.xmin - box.x0);
+    v.Hard_Yscale = static_cast<float>((box.y1 - box.y0) / (r.ymax - r.ymin));
+    v.Hard_Yoffset = static_cast<float>(v.Hard_Yscale * r.ymin - box.y0);
+}
+
+double FitPlan(ViewState& v, HardRanges& r, const PageBox& box) {
+    const double W = box.x1 - box.x0, H = box.y1 - box.y0;
+    double rx = r.xmax - r.xmin, ry = r.ymax - r.ymin;
+    if (rx == 0 && ry == 0) return 0;
+    if (rx == 0) rx = kPlanAspect * (W / H) * ry;
+    if (ry == 0) ry = (H / W) * rx / kPlanAspect;
+    if (rx / ry / kPlanAspect > W / H)
+        ry = (H / W) * rx / kPlanAspect;
+    else
+        rx = (W / H) * kPlanAspect * ry;
+    rx *= kPlanWiden;
+    ry *= kPlanWiden;
+    const double cx = (r.xmin + r.xmax) / 2, cy = (r.ymin + r.ymax) / 2;
+    r = {cx - rx / 2, cy - ry / 2, cx + rx / 2, cy + ry / 2};
+    // Larger map X lies further left: the box's left edge takes the largest X.
+    v.Hard_Xscale = static_cast<float>(-W / rx);
+    v.Hard_Xoffset = static_cast<float>(v.Hard_Xscale * r.xmax - box.x0);
+    v.Hard_Yscale = static_cast<float>(H / ry);
+    v.Hard_Yoffset = static_cast<float>(v.Hard_Yscale * r.ymin - box.y0);
+    return 0;
+}
+
+// Distance from 0 to a whole number of intervals, elevation over three rounded steps and one below.
+void FitAxes(double& dmin, double& dmax, double& emin, double& emax, int maxTicks, ViewState& v,
+             double& dstep, double& estep) {
+    dstep = HardDistanceStep(dmax, maxTicks);
+    const int ticks = HardDistanceTicks(dmax, dstep, maxTicks);
+    dmin = 0;
+    dmax = ticks * dstep;
+    const ElevationAxis axis = HardElevationAxis(emin, emax);
+    estep = axis.step;
+    emin = axis.base - axis.step;
+    emax = axis.top;
+    v.Dist_Ticks = ticks;
+    v.Elev_Ticks = kElevTicks;
+}
+
+}  // namespace
+
+double HardDistanceStep(double dmax, int maxTicks) {
+    // The screen's table is made for 7 intervals; scaling the route to it keeps the same steps.
+    return DistanceInterval(std::max(0.0, dmax) * 7.0 / maxTicks);
+}
+
+int HardDistanceTicks(double dmax, double step, int maxTicks) {
+    const int fewest = maxTicks - 3;
+    const double needed = std::ceil(dmax / step - 1e-9);
+    return static_cast<int>(std::clamp(needed, static_cast<double>(fewest), static_cast<double>(maxTicks)));
+}
+
+ElevationAxis HardElevationAxis(double emin, double emax) {
+    ElevationAxis a;
+    a.step = RoundElevationStep((emax - emin) / kElevTicks);
+    // One step up does not always cover the top (399..849 ft: 150 -> 200 ends at 800): keep stepping.
+    for (int guard = 0; guard < 64; ++guard) {
+        a.base = a.step * std::floor(emin / a.step);
+        a.top = a.base + kElevTicks * a.step;
+        if (emax <= a.top) break;
+        a.step = NextElevationStep(a.step);
+    }
+    return a;
+}
+
+double Get_Hardscale(ViewState& v, HardRanges& r, const PageBox& box, HardMode mode) {
+    for (double d : {r.xmin, r.xmax, r.ymin, r.ymax, box.x0, box.x1, box.y0, box.y1})
+        if (!std::isfinite(d)) return 0;
+    if (box.x1 == box.x0 || box.y1 == box.y0) return 0;
+    double dstep = 0, estep = 0;
+    switch (mode) {
+        case HardMode::Plan:
+            return FitPlan(v, r, box);
+        case HardMode::Profile:
+            FitAxes(r.xmin, r.xmax, r.ymin, r.ymax, 7, v, dstep, estep);
+            SetTransform(v, r, box);
+            return estep;
+        case HardMode::VerticalProfile:
+            FitAxes(r.ymin, r.ymax, r.xmin, r.xmax, 9, v, dstep, estep);
+            SetTransform(v, r, box);
+            return dstep;
+    }
+    return 0;
+}

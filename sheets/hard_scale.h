@@ -1,0 +1,38 @@
+#pragma once
+#include "common/view_state.h"
+
+// A box on a printed page in inches (y up). In mode 3 y0 is the box's top: distance grows downwards.
+struct PageBox {
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
+// Value ranges handed to Get_Hardscale and widened by it: the horizontal value from xmin to xmax, the
+// vertical one from ymin to ymax.
+struct HardRanges {
+    double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
+};
+
+enum class HardMode {
+    Plan = 1,             // map X (growing to the left) across, map Y up, one unit of Y 1.25 times X
+    Profile = 2,          // distance across from 0 in 4..7 intervals, elevation up in 3 steps
+    VerticalProfile = 3,  // elevation across in 3 steps, distance down from 0 in 6..9 intervals
+};
+
+// Sets the page transform (Hard_Xscale, Hard_Xoffset, Hard_Yscale, Hard_Yoffset) so that the ranges,
+// widened as the mode rounds them, fill `box`; the profile modes also set Dist_Ticks and Elev_Ticks.
+// Returns the elevation step (mode 2), the distance step (mode 3) or 0 (mode 1); also 0, leaving the
+// transform as it was, when the ranges are not finite or both plan ranges are 0.
+double Get_Hardscale(ViewState& v, HardRanges& r, const PageBox& box, HardMode mode);
+
+// The distance interval of a profile axis for a route of `dmax` miles when at most `maxTicks`
+// intervals may cover it (7 across the page, 9 down it), and the number of intervals used (4..7 or
+// 6..9).
+double HardDistanceStep(double dmax, int maxTicks);
+int HardDistanceTicks(double dmax, double step, int maxTicks);
+
+// Elevation axis in three steps over [emin, emax]: the step, the base (a whole number of steps) and
+// top = base + 3 steps, at least as high as emax.
+struct ElevationAxis {
+    double step = 100, base = 0, top = 300;
+};
+ElevationAxis HardElevationAxis(double emin, double emax);

@@ -1,0 +1,86 @@
+// Printing a route sheet to a real CUPS queue (cups-pdf), as a rider prints to an installed printer.
+// tests/cups/cups_print.sh starts a private scheduler with such a queue and runs this test with
+// RW_CUPS_QUEUE and RW_CUPS_PDF_DIR set; without them the test is skipped.
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QPrinter>
+#include <QProcess>
+#include <QThread>
+#include <chrono>
+#include <filesystem>
+
+#include "common/numtext.h"
+#include "common/session.h"
+#include "common/textfile.h"
+#include "fake_platform.h"
+#include "platform/printers.h"
+#include "platform/sheet_print.h"
+#include "roads/densify.h"
+#include "roads/road_files.h"
+#include "routes/routes_file.h"
+#include "routes/tracing.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The PDF files in `dir` written after `since`.
+std::vector<fs::path> NewPdfs(const fs::path& dir, fs::file_time_type since) {
+    std::vector<fs::path> out;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(dir, ec))
+        if (e.path().extension() == ".pdf" && e.last_write_time(ec) >= since) out.push_back(e.path());
+    return out;
+}
+
+std::string PdfText(const fs::path& path) {
+    QProcess p;
+    p.start("pdftotext", {QString::fromStdString(path.string()), "-"});
+    if (!p.waitForFinished(20000)) return "";
+    return p.readAllStandardOutput().toStdString();
+}
+
+}  // namespace
+
+TEST(CupsPrinting, RouteSheetReachesTheCupsPdfQueue) {
+    const char* queue = std::getenv("RW_CUPS_QUEUE");
+    const char* pdfDir = std::getenv("RW_CUPS_PDF_DIR");
+    if (!queue || !pdfDir) GTEST_SKIP() << "no CUPS queue given: ctest -R cups_print starts one";
+
+    const std::string dir = std::string(RW_EXAMPLE_DATA) + "/";
+    Session s;
+    ASSERT_FALSE(ReadRoadFiles(dir + "ROADS3a.LIB", dir + "ROADS3b.LIB", s.roads));
+    DensifyAllRoads(s.roads);
+    const auto lines = ReadTextLines(dir + "ROUTES3.LIB");
+    ASSERT_TRUE(lines);
+    s.routes.Routes = ParseRoutesLines(*lines).routes;
+    ASSERT_FALSE(s.routes.Routes.empty());
+    ASSERT_TRUE(TraceStoredRoute(s.roads, s.routes, s.track, 1).traced);
+    const std::string title = TrimRight(s.track.Title_Text);
+
+    FakePlatform fake;
+    Printers printers(s, fake.dialogs);
+    ASSERT_TRUE(printers.Probe());
+    ASSERT_TRUE(printers.Select(queue)) << "the queue " << queue << " is not among the installed printers";
+    const auto since = fs::file_time_type::clock::now() - std::chrono::seconds(2);
+    auto job = printers.Begin(title, QPageLayout::Portrait);
+    ASSERT_TRUE(job);
+    EXPECT_TRUE(job->pdfPath.empty());  // a real printer, not the built-in PDF file
+    const auto error = PrintSheetOn(*job->printer, s, SheetKind::PlanProfile, nullptr);
+    ASSERT_FALSE(error) << *error;
+    printers.Finish(*job);
+    EXPECT_TRUE(fake.dialogs.messages.empty());
+
+    // cups-pdf writes the file when the scheduler has run the job: wait for it, a minute at most.
+    QElapsedTimer waited;
+    waited.start();
+    std::vector<fs::path> pdfs;
+    while ((pdfs = NewPdfs(pdfDir, since)).empty() && waited.elapsed() < 60000) QThread::msleep(200);
+    ASSERT_EQ(pdfs.size(), 1u) << "no PDF from cups-pdf in " << pdfDir;
+    std::string text;
+    while ((text = PdfText(pdfs[0])).find(title) == std::string::npos && waited.elapsed() < 60000)
+        QThread::msleep(200);  // the file may still be being written
+    EXPECT_NE(text.find(title), std::string::npos) << text;
+    EXPECT_NE(text.find("Profile View"), std::string::npos);
+}

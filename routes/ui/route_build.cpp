@@ -544,6 +544,22 @@ void RouteBuild::showSavedRoute(int routeIndex) {
     c.Label2->setText("Plot, Print, End, or select another route.");
 }
 
+void RouteBuild::Relayout() {
+    Session& s = host_.session();
+    MainControls& c = host_.Controls();
+    s.building.Highlight_Line = 0;  // the highlight is drawn afresh at the next move
+    highlightedRoad_ = 0;
+    if (s.At(CreateStep::PickArea) || s.At(CreateStep::PickStartRoad)) {
+        planFull();
+        DrawOnPlan(*c.Plan, s, [&s](Canvas& canvas, const DrawBox& box) { DrawBuildNetwork(canvas, box, s, false); });
+    } else if (s.At(CreateStep::PickStartCrossing) || s.At(CreateStep::PickNextCrossing) ||
+               s.At(CreateStep::SaveDialog)) {
+        planSplit();
+        if (s.building.Work_Count() >= 2) redrawViews();
+        else DrawOnPlan(*c.Plan, s, [&s](Canvas& canvas, const DrawBox& box) { DrawBuildNetwork(canvas, box, s, true); });
+    }
+}
+
 // --- hints and keys -------------------------------------------------------------------------------
 
 bool RouteBuild::hint(QObject* watched) {

@@ -26,6 +26,8 @@ class RouteBuild : public QObject {
     void CrossroadPicked(int line);  // a click (or a keyboard selection) on a T_list line
     void Undo();
     void Reverse();
+    // The window was laid out again: the plan takes the size its step gives it and is drawn again.
+    void Relayout();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

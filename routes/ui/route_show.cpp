@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -52,6 +53,11 @@ RouteShow::RouteShow(OptionHost& host, RouteListPanel& list, PredictionPanel& pr
     connect(c.T_list, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { tListClicked(host_.Controls().T_list->row(item)); });
     connect(c.Select_button, &QPushButton::clicked, this, &RouteShow::selectClicked);
+    // A line chosen with the arrow keys is chosen as a click chooses it.
+    connect(c.Route_list, &QListWidget::currentRowChanged, this,
+            [this](int row) { keyboardSelection(host_.Controls().Route_list, row); });
+    connect(c.T_list, &QListWidget::currentRowChanged, this,
+            [this](int row) { keyboardSelection(host_.Controls().T_list, row); });
     for (QWidget* w : std::initializer_list<QWidget*>{c.Route_list, c.T_list, c.Title_box})
         w->installEventFilter(this);
 }
@@ -169,9 +175,41 @@ bool RouteShow::titleKey(int key) {
     return key != Qt::Key_Tab;  // Tab still moves on to the next control
 }
 
+void RouteShow::keyboardSelection(QObject* list, int row) {
+    if (!movedByKey_ || row < 0) return;
+    // Modifying hands the route to the builder at once: there the arrow keys only move, Enter chooses.
+    if (list == host_.Controls().Route_list && list_.state().Modify_Flag == 1) return;
+    if (list == host_.Controls().Route_list) routeListClicked();
+    else tListClicked(row);
+}
+
+namespace {
+
+bool isNavigationKey(int key) {
+    switch (key) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
 bool RouteShow::eventFilter(QObject* watched, QEvent* event) {
     MainControls& c = host_.Controls();
     const Session& s = host_.session();
+    // The list moves its current row while it handles the key, right after this filter lets it pass.
+    if ((watched == c.Route_list || watched == c.T_list) && event->type() == QEvent::KeyPress &&
+        isNavigationKey(static_cast<QKeyEvent*>(event)->key())) {
+        movedByKey_ = true;
+        QTimer::singleShot(0, this, [this] { movedByKey_ = false; });
+    }
     if (watched == c.Title_box && event->type() == QEvent::KeyPress)
         return titleKey(static_cast<QKeyEvent*>(event)->key());
     // Typing that was not stored gives way to the stored title.

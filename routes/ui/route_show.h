@@ -28,6 +28,9 @@ class RouteShow : public QObject {
     void selectClicked();
     void tListClicked(int row);
     bool titleKey(int key);
+    void keyboardSelection(QObject* list, int row);
+
+    bool movedByKey_ = false;  // the list's current row is moving under a navigation key
 
     OptionHost& host_;
     RouteListPanel& list_;

@@ -14,6 +14,7 @@
 #include "routes/ui/route_build.h"
 #include "routes/ui/route_list_panel.h"
 #include "routes/ui/route_show.h"
+#include "views/ui/route_views.h"
 
 RoutesControllers::RoutesControllers(OptionHost& host) : QObject(host.HostWindow()), host_(host) {
     predictions = new PredictionPanel(host);
@@ -38,6 +39,14 @@ RoutesControllers::RoutesControllers(OptionHost& host) : QObject(host.HostWindow
     };
     hooks.Import_a_Route = [this] { importRoute(); };
     hooks.Reload_Routes_File = [this] { reloadRoutes(); };
+    hooks.Layout_Changed = [this] { relayout(); };
+}
+
+// A resize or another character size leaves the pictures' images stale: what they showed is drawn again.
+void RoutesControllers::relayout() {
+    const Session& s = host_.session();
+    if (s.Opt == kOptCreate) build->Relayout();
+    else if (s.Opt == kOptShow && host_.Controls().T_list->isVisible()) Draw_Route_Views(host_);
 }
 
 void RoutesControllers::importRoute() {

@@ -26,6 +26,7 @@ class RoutesControllers : public QObject {
   private:
     void importRoute();
     void reloadRoutes();
+    void relayout();
 
     OptionHost& host_;
 };

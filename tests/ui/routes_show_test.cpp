@@ -1,6 +1,8 @@
 // Showing a stored route: the turn listing, title, views and prediction panel; title editing, Select
 // and picks in the listing.
+#include <QApplication>
 #include <QGroupBox>
+#include <QImage>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -132,6 +134,45 @@ TEST_F(RouteShowTest, APickInTheListingPredictsUpToThatLine) {
     // A head line is no pick.
     clickRow(c().T_list, 2);
     EXPECT_EQ(text(c().Miles_text), " 13.54");
+}
+
+TEST_F(RouteShowTest, ArrowKeysChooseLinesAsClicksDo) {
+    ASSERT_TRUE(showExisting());
+    c().Route_list->setFocus();
+    QTest::keyClick(c().Route_list, Qt::Key_Down);  // from the header down to the first route: shown
+    ASSERT_TRUE(c().T_list->isVisible());
+    EXPECT_EQ(lines(c().T_list)[0], "Route number OKC011");
+    // In the listing the arrow keys predict up to the line reached.
+    clickRow(c().T_list, 5);
+    const std::string atFive = text(c().Miles_text);
+    QTest::keyClick(c().T_list, Qt::Key_Down);
+    EXPECT_NE(text(c().Miles_text), atFive);
+    EXPECT_EQ(text(c().Miles_text), lines(c().T_list)[6].substr(0, 6));
+}
+
+// Shrinking and restoring the window, or another character size, draws the shown route again.
+TEST_F(RouteShowTest, ALayoutChangeRedrawsThePictures) {
+    showRoute("SKG032");
+    auto blackPixels = [this] {
+        const QImage& image = c().Plan->image();
+        int n = 0;
+        for (int y = 0; y < image.height(); y += 2)
+            for (int x = 0; x < image.width(); x += 2) n += (image.pixel(x, y) & 0xFFFFFF) == 0;
+        return n;
+    };
+    ASSERT_GT(blackPixels(), 0);
+    const QSize size = form->size();
+    form->resize(size.width() - 300, size.height() - 200);
+    QApplication::processEvents();
+    EXPECT_GT(blackPixels(), 0);
+    EXPECT_EQ(c().Plan->image().size(), c().Plan->size());
+    form->resize(size);
+    QApplication::processEvents();
+    EXPECT_GT(blackPixels(), 0);
+    EXPECT_EQ(c().Plan->image().size(), c().Plan->size());
+    form->Character_size_Click(2);
+    EXPECT_GT(blackPixels(), 0);
+    EXPECT_EQ(c().Plan->image().size(), c().Plan->size());
 }
 
 TEST_F(RouteShowTest, SelectGoesBackToTheListWithTheRouteSelected) {

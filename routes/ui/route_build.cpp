@@ -122,8 +122,15 @@ void RouteBuild::showPopUp(QPoint at, const QString& text) {
     c.PopUp->raise();
 }
 
+// The title box ends where the buttons begin, so none of it shows between them.
+void RouteBuild::fitTitleBox() {
+    MainControls& c = host_.Controls();
+    c.Title_box->resize(std::max(0, c.Select_button->x()), c.Title_box->height());
+}
+
 void RouteBuild::planFull() {
     MainControls& c = host_.Controls();
+    fitTitleBox();
     const int top = c.Title_box->height();
     c.Plan->setGeometry(0, top, host_.inner()->width(), std::max(1, host_.inner()->height() - top));
     FitPictureToBox(*c.Plan);
@@ -131,6 +138,7 @@ void RouteBuild::planFull() {
 
 void RouteBuild::planSplit() {
     MainControls& c = host_.Controls();
+    fitTitleBox();
     const double tpp = host_.TwipsPerPixel();
     const LayoutState& m = host_.session().layout;
     const int top = c.Title_box->height();

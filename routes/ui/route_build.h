@@ -38,6 +38,7 @@ class RouteBuild : public QObject {
     };
     Twips twips(QPoint at) const;
     void showPopUp(QPoint at, const QString& text);
+    void fitTitleBox();
     void planFull();
     void planSplit();
 

@@ -11,6 +11,7 @@
 #include "calc/calc_state.h"
 #include "calc/ui/calc_window.h"
 #include "common/file_read.h"
+#include "common/path_resolve.h"
 #include "main_window_fixture.h"
 #include "platform/picture_box.h"
 #include "views/ui/big_window.h"
@@ -137,5 +138,42 @@ TEST_F(CalcChartsTest, PlotPrintsTheBigChartIntoThePdfPrinter) {
          {"Speed vs Cadence and Gears", "routewright.example.org", "39 X 26", "52 X 22", "(mph)"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
 }
+
+struct PlotCase {
+    const char* name;
+    MsgAnswer answer;
+    const char* page;  // the PDF's page size; empty when nothing is printed
+};
+
+class PlotThisWindow : public CalcChartsTest, public ::testing::WithParamInterface<PlotCase> {};
+
+TEST_P(PlotThisWindow, AsksForLandscapeThenPrintsTheWindow) {
+    const PlotCase& k = GetParam();
+    ASSERT_EQ(session.printer.Print_Orientation, 1);
+    fake.dialogs.answers = {k.answer};
+    c().Menu_Plot_This_Window->trigger();
+    ASSERT_GE(fake.dialogs.messages.size(), 1u);
+    const RecordedMessage& ask = fake.dialogs.messages[0];
+    EXPECT_EQ(ask.text, "Your printer is set to Portrait mode.\nSwitch to Landscape Mode before plotting ?");
+    EXPECT_EQ(ask.buttons, MsgButtons::YesNoCancel);
+    EXPECT_EQ(ask.icon, MsgIcon::Information);
+    const std::string pdf = session.ListingPath("Routewright_Calculations.pdf");
+    if (std::string(k.page).empty()) {
+        EXPECT_EQ(fake.dialogs.messages.size(), 1u);
+        EXPECT_FALSE(FileExists(pdf));
+        return;
+    }
+    ASSERT_EQ(fake.dialogs.messages.size(), 2u);
+    EXPECT_EQ(fake.dialogs.messages[1].text, "The printout was written to\n" + pdf);
+    const std::string info = Output("pdfinfo '" + pdf + "'");
+    EXPECT_NE(info.find(k.page), std::string::npos) << info;
+    EXPECT_EQ(session.printer.Print_Orientation, k.answer == MsgAnswer::Yes ? 2 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, PlotThisWindow,
+                         ::testing::Values(PlotCase{"Cancel", MsgAnswer::Cancel, ""},
+                                           PlotCase{"No", MsgAnswer::No, "612 x 792 pts"},
+                                           PlotCase{"Yes", MsgAnswer::Yes, "792 x 612 pts"}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace

@@ -82,7 +82,7 @@ std::optional<CalcFailure> SelectBike(CalcState& c, const Settings& s, int index
     }
     c.Cur_Bike = index;
     c.gears = g;
-    c.Chart2_Valid = false;
+    c.Chart1_Valid = c.Chart2_Valid = false;  // the bike's weight moves the curves, its gears the lines
     if (index == 0) {
         c.friction.bike = kBikeRoad;
     } else {

@@ -12,6 +12,6 @@ void AttachControllers(RW_form& form) {
     AttachRoutesControllers(form);
     AttachViewsController(form);
     AttachRideLogController(form);
-    AttachCalcController(form);
+    AttachCalcController(form, form.printers());
     AttachSheetsController(form, form.printers());
 }

@@ -18,6 +18,7 @@
 #include "calc/ui/calc_window.h"
 #include "common/error_report.h"
 #include "common/ffix.h"
+#include "common/numtext.h"
 #include "common/platform_api.h"
 #include "common/session.h"
 #include "common/ui/option_host.h"
@@ -56,10 +57,14 @@ void Check(std::array<QRadioButton*, N>& options, int choice) {
 
 }  // namespace
 
-CalcForm::CalcForm(OptionHost& host)
-    : QObject(host.HostWindow()), host_(host), window_(new CalcWindow(host.HostWindow())) {
+CalcForm::CalcForm(OptionHost& host, Printers& printers)
+    : QObject(host.HostWindow()),
+      host_(host),
+      printers_(printers),
+      window_(new CalcWindow(host.HostWindow())) {
     connectControls();
     connectEditor();
+    connectCharts();
 }
 
 Session& CalcForm::s() {
@@ -141,12 +146,13 @@ void CalcForm::Calculations(int k) {
         setStep(static_cast<int>(CalcStep::Showing));
         showSigns();
         showGears();
+        LoadCharts();
         showValues();
-        if (k != kQGear) state().Chart2_Valid = false;
         setStep(static_cast<int>(CalcStep::Waiting));
         return;
     }
     if (step() == static_cast<int>(CalcStep::Showing)) {
+        LoadCharts();
         showValues();
         return;
     }
@@ -157,6 +163,7 @@ void CalcForm::Calculations(int k) {
     showFriction();
     showGears();
     showSigns();
+    LoadCharts();
     showValues();
     showCalculator(true);
     setStep(static_cast<int>(CalcStep::Waiting));
@@ -188,7 +195,9 @@ void CalcForm::Gears() {
     st.gears.t1.value = c().T1_scroll->value();
     st.gears.t2.value =
         st.gears.t2.min - (c().T2_scroll->value() - std::min(st.gears.t2.min, st.gears.t2.max));
+    const std::string wheel = st.diameterText;
     st.diameterText = c().D_text->text().toStdString();
+    if (Val(st.diameterText) != Val(wheel)) st.Chart2_Valid = false;  // the gear lines move with the wheel
     if (auto f = ApplyGears(st)) {
         report(f->procedure, f->error.number, f->error.text);
         return;

@@ -7,6 +7,7 @@
 
 class CalcWindow;
 class OptionHost;
+class Printers;
 class QLineEdit;
 struct CalcControls;
 struct Session;
@@ -15,7 +16,7 @@ struct Session;
 // state in step, and uses the running option's step as its own state while it is shown.
 class CalcForm : public QObject {
   public:
-    explicit CalcForm(OptionHost& host);
+    CalcForm(OptionHost& host, Printers& printers);
 
     // Once, at the program's start-up (the main window holds the option at 12 meanwhile).
     void Load();
@@ -37,6 +38,14 @@ class CalcForm : public QObject {
     void SaveBike();
     void CancelBike();
     void CharacterSize(int size);
+    // Redraws both small charts (the marker only where a chart's flag allows) while the option runs.
+    void LoadCharts();
+    // Chart 1 or 2 large in the Big window.
+    void BigChart(int chart);
+    // The Big window's Plot button for a calculation chart.
+    void PrintChart();
+    // "Plot this Window": the window's picture on the chosen printer.
+    void PlotThisWindow();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -48,6 +57,7 @@ class CalcForm : public QObject {
     void setStep(int step);
     void connectControls();
     void connectEditor();
+    void connectCharts();
     void onOption();
     void onCheck(int group, int index);
     void onScroll();
@@ -64,6 +74,7 @@ class CalcForm : public QObject {
     void report(const std::string& procedure, int number, const std::string& text);
 
     OptionHost& host_;
+    Printers& printers_;
     CalcWindow* window_;    // owned by the main window, as this form is
     double w_ = 0, h_ = 0;  // character cell in pixels
     float size1_ = 0, size2_ = 0;

@@ -50,6 +50,7 @@ void CalcForm::BikeSelected(int index) {
     showGears();
     c().box[kQGear]->setText(Q(st.gearText));
     showSigns();
+    LoadCharts();
     showValues();
     setStep(static_cast<int>(CalcStep::Waiting));
 }

@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -126,8 +127,11 @@ void CalcForm::layOut() {
     // The screen's top left corner and its full size.
     if (QScreen* screen = window_->screen()) window_->setGeometry(screen->availableGeometry());
     window_->ensurePolished();
-    const QSize inner =
-        window_->centralWidget()->size().isEmpty() ? window_->size() : window_->centralWidget()->size();
+    // A window that was never shown has not placed its central widget yet: the inner area is the
+    // window below its menu bar.
+    QSize inner = window_->size();
+    inner.rheight() -= window_->menuBar()->sizeHint().height();
     LayOutCalcWindow(c(), w_, h_, inner);
     state().Chart1_Valid = state().Chart2_Valid = false;
+    LoadCharts();
 }

@@ -1,0 +1,223 @@
+#include "calc/draw/big_charts.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "common/ffix.h"
+#include "common/numtext.h"
+#include "sheets/draw/hard_page.h"
+
+namespace {
+
+constexpr Rgb kBlack{0, 0, 0};
+constexpr double kMargin = 0.2;
+
+// Speeds of the x grid: dotted lines, solid lines and labels.
+constexpr int kDottedSpeeds[] = {3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14,
+                                 15, 16, 17, 18, 19, 20, 25, 30, 35, 40, 45};
+constexpr int kSolidSpeeds[] = {5, 10, 15, 20, 30, 40};
+constexpr int kLabelledSpeeds[] = {3, 4, 5, 6, 7, 8, 9, 10, 15, 20, 30, 40, 50};
+
+struct Frame {
+    ChartRange r;
+    double cw = 0, ch = 0;  // "X" in the label font, chart units
+    double yPerX = 1;       // chart y units per x unit of the same length on the device
+};
+
+// A grid label: the whole number, without the point a fixed-point field would write after it.
+std::string WholeLabel(int value) {
+    return Digits(value);
+}
+
+bool Contains(const int* first, const int* last, int v) {
+    return std::find(first, last, v) != last;
+}
+
+void GridLine(Canvas& c, const BigChartStyle& s, bool solid, double x1, double y1, double x2, double y2) {
+    c.SetDrawStyle(solid ? DrawStyle::Solid : DrawStyle::Dot);
+    c.SetDrawWidth(s.gridWidth);
+    c.Line(x1, y1, x2, y2);
+    c.SetDrawStyle(DrawStyle::Solid);
+}
+
+void SpeedGrid(Canvas& c, const BigChartStyle& s, const Frame& f) {
+    for (int v : kDottedSpeeds) {
+        const bool solid = Contains(std::begin(kSolidSpeeds), std::end(kSolidSpeeds), v);
+        GridLine(c, s, solid, ChartX(v), f.r.ymin, ChartX(v), f.r.ymax);
+    }
+    for (int v : kLabelledSpeeds) {
+        const std::string label = WholeLabel(v);
+        ChartText(c, ChartX(v) - c.TextWidth(label) / 2, f.r.ymin - f.ch / 2, label);
+    }
+    const std::string title = "Speed  (mph)";
+    ChartText(c, (f.r.xmin + f.r.xmax - c.TextWidth(title)) / 2, f.r.ymin - 2 * f.ch, title);
+}
+
+// Dotted lines every `dotted`, solid and labelled every `solid`.
+void LevelGrid(Canvas& c, const BigChartStyle& s, const Frame& f, int dotted, int solid) {
+    const int low = static_cast<int>(f.r.ymin), high = static_cast<int>(f.r.ymax);
+    for (int y = low; y <= high; y += dotted) {
+        const bool isSolid = (y - low) % solid == 0;
+        GridLine(c, s, isSolid, f.r.xmin, y, f.r.xmax, y);
+        if (!isSolid) continue;
+        const std::string label = WholeLabel(y);
+        ChartText(c, f.r.xmin - c.TextWidth(label + " "), y + f.ch / 2, label);
+    }
+}
+
+void Titles(Canvas& c, const BigChartStyle& s, const Frame& f, const std::string& title,
+            const std::string& yTitle) {
+    UseFont(c, s.title);
+    ChartText(c, f.r.xmin, f.r.ymax + 1.5 * c.TextHeight("X"), title);
+    UseFont(c, s.axisTitle);
+    const double length = c.TextWidth(yTitle) * f.yPerX;
+    ChartFont turned = s.axisTitle;
+    turned.angle = 90;
+    UseFont(c, turned);
+    ChartText(c, f.r.xmin - 6 * f.cw, (f.r.ymin + f.r.ymax - length) / 2, yTitle);
+    UseFont(c, s.labels);
+}
+
+void FrameLines(Canvas& c, const BigChartStyle& s, const ChartRange& r) {
+    c.SetDrawWidth(s.frameWidth);
+    c.SetDrawStyle(DrawStyle::Solid);
+    ChartPolyline(c,
+                  {{r.xmin, r.ymin}, {r.xmax, r.ymin}, {r.xmax, r.ymax}, {r.xmin, r.ymax}, {r.xmin, r.ymin}});
+}
+
+void WebAddress(Canvas& c, const BigChartStyle& s) {
+    if (s.webAddress.empty()) return;
+    UseFont(c, s.web);
+    const double right = c.ScaleLeft() + c.ScaleWidth();
+    ChartText(c, right - c.TextWidth(s.webAddress) - c.TextWidth("X"), c.ScaleTop() - c.TextHeight("X") / 2,
+              s.webAddress);
+    UseFont(c, s.labels);
+}
+
+void Curves(Canvas& c, const BigChartStyle& s, const Frame& f, const CalcValues& v) {
+    c.SetDrawWidth(s.curveWidth);
+    for (size_t i = 0; i < kChartPowers.size(); ++i) {
+        const int power = kChartPowers[i];
+        for (const ChartLine& piece : ClipToRange(PowerCurve(v, power), f.r)) ChartPolyline(c, piece);
+        const int grade = 5 + static_cast<int>(i);
+        std::string label = Digits(power);
+        if (i + 1 == kChartPowers.size()) label += " Power  (lb/miles/hour)";
+        const double x = std::max(f.r.xmin, ChartX(CurveSpeed(v, grade, power)));
+        ChartText(c, x + f.cw / 2, grade + f.ch, label);
+    }
+}
+
+// Tooth labels end just left of where their gear enters the band; one that would cover a label
+// already printed moves down a line at a time, as gears of nearly the same size enter close together.
+class ToothLabels {
+  public:
+    ToothLabels(Canvas& c, double ch) : c_(c), ch_(ch) {}
+    void Print(const GearLine& g, ChartPoint at, bool chainringFirst) {
+        std::string label = Digits(g.rear);
+        if (chainringFirst) label = Digits(g.front) + " X " + label;
+        const double width = c_.TextWidth(label);
+        const double x = at.x - c_.TextWidth(label + " ");
+        double top = at.y + ch_ / 2;
+        for (int tries = 0; tries < 4 && Covers(x, x + width, top); ++tries) top -= ch_;
+        placed_.push_back({x, x + width, top});
+        ChartText(c_, x, top, label);
+    }
+
+  private:
+    struct Placed {
+        double left, right, top;
+    };
+    bool Covers(double left, double right, double top) const {
+        for (const Placed& p : placed_)
+            if (left < p.right && p.left < right && std::fabs(top - p.top) < ch_) return true;
+        return false;
+    }
+    Canvas& c_;
+    double ch_;
+    std::vector<Placed> placed_;
+};
+
+void Gears(Canvas& c, const BigChartStyle& s, const Frame& f, const CalcState& st) {
+    c.SetDrawWidth(s.curveWidth);
+    ToothLabels labels(c, f.ch);
+    int chainring = 0;
+    bool chainringLabel = false;  // the chainring's teeth still wait for its first drawn gear
+    for (const GearLine& g : GearLines(st.gears, Val(st.diameterText), 3)) {
+        c.SetForeColor(s.chainrings[static_cast<size_t>(std::min(g.chainring, 3) - 1)]);
+        if (g.chainring != chainring) chainringLabel = true;
+        chainring = g.chainring;
+        bool labelled = false;
+        for (const ChartLine& piece : g.pieces) {
+            for (const ChartLine& part : ClipToRange(piece, f.r)) {
+                ChartPolyline(c, part);
+                if (labelled) continue;
+                labels.Print(g, part.front(), chainringLabel);
+                labelled = true;
+                chainringLabel = false;
+            }
+        }
+    }
+    c.SetForeColor(kBlack);
+}
+
+}  // namespace
+
+BigChartStyle ScreenChartStyle(const Settings& s, double size1, double size2) {
+    BigChartStyle style;
+    style.title = {s.Font1_name, 1.5 * size1, false, 0};
+    style.labels = {s.Font2_name, size2, false, 0};
+    style.axisTitle = {"Arial", 10, true, 0};
+    style.chainrings = {Palette(9), kBlack, Palette(13)};
+    return style;
+}
+
+BigChartStyle PrintedChartStyle(const Settings& s, double printerScale) {
+    BigChartStyle style;
+    const bool bold = s.P_bold != 0;
+    const double size = s.Font3_size;
+    const auto width = [printerScale](double k) {
+        return std::max(1, static_cast<int>(std::lround(k * printerScale)));
+    };
+    style.title = {s.Font3_name, size + 6, true, 0};
+    style.labels = {s.Font3_name, size, bold, 0};
+    style.axisTitle = style.labels;
+    style.gridWidth = width(1);
+    style.frameWidth = width(3);
+    style.curveWidth = width(5);
+    style.chainrings = {kBlack, Palette(8), kBlack};
+    style.webAddress = kProductWebAddress;
+    style.web = {s.Font3_name, size * 2 / 3, bold, 0};
+    return style;
+}
+
+void DrawBigChart(Canvas& c, int chart, const CalcState& st, const BigChartStyle& style) {
+    if (chart == 2 && !st.gears.storedBike) return;
+    const double width0 = c.ScaleWidth(), height0 = std::fabs(c.ScaleHeight());
+    Frame f;
+    f.r = chart == 1 ? SpeedGradeRange() : SpeedCadenceRange();
+    SetChartScale(c, f.r, kMargin);
+    f.yPerX = (std::fabs(c.ScaleHeight()) / height0) / (c.ScaleWidth() / width0);
+    c.SetForeColor(kBlack);
+    c.Cls();
+    UseFont(c, style.labels);
+    f.cw = c.TextWidth("X");
+    f.ch = c.TextHeight("X");
+    WebAddress(c, style);
+    if (chart == 1) {
+        Titles(c, style, f, kSpeedGradeTitle, "Grade  (%)");
+        LevelGrid(c, style, f, 1, 5);
+    } else {
+        Titles(c, style, f, kSpeedCadenceTitle, "Cadence  (rpm)");
+        LevelGrid(c, style, f, 2, 10);
+    }
+    SpeedGrid(c, style, f);
+    FrameLines(c, style, f.r);
+    if (chart == 1)
+        Curves(c, style, f, st.v);
+    else
+        Gears(c, style, f, st);
+    c.SetDrawWidth(style.curveWidth);  // the current point stands out among the curves
+    const double y = chart == 1 ? st.v[kQGrade] : st.v[kQCadence];
+    ChartCross(c, ChartX(std::max(1.0f, st.v[kQSpeed])), y, Palette(12));
+}

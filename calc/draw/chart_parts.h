@@ -1,0 +1,36 @@
+#pragma once
+#include <string>
+
+#include "calc/calc_charts.h"
+#include "common/canvas.h"
+
+// What the calculation charts, small and large, draw alike.
+
+struct ChartFont {
+    std::string family = "Arial";
+    double size = 8.25;  // points
+    bool bold = false;
+    double angle = 0;  // degrees, counter-clockwise
+};
+void UseFont(Canvas& c, const ChartFont& f);
+
+// The chart's data range over the whole canvas, with `margin` of each range on every side; y grows
+// upwards.
+void SetChartScale(Canvas& c, const ChartRange& r, double margin);
+
+// A cross at (x, y): its horizontal arm one width of "X" to either side, its vertical arm half a text
+// line up and down, in the current font.
+void ChartCross(Canvas& c, double x, double y, Rgb colour);
+
+// A line through the points, solid or dotted, in the current colour and width.
+void ChartPolyline(Canvas& c, const ChartLine& line);
+
+// `text` with its top-left corner at (x, y).
+void ChartText(Canvas& c, double x, double y, const std::string& text);
+
+// The speeds with grid lines on the small charts, and those labelled.
+inline constexpr int kSmallSpeedLines[] = {4, 5, 6, 7, 8, 9, 10, 15, 20, 30, 40};
+inline constexpr int kSmallSpeedLabels[] = {4, 6, 8, 10, 20, 30};
+
+inline const char* const kSpeedGradeTitle = "Speed vs Grade & Power";
+inline const char* const kSpeedCadenceTitle = "Speed vs Cadence and Gears";

@@ -1,0 +1,90 @@
+#include "calc/draw/small_charts.h"
+
+#include <cmath>
+
+#include "common/numtext.h"
+
+namespace {
+
+constexpr Rgb kBlack{0, 0, 0};
+constexpr int kMarkColour = 12;  // light red
+
+void SpeedGrid(Canvas& c, const ChartRange& r) {
+    c.SetDrawStyle(DrawStyle::Dot);
+    for (int v : kSmallSpeedLines) c.Line(ChartX(v), r.ymin, ChartX(v), r.ymax);
+    c.SetDrawStyle(DrawStyle::Solid);
+    const double ch = c.TextHeight("X");
+    for (int v : kSmallSpeedLabels) {
+        const std::string label = Digits(v);
+        ChartText(c, ChartX(v) - c.TextWidth(label) / 2, r.ymin + ch, label);
+    }
+}
+
+void LevelGrid(Canvas& c, const ChartRange& r, std::initializer_list<int> levels) {
+    c.SetDrawStyle(DrawStyle::Dot);
+    for (int y : levels) c.Line(r.xmin, y, r.xmax, y);
+    c.SetDrawStyle(DrawStyle::Solid);
+    const double ch = c.TextHeight("X");
+    for (int y : levels) ChartText(c, r.xmin, y + ch / 2, Digits(y));
+}
+
+// The previous marker in black, the current one in light red; remembered.
+void MoveMarker(Canvas& c, ChartMark& mark, bool valid, double x, double y) {
+    if (valid && mark.shown) ChartCross(c, mark.x, mark.y, kBlack);
+    ChartCross(c, x, y, Palette(kMarkColour));
+    mark = {true, x, y};
+}
+
+void Begin(Canvas& c, const ChartFont& font, const ChartRange& r) {
+    UseFont(c, font);
+    SetChartScale(c, r, 0);
+    c.SetForeColor(kBlack);
+    c.SetDrawWidth(1);
+    c.SetDrawStyle(DrawStyle::Solid);
+}
+
+}  // namespace
+
+void DrawSpeedGradeChart(Canvas& c, CalcState& st, const ChartFont& font) {
+    const ChartRange r = SpeedGradeRange();
+    Begin(c, font, r);
+    if (!st.Chart1_Valid) {
+        c.Cls();
+        ChartText(c, r.xmin, r.ymax, kSpeedGradeTitle);
+        LevelGrid(c, r, {-10, -5, 0, 5, 10});
+        SpeedGrid(c, r);
+        for (int power : kChartPowers) ChartPolyline(c, PowerCurve(st.v, power));
+    }
+    MoveMarker(c, st.Chart1_Mark, st.Chart1_Valid, ChartX(st.v[kQSpeed]), st.v[kQGrade]);
+    st.Chart1_Valid = true;
+}
+
+void DrawSpeedCadenceChart(Canvas& c, CalcState& st, const ChartFont& font) {
+    const ChartRange r = SpeedCadenceRange();
+    Begin(c, font, r);
+    if (!st.gears.storedBike) {
+        // Cleared, so that no gears of a bike no longer in use stay behind, and asked once.
+        c.Cls();
+        ChartText(c, r.xmin, r.ymax, kSpeedCadenceTitle);
+        ChartText(c, r.xmin, r.ymax - c.TextHeight("X"), "Need Bike Selection.");
+        st.Chart2_Valid = false;
+        st.Chart2_Mark.shown = false;
+        return;
+    }
+    if (!st.Chart2_Valid) {
+        c.Cls();
+        ChartText(c, r.xmin, r.ymax, kSpeedCadenceTitle);
+        LevelGrid(c, r, {40, 60, 80, 100});
+        SpeedGrid(c, r);
+        const Rgb colours[] = {Palette(9), kBlack, Palette(13)};
+        for (const GearLine& g : GearLines(st.gears, Val(st.diameterText), 2)) {
+            c.SetForeColor(colours[static_cast<size_t>(std::min(g.chainring, 3) - 1)]);
+            for (const ChartLine& piece : g.pieces) ChartPolyline(c, piece);
+        }
+        c.SetForeColor(kBlack);
+    }
+    if (st.v[kQSpeed] < 1) st.v[kQSpeed] = 1;
+    if (st.v[kQCadence] < 1) st.v[kQCadence] = 1;
+    MoveMarker(c, st.Chart2_Mark, st.Chart2_Valid, ChartX(st.v[kQSpeed]), st.v[kQCadence]);
+    st.Chart2_Valid = true;
+}

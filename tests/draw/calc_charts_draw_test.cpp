@@ -1,0 +1,186 @@
+// The calculation charts on the recording canvas: scales, grid, curves and gear lines, the markers that
+// move alone, and the large chart on screen and on paper.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "calc/calculator.h"
+#include "calc/draw/big_charts.h"
+#include "calc/draw/small_charts.h"
+#include "common/settings.h"
+#include "recording_canvas.h"
+
+namespace {
+
+const Rgb kBlack{0, 0, 0};
+const Rgb kRed = Palette(12);
+const double kX3 = std::log10(3.0), kX50 = std::log10(50.0);
+
+// Text metrics in chart units: about the size of a character on a small chart.
+RecordingCanvas ChartCanvas() {
+    RecordingCanvas rc;
+    rc.charWidth = 0.02;
+    rc.charHeight = 1;
+    return rc;
+}
+
+CalcState WithBike() {
+    CalcState c = NewCalculator(Settings{});
+    Settings s;
+    s.Bike_count = 1;
+    s.Bikes[1].Front_gears = "39,52";
+    s.Bikes[1].Rear_gears = "12,14,16,19,22,26";
+    EXPECT_FALSE(SelectBike(c, s, 1));
+    return c;
+}
+
+size_t Count(const RecordingCanvas& rc, OpKind kind, Rgb colour, DrawStyle style, int width = -1) {
+    size_t n = 0;
+    for (const RecordedOp& op : rc.ops)
+        n += op.kind == kind && op.colour == colour && op.style == style && (width < 0 || op.width == width);
+    return n;
+}
+
+void ExpectCross(const RecordingCanvas& rc, double x, double y, Rgb colour) {
+    EXPECT_TRUE(rc.HasLine(x - 0.02, y, x + 0.02, y, colour, 1e-9)) << x << " " << y;
+    EXPECT_TRUE(rc.HasLine(x, y - 0.5, x, y + 0.5, colour, 1e-9)) << x << " " << y;
+}
+
+TEST(CalcSmallCharts, SpeedGradeChartDrawsGridCurvesAndMarker) {
+    CalcState c = NewCalculator(Settings{});
+    RecordingCanvas rc = ChartCanvas();
+    DrawSpeedGradeChart(rc, c, {"Arial", 7.5, false, 0});
+    const RecordedOp scale = rc.Of(OpKind::SetScale).front();
+    EXPECT_NEAR(scale.x1, kX3, 1e-12);
+    EXPECT_EQ(scale.y1, 15);
+    EXPECT_NEAR(scale.x2, kX50 - kX3, 1e-12);
+    EXPECT_EQ(scale.y2, -30);
+    EXPECT_LT(rc.IndexOf(OpKind::Cls), rc.IndexOf(OpKind::Line));
+    EXPECT_EQ(rc.FindText("Speed vs Grade & Power").x1, kX3);
+    for (const char* label : {"-10", "-5", "0", "5", "10", "4", "6", "8", "20", "30"})
+        EXPECT_TRUE(rc.HasText(label)) << label;
+    EXPECT_EQ(rc.FindText("-10").x1, kX3);
+    EXPECT_EQ(Count(rc, OpKind::Line, kBlack, DrawStyle::Dot), 5u + 11u);
+    // Six curves of 30 pieces from -15 % up.
+    EXPECT_EQ(Count(rc, OpKind::Line, kBlack, DrawStyle::Solid), 6u * 30u);
+    EXPECT_TRUE(rc.HasLine(std::log10(CurveSpeed(c.v, -15, 50)), -15, std::log10(CurveSpeed(c.v, -14, 50)),
+                           -14, kBlack, 1e-9));
+    const double x = std::log10(c.v[kQSpeed]);
+    ExpectCross(rc, x, 0, kRed);
+    EXPECT_TRUE(c.Chart1_Valid);
+    EXPECT_TRUE(c.Chart1_Mark.shown);
+    EXPECT_NEAR(c.Chart1_Mark.x, x, 1e-6);
+}
+
+TEST(CalcSmallCharts, OnlyTheMarkersMoveWhileTheChartsAreValid) {
+    CalcState c = WithBike();
+    RecordingCanvas first = ChartCanvas(), first2 = ChartCanvas();
+    DrawSpeedGradeChart(first, c, {});
+    DrawSpeedCadenceChart(first2, c, {});
+    const ChartMark old1 = c.Chart1_Mark, old2 = c.Chart2_Mark;
+    ASSERT_FALSE(Calculate(c, kQSpeed, std::string("25")));
+    for (int chart : {1, 2}) {
+        RecordingCanvas rc = ChartCanvas();
+        if (chart == 1)
+            DrawSpeedGradeChart(rc, c, {});
+        else
+            DrawSpeedCadenceChart(rc, c, {});
+        EXPECT_EQ(rc.Count(OpKind::Cls), 0u) << chart;
+        EXPECT_EQ(rc.Count(OpKind::Line), 4u) << chart;  // the old cross in black, the new one in red
+        const ChartMark& old = chart == 1 ? old1 : old2;
+        ExpectCross(rc, old.x, old.y, kBlack);
+        ExpectCross(rc, std::log10(25.0), chart == 1 ? 0 : c.v[kQCadence], kRed);
+    }
+    // A cleared flag draws the whole chart again.
+    c.Chart1_Valid = false;
+    RecordingCanvas again = ChartCanvas();
+    DrawSpeedGradeChart(again, c, {});
+    EXPECT_EQ(again.Count(OpKind::Cls), 1u);
+    EXPECT_EQ(Count(again, OpKind::Line, kBlack, DrawStyle::Solid), 6u * 30u);
+}
+
+TEST(CalcSmallCharts, SpeedCadenceChartAsksForABikeOrDrawsItsGears) {
+    CalcState any = NewCalculator(Settings{});
+    for (int i = 0; i < 2; ++i) {  // asked again, not printed further down
+        RecordingCanvas rc = ChartCanvas();
+        DrawSpeedCadenceChart(rc, any, {});
+        EXPECT_EQ(rc.Count(OpKind::Cls), 1u);
+        EXPECT_EQ(rc.Count(OpKind::Line), 0u);
+        EXPECT_EQ(rc.FindText("Need Bike Selection.").y1, 119);
+        EXPECT_FALSE(any.Chart2_Valid);
+    }
+
+    CalcState c = WithBike();
+    c.v[kQCadence] = 0.5f;
+    RecordingCanvas rc = ChartCanvas();
+    DrawSpeedCadenceChart(rc, c, {});
+    EXPECT_EQ(c.v[kQCadence], 1.0f);  // raised to 1, kept
+    for (const char* label : {"40", "60", "80", "100"}) EXPECT_TRUE(rc.HasText(label)) << label;
+    EXPECT_GT(Count(rc, OpKind::Line, Palette(9), DrawStyle::Solid), 10u);  // first chainring
+    EXPECT_GT(Count(rc, OpKind::Line, kBlack, DrawStyle::Solid), 10u);      // second
+    // Every gear piece lies right of 2 mph.
+    for (const RecordedOp& op : rc.LinesIn(Palette(9))) EXPECT_GE(op.x1, std::log10(2.0) - 1e-9);
+    EXPECT_TRUE(c.Chart2_Valid);
+}
+
+TEST(CalcBigCharts, SpeedGradeChartOnScreen) {
+    const CalcState c = NewCalculator(Settings{});
+    RecordingCanvas rc = ChartCanvas();
+    DrawBigChart(rc, 1, c, ScreenChartStyle(Settings{}, 7.5, 7.5));
+    const RecordedOp scale = rc.Of(OpKind::SetScale).front();
+    const double mx = 0.2 * (kX50 - kX3);
+    EXPECT_NEAR(scale.x1, kX3 - mx, 1e-12);
+    EXPECT_NEAR(scale.y1, 21, 1e-12);
+    EXPECT_NEAR(scale.x2, 1.4 * (kX50 - kX3), 1e-12);
+    EXPECT_NEAR(scale.y2, -42, 1e-12);
+    // The frame at the data's edges, two pixels wide.
+    EXPECT_TRUE(rc.HasLine(kX3, -15, kX50, -15, kBlack, 1e-12));
+    EXPECT_TRUE(rc.HasLine(kX3, 15, kX3, -15, kBlack, 1e-12));
+    // A dotted line at every grade, solid every 5 (with the speeds' solid lines).
+    EXPECT_EQ(Count(rc, OpKind::Line, kBlack, DrawStyle::Dot), 31u - 7u + 23u - 6u);
+    for (const char* label : {"-15", "0", "15", "3", "10", "50", "Speed  (mph)", "Grade  (%)"})
+        EXPECT_TRUE(rc.HasText(label)) << label;
+    EXPECT_NEAR(rc.FindText("Grade  (%)").x1, kX3 - 6 * 0.02, 1e-12);
+    // Curves cut at the left edge, labelled with their power above grades 5 to 10.
+    for (const RecordedOp& op : rc.Of(OpKind::Line)) EXPECT_GE(std::min(op.x1, op.x2), kX3 - 1e-9);
+    const char* labels[] = {"50", "100", "150", "200", "250", "300 Power  (lb/miles/hour)"};
+    for (int i = 0; i < 6; ++i) {
+        const double grade = 5 + i;
+        bool found = false;
+        for (const RecordedOp& op : rc.Texts())
+            found |= op.text == labels[i] && op.y1 == grade + 1 &&
+                     op.x1 > std::log10(CurveSpeed(c.v, grade, kChartPowers[static_cast<size_t>(i)]));
+        EXPECT_TRUE(found) << labels[i];
+    }
+    EXPECT_FALSE(rc.HasText("routewright.example.org"));
+    ExpectCross(rc, std::log10(c.v[kQSpeed]), 0, kRed);
+}
+
+TEST(CalcBigCharts, PrintedGearChartUsesThePrinterStyle) {
+    const CalcState c = WithBike();
+    RecordingCanvas rc = ChartCanvas();
+    DrawBigChart(rc, 2, c, PrintedChartStyle(Settings{}, 5));
+    EXPECT_TRUE(rc.HasText("routewright.example.org"));
+    EXPECT_TRUE(rc.HasText("Cadence  (rpm)"));
+    EXPECT_TRUE(rc.HasText("39 X 26"));  // the first chainring's first gear
+    EXPECT_TRUE(rc.HasText("52 X 22"));
+    EXPECT_TRUE(rc.HasText("12"));
+    EXPECT_TRUE(rc.HasLine(kX3, 20, kX50, 20, kBlack, 1e-12));
+    EXPECT_EQ(rc.FindText("39 X 26").colour, kBlack);
+    EXPECT_GT(Count(rc, OpKind::Line, Palette(8), DrawStyle::Solid, 25), 10u);  // second chainring
+    EXPECT_EQ(rc.LinesIn(Palette(9)).size(), 0u);
+    size_t frame = 0;
+    for (const RecordedOp& op : rc.Of(OpKind::Line)) frame += op.width == 15;
+    EXPECT_EQ(frame, 4u);
+    // Gear lines stay inside the frame: the lowest ends at its left or bottom edge, the highest at the top.
+    for (const RecordedOp& op : rc.Of(OpKind::Line)) {
+        EXPECT_GE(std::min(op.y1, op.y2), 20 - 1e-9);
+        EXPECT_LE(std::max(op.y1, op.y2), 120 + 1e-9);
+    }
+    // Any bike: nothing.
+    RecordingCanvas none = ChartCanvas();
+    DrawBigChart(none, 2, NewCalculator(Settings{}), PrintedChartStyle(Settings{}, 5));
+    EXPECT_TRUE(none.ops.empty());
+}
+
+}  // namespace

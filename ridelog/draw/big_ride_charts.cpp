@@ -25,9 +25,11 @@ Range DataRange(int n, const ChartScale& cumulative, const ChartScale& weekly) {
 // The chart's parts measured in its own units.
 struct Measures {
     Range r;
-    double cw = 0;     // width of "X"
-    double lh = 0;     // one text line, in y units
-    double yPerX = 1;  // y units that are as long on the device as one x unit
+    double cw = 0;          // width of "X"
+    double lh = 0;          // one text line, in y units
+    double yPerX = 1;       // y units as long on the device as one x unit
+    double labelWidth = 0;  // the widest y label
+    double right = 0;       // the canvas's right edge
 };
 
 struct Texts {
@@ -118,10 +120,13 @@ void Titles(Canvas& c, const Measures& m, const Texts& t, const ChartLook& look,
     }
     c.SetFont(look.font, look.titleSize, look.titleBold);
     PrintAtPoint(c, r.xmin, r.ymax + 1.5 * m.lh, t.title, kBlack);
-    // Turned to read upwards: the text runs up from its start, its glyphs to the right of it.
+    // Turned to read upwards: the text runs up from its start, its glyphs to the right of it. It stands
+    // six characters left of the frame, or further where the y labels are wider.
     c.SetFont(look.axisFont, look.axisSize, look.axisBold, 90);
     const double length = c.TextWidth(t.yTitle) * m.yPerX;
-    PrintAtPoint(c, r.xmin - 6 * m.cw, (r.ymin + r.ymax) / 2 - length / 2, t.yTitle, kBlack);
+    const double across = std::fabs(c.TextHeight("X")) / m.yPerX;
+    const double x = std::min(r.xmin - 6 * m.cw, r.xmin - m.labelWidth - 1.5 * m.cw - across);
+    PrintAtPoint(c, x, (r.ymin + r.ymax) / 2 - length / 2, t.yTitle, kBlack);
     c.SetFont(look.font, look.size, look.bold);
     PrintAtPoint(c, (r.xmin + r.xmax) / 2 - c.TextWidth(t.xTitle) / 2, r.ymin - 2 * m.lh, t.xTitle, kBlack);
 }
@@ -129,7 +134,13 @@ void Titles(Canvas& c, const Measures& m, const Texts& t, const ChartLook& look,
 void Legend(Canvas& c, const Measures& m, const Texts& t, int n, const std::vector<YearGroup>& groups,
             const ChartScale& scale) {
     const double spacing = n == 1 ? 1 : n == 2 ? 1.5 * scale.step : scale.step;
-    const double x = m.r.xmax + m.cw;
+    // Beside the frame, or moved in so that the widest line stays on the page.
+    double widest = c.TextWidth(t.legend);
+    for (const YearGroup& g : groups)
+        widest = std::max(widest, c.TextWidth(n == 2   ? CumulativeLabel(g)
+                                              : n == 3 ? WeeklyLabel(g)
+                                                       : g.year));
+    const double x = std::min(m.r.xmax + m.cw, m.right - widest - m.cw);
     PrintAtPoint(c, x, m.r.ymax, t.legend, kBlack);
     for (size_t g = 0; g < groups.size(); ++g) {
         const std::string text = n == 1   ? "  " + groups[g].year
@@ -174,6 +185,9 @@ void DrawBigChart(Canvas& c, int n, const std::vector<std::string>& lines, const
     c.SetFont(look.font, look.size, look.bold);
     m.cw = c.TextWidth("X");
     m.lh = std::fabs(c.TextHeight("X"));
+    m.right = f.left + f.width;
+    const std::string widestLabel = n == 2 ? Ffix(cumulative.ymax, "F5.0") : Ffix(weekly.ymax, "F4.0");
+    m.labelWidth = c.TextWidth(Trim(n == 1 ? std::string("22.") : widestLabel));
     const Texts t = TextsOf(n);
     Titles(c, m, t, look, f);
     LabelledGrid(c, n, m, scale);

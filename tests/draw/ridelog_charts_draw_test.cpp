@@ -111,6 +111,8 @@ TEST(RideLogChartsDraw, LargeChartsFrameTitlesAndLegends) {
     ChartLook look;
     look.boundaryWidth = 3;
     RecordingCanvas pace;
+    pace.charWidth = 1;  // characters of a real font, in chart units
+    pace.charHeight = 0.5;
     DrawBigChart(pace, 1, lines, colours, look);
     const RecordedOp scale = pace.Of(OpKind::SetScale).back();
     EXPECT_DOUBLE_EQ(scale.x1, -30);
@@ -127,6 +129,7 @@ TEST(RideLogChartsDraw, LargeChartsFrameTitlesAndLegends) {
     EXPECT_TRUE(pace.HasLine(0, 5, 150, 5, Rgb{0, 0, 0}, 0.001));  // frame
 
     RecordingCanvas cumulative;
+    cumulative.charWidth = 2;
     DrawBigChart(cumulative, 2, lines, colours, look);
     EXPECT_FALSE(cumulative.HasLine(0, 0, 5, 20, colours[1], 0.001));  // starts at the first ride
     EXPECT_TRUE(cumulative.HasLine(5, 20, 7, 50, colours[1], 0.001));

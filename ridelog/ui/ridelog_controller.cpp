@@ -87,7 +87,8 @@ void WireBigWindow(OptionHost& host, Printers& printers, const OpenLogWindow& op
     if (!big) return;
     QObject::connect(big->c.Plot_button, &QPushButton::clicked, host.HostWindow(), [&host, &printers, open] {
         Session& s = host.session();
-        if (s.views.Big_Chart_Kind >= 5 && s.views.Big_Chart_Kind <= 7)
+        // Only while a ride log is open: its list is what the chart showed.
+        if (*open && s.views.Big_Chart_Kind >= 5 && s.views.Big_Chart_Kind <= 7)
             Print_Log(s, host.platform(), printers, LinesOf(open));
     });
     QObject::connect(big->c.Chart, &PictureBox::mousePressed, host.HostWindow(),

@@ -72,3 +72,26 @@ ChartScale WeeklyScale(const std::vector<std::string>& lines) {
     if (most > 200) return {300, 25};
     return {240, 20};
 }
+
+bool PacePoint(const ChartRide& r, double& x, double& y) {
+    if (r.speed < 5 || r.miles <= 0) return false;
+    x = static_cast<double>(r.feet) / static_cast<double>(r.miles);
+    y = static_cast<double>(r.speed) + (r.bike == "M" ? 2 : 0);
+    return true;
+}
+
+int NearestPaceLine(const std::vector<std::string>& lines, double x, double y) {
+    if (lines.empty()) return -1;
+    int best = 0;
+    double bestDistance = 1e7;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        double px = 0, py = 0;
+        if (!PacePoint(ChartRideOf(lines[i]), px, py)) continue;
+        const double d = (px - x) * (px - x) + (py - y) * (py - y);
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = static_cast<int>(i);
+        }
+    }
+    return best;
+}

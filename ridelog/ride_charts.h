@@ -36,3 +36,12 @@ struct ChartScale {
 ChartScale CumulativeScale(const std::vector<std::string>& lines);
 // The weekly chart's miles axis from the largest weekly total: 240/20, 300/25 or 600/50.
 ChartScale WeeklyScale(const std::vector<std::string>& lines);
+
+// A ride's place on the pace chart: hilly ratio across, speed up (2 mph more on a mountain bike).
+// False when the ride cannot be placed: slower than 5 mph, or without miles to divide by (a
+// hand-edited ride; it stays off the chart instead of stopping it).
+bool PacePoint(const ChartRide& ride, double& x, double& y);
+
+// The list line whose pace point lies nearest to (x, y) in chart units, the first of equally near
+// ones; the first line when none can be placed, -1 for an empty list.
+int NearestPaceLine(const std::vector<std::string>& lines, double x, double y);

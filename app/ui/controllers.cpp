@@ -11,7 +11,7 @@
 void AttachControllers(RW_form& form) {
     AttachRoutesControllers(form);
     AttachViewsController(form);
-    AttachRideLogController(form);
+    AttachRideLogController(form, form.printers());
     AttachCalcController(form, form.printers());
     AttachSheetsController(form, form.printers());
 }

@@ -13,6 +13,7 @@
 #include "common/session.h"
 #include "ridelog/ridelog_file.h"
 #include "ridelog/ridelog_io.h"
+#include "ridelog/ui/ride_chart_boxes.h"
 #include "ridelog/ui/rw_log.h"
 
 namespace {
@@ -118,6 +119,7 @@ void RW_Log::RD_Save_button_Click() {
         c.RideLog_List->addItem(QString::fromStdString(line));
         c.RideLog_List->setCurrentRow(c.RideLog_List->count() - 1);
         listRide_.push_back(log.Ride_Count());
+        MarkSavedRideOnChart(*c.Chart[0], ChartRideOf(line), session_);
         log.RideLog_changed = 1;
         clearInputBoxes(kDateStart);
         c.RD_RouteNum_Text->clear();

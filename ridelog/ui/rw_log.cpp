@@ -18,6 +18,7 @@
 #include "platform/char_measure.h"
 #include "platform/picture_box.h"
 #include "ridelog/ridelog_io.h"
+#include "ridelog/ui/ride_chart_boxes.h"
 
 namespace {
 
@@ -70,6 +71,12 @@ void RW_Log::buildMenus() {
     QMenu* print = Named(bar->addMenu("Print"), "Menu_Print");
     menus.Menu_Print_Listing = Named(print->addAction("Print Current Listing"), "Menu_Print_Listing");
     menus.Menu_Print_Rides_Form = Named(print->addAction("Print Rides Form"), "Menu_Print_Rides_Form");
+    connect(menus.Menu_Print_Listing, &QAction::triggered, this, [this] {
+        if (printListing) printListing();
+    });
+    connect(menus.Menu_Print_Rides_Form, &QAction::triggered, this, [this] {
+        if (printRidesForm) printRidesForm();
+    });
     QMenu* input = Named(bar->addMenu("Input"), "Menu_Input");
     menus.Menu_Input_Ride = item(input, "Input Rides", "Menu_Input_Ride", &RW_Log::Input_Ride);
     QMenu* options = Named(bar->addMenu("Options"), "Menu_Options");
@@ -120,6 +127,9 @@ void RW_Log::buildControls() {
         auto* chart = new PictureBox(inner);
         chart->setObjectName(QString("Chart%1").arg(i + 1));
         c.Chart[static_cast<size_t>(i)] = chart;
+        connect(chart, &PictureBox::clicked, this, [this, i] {
+            if (bigChart) bigChart(i + 1);
+        });
     }
 }
 
@@ -206,6 +216,19 @@ void RW_Log::Load_RideLog_List() {
         c.RideLog_List->setCurrentRow(c.RideLog_List->count() - 1);
         c.RideLog_List->scrollToBottom();
     }
+    Load_Charts();
+}
+
+void RW_Log::Load_Charts() {
+    DrawSmallCharts(c.Chart, ListLines(), session_, fontSize1_);
+}
+
+std::vector<std::string> RW_Log::ListLines() const {
+    std::vector<std::string> lines;
+    lines.reserve(static_cast<size_t>(c.RideLog_List->count()));
+    for (int i = 0; i < c.RideLog_List->count(); ++i)
+        lines.push_back(c.RideLog_List->item(i)->text().toStdString());
+    return lines;
 }
 
 // Enter in the keyword box: a keyword not stored yet becomes the newest one.
@@ -309,6 +332,7 @@ void RW_Log::layOut() {
     c.Filter_Keyword->resize(static_cast<int>(20 * w), c.Filter_Keyword->sizeHint().height());
     for (size_t i = 0; i < 3; ++i)
         place(c.Filter_label[i], (4 + 1.5 * static_cast<double>(i)) * h, 0.5 * w, 24 * w, h);
+    Load_Charts();
 }
 
 void RW_Log::closeEvent(QCloseEvent* event) {

@@ -74,6 +74,12 @@ class RW_Log : public QMainWindow {
     std::function<void()> ended;
     // Called when the rider answers Yes to end the program after the log could not be read.
     std::function<void()> endProgram;
+    // Big_chart(n): a click on small chart n shows it large (set by the controller, which has the Big
+    // window).
+    std::function<void(int)> bigChart;
+    // The Print menu's items.
+    std::function<void()> printListing;
+    std::function<void()> printRidesForm;
 
     // The window's load: character size, layout, reading the log, filters, list; input when empty.
     void Load();
@@ -82,6 +88,12 @@ class RW_Log : public QMainWindow {
     void Character_Size_Click(int size);
     void Fonts_size();
     void Form_size();
+    // Clears and draws the three small charts from the list as it stands.
+    void Load_Charts();
+    // The list's lines, in list order: what the charts and the printed listing show.
+    std::vector<std::string> ListLines() const;
+    // Point size of the unequal-spacing font at the present character size.
+    double chartFontSize() const { return fontSize1_; }
 
     void Input_Ride();
     void Edit_Ride();

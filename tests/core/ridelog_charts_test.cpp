@@ -1,8 +1,10 @@
 // The numbers behind the ride log charts: days, weeks, year colours and the miles axes.
 #include <gtest/gtest.h>
 
+#include "common/numtext.h"
 #include "ridelog/ride_charts.h"
 #include "ridelog/ride_list.h"
+#include "ridelog/ride_print_text.h"
 #include "ridelog/ridelog_file.h"
 
 namespace {
@@ -46,6 +48,44 @@ TEST(RideCharts, MilesAxes) {
     EXPECT_EQ(CumulativeScale(lines).step, 200);
     EXPECT_EQ(WeeklyScale({Line("070601 R 201.0     0. 15.0 x")}).step, 25);
     EXPECT_EQ(WeeklyScale({}).ymax, 240);
+}
+
+TEST(RideCharts, PacePointsAndTheNearestRide) {
+    const struct {
+        const char* line;
+        bool placed;
+        double x, y;
+    } cases[] = {
+        {"070415 R  40.0  4000. 14.0 road", true, 100, 14},
+        {"070415 M  40.0  4000. 14.0 mountain", true, 100, 16},
+        {"070415 R  40.0  4000.  4.9 too slow", false, 0, 0},
+        {"070415 R   0.0   500. 12.0 hand-edited, no miles", false, 0, 0},
+    };
+    for (const auto& c : cases) {
+        double x = 0, y = 0;
+        EXPECT_EQ(PacePoint(ChartRideOf(Line(c.line)), x, y), c.placed) << c.line;
+        if (!c.placed) continue;
+        EXPECT_DOUBLE_EQ(x, c.x) << c.line;
+        EXPECT_DOUBLE_EQ(y, c.y) << c.line;
+    }
+    const std::vector<std::string> lines{Line(cases[2].line), Line(cases[0].line), Line(cases[1].line),
+                                         Line("070416 R  40.0  4000. 14.0 same place")};
+    EXPECT_EQ(NearestPaceLine(lines, 99, 15.8), 2);
+    EXPECT_EQ(NearestPaceLine(lines, 100, 14), 1);      // the first of equally near ones
+    EXPECT_EQ(NearestPaceLine({lines[0]}, 50, 10), 0);  // none placed: the first line
+    EXPECT_EQ(NearestPaceLine({}, 50, 10), -1);
+}
+
+TEST(RidePrintText, ListingLinesAndPages) {
+    EXPECT_EQ(ListingPrintLine(Line("070415 R  42.5  2300. 15.2 Hills")),
+              "     070415    42.5     2300.   15.2    54.   " +
+                  Columns(Line("070415 R  42.5  2300. 15.2 Hills"), 28, 30) + "  Hills");
+    // No miles: the ratio is left blank and the line keeps its columns.
+    const std::string none = ListingPrintLine(Line("070416 R   0.0   500. 12.0 no distance"));
+    EXPECT_EQ(none.substr(37, 7), std::string(7, ' '));
+    EXPECT_EQ(none.substr(none.size() - 11), "no distance");
+    EXPECT_EQ(ListingRidesPerPage(60), 56);
+    EXPECT_EQ(ListingHeading("Ann")[0], "    Listing of Rides for Ann");
 }
 
 }  // namespace

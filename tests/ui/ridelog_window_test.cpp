@@ -6,16 +6,70 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 
 #include "main_window_fixture.h"
+#include "platform/picture_box.h"
 #include "ridelog/ridelog_file.h"
 #include "ridelog/ui/ridelog_controller.h"
 #include "ridelog/ui/rw_log.h"
+#include "views/ui/big_window.h"
 
 namespace {
+
+// The text of a PDF with every run of blanks and line ends made one blank.
+std::string PdfText(const std::string& path) {
+    QProcess p;
+    p.start("pdftotext", {"-layout", QString::fromStdString(path), "-"});
+    if (!p.waitForFinished(20000)) return "";
+    return QString::fromUtf8(p.readAllStandardOutput()).simplified().toStdString();
+}
+
+std::vector<std::string> PdfsIn(const std::string& dir) {
+    std::vector<std::string> out;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(dir, ec))
+        if (e.path().extension() == ".pdf") out.push_back(e.path().string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+int PdfPages(const std::string& path) {
+    QProcess p;
+    p.start("pdfinfo", {QString::fromStdString(path)});
+    if (!p.waitForFinished(20000)) return -1;
+    const QString info = QString::fromUtf8(p.readAllStandardOutput());
+    for (const QString& l : info.split('\n'))
+        if (l.startsWith("Pages:")) return l.mid(6).trimmed().toInt();
+    return -1;
+}
+
+// Pixels of a picture that differ from its background: something was drawn.
+int Drawn(const PictureBox& box) {
+    int n = 0;
+    const QImage& img = box.image();
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) n += img.pixelColor(x, y) != box.background();
+    return n;
+}
+
+// With RW_KEEP_PICTURES set, pictures and printouts are also kept there to be looked at.
+void Keep(const QImage& image, const std::string& name) {
+    if (const char* dir = std::getenv("RW_KEEP_PICTURES"))
+        image.save(QString::fromStdString(std::string(dir) + "/" + name));
+}
+void KeepFile(const std::string& path, const std::string& name) {
+    std::error_code ec;
+    if (const char* dir = std::getenv("RW_KEEP_PICTURES"))
+        std::filesystem::copy_file(path, std::string(dir) + "/" + name,
+                                   std::filesystem::copy_options::overwrite_existing, ec);
+}
 
 class RideLogWindowTest : public MainWindowTest {
   protected:
@@ -25,16 +79,18 @@ class RideLogWindowTest : public MainWindowTest {
         MainWindowTest::SetUp();
         home.copyIn(std::string(RW_TEST_DATA) + "/ridelog/RIDELOG1.LIB", "RIDELOG1.LIB");
         makeForm();
-        AttachRideLogController(*form);
+        AttachRideLogController(*form, form->printers());
         ASSERT_EQ(form->Load_Form(), StartOutcome::Running);
     }
     void open(int item) {
+        // A window an earlier test left open (a failed write keeps it) is not this test's.
+        const QWidgetList before = QApplication::topLevelWidgets();
         ASSERT_TRUE(
             Choose(form->menus.RideLog, form->menus.Menu_RideLog_Option[static_cast<size_t>(item - 1)]));
         log = form->findChild<RW_Log*>();
         if (!log)
             for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* l = qobject_cast<RW_Log*>(w); l && l->isVisible()) log = l;
+                if (auto* l = qobject_cast<RW_Log*>(w); l && l->isVisible() && !before.contains(w)) log = l;
     }
     void type(QLineEdit* box, const char* text) { box->setText(text); }
     std::string line(int row) const { return log->c.RideLog_List->item(row)->text().toStdString(); }
@@ -168,6 +224,94 @@ TEST_F(RideLogWindowTest, ANewLogGrowsTheMenuAndOpensInInput) {
     open(2);
     EXPECT_EQ(session.Opt, kOptNone);
     EXPECT_EQ(fake.dialogs.messages.back().text.substr(0, 16), "File not found.\n");
+}
+
+TEST_F(RideLogWindowTest, SmallChartsOpenLargeWithTheRideUnderAPoint) {
+    open(1);
+    ASSERT_NE(log, nullptr);
+    for (PictureBox* chart : log->c.Chart) EXPECT_GT(Drawn(*chart), 200) << chart->objectName().toStdString();
+    for (size_t i = 0; i < 3; ++i) Keep(log->c.Chart[i]->image(), "small" + std::to_string(i + 1) + ".png");
+
+    BigWindow& big = *form->Big();
+    QTest::mouseClick(log->c.Chart[0], Qt::LeftButton, {}, QPoint(20, 20));
+    ASSERT_TRUE(big.isVisible());
+    EXPECT_EQ(session.views.Big_Chart_Kind, 5);
+    EXPECT_TRUE(big.c.Chart->isVisible());
+    EXPECT_FALSE(big.c.Plan->isVisible());
+    EXPECT_TRUE(big.c.Chart_Text->isVisible());
+    EXPECT_EQ(big.c.Chart_Text->text(), "Click on a point for more details.");
+    Keep(big.c.Chart->image(), "big1.png");
+    // The 1 January 2006 ride lies at hilly ratio 20, 14.5 mph: x from -30 to 180, y from 25.4 to 1.6.
+    const PictureBox& chart = *big.c.Chart;
+    const QPoint at(static_cast<int>((20 + 30) / 210.0 * chart.width()),
+                    static_cast<int>((25.4 - 14.5) / 23.8 * chart.height()));
+    QTest::mousePress(big.c.Chart, Qt::LeftButton, {}, at);
+    EXPECT_EQ(big.c.Chart_Text->text().toStdString(), line(0));
+
+    QTest::mouseClick(log->c.Chart[1], Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_EQ(session.views.Big_Chart_Kind, 6);
+    Keep(big.c.Chart->image(), "big2.png");
+    QTest::mouseClick(log->c.Chart[2], Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_EQ(session.views.Big_Chart_Kind, 7);
+    Keep(big.c.Chart->image(), "big3.png");
+
+    // The Plot button prints the weekly chart on one landscape page into the PDF printer.
+    big.c.Plot_button->click();
+    const auto pdfs = PdfsIn(home.str() + "LISTINGS");
+    ASSERT_EQ(pdfs.size(), 1u);
+    EXPECT_EQ(PdfPages(pdfs[0]), 1);
+    const std::string text = PdfText(pdfs[0]);
+    EXPECT_NE(text.find("Weekly Miles vs. Weeks in Year"), std::string::npos);
+    EXPECT_NE(text.find("routewright.example.org"), std::string::npos);
+    EXPECT_EQ(session.printer.Print_Orientation, 2);
+    KeepFile(pdfs[0], "chart3.pdf");
+}
+
+TEST_F(RideLogWindowTest, SavedRideMarksThePaceChart) {
+    open(1);
+    ASSERT_NE(log, nullptr);
+    log->menus.Menu_Input_Ride->trigger();
+    const QImage before = log->c.Chart[0]->image();
+    type(log->c.RD_Date_text, "070601");
+    type(log->c.RD_Distance_text, "40");
+    type(log->c.RD_Climbing_text, "2800");
+    type(log->c.RD_Speed_text, "16");
+    log->c.RD_Save_button->click();
+    EXPECT_NE(log->c.Chart[0]->image(), before);
+}
+
+TEST_F(RideLogWindowTest, PrintMenusWriteListingAndFormIntoThePdfPrinter) {
+    open(1);
+    ASSERT_NE(log, nullptr);
+    // Landscape: Cancel prints nothing, Yes turns the page upright and prints.
+    session.printer.Print_Orientation = 2;
+    fake.dialogs.answers = {MsgAnswer::Cancel};
+    log->menus.Menu_Print_Listing->trigger();
+    EXPECT_TRUE(PdfsIn(home.str() + "LISTINGS").empty());
+    fake.dialogs.answers = {MsgAnswer::Yes};
+    log->menus.Menu_Print_Listing->trigger();
+    EXPECT_EQ(session.printer.Print_Orientation, 1);
+    EXPECT_EQ(session.settings.Line_max, 60);
+    auto pdfs = PdfsIn(home.str() + "LISTINGS");
+    ASSERT_EQ(pdfs.size(), 1u);
+    EXPECT_EQ(PdfPages(pdfs[0]), 1);
+    const std::string listing = PdfText(pdfs[0]);
+    EXPECT_NE(listing.find("Listing of Rides for Example RideLog File"), std::string::npos);
+    EXPECT_NE(listing.find("070415 42.5 2300. 15.2 54."), std::string::npos);
+    EXPECT_NE(listing.find("hand-edited, no distance"), std::string::npos);  // no miles: printed on
+    KeepFile(pdfs[0], "listing.pdf");
+
+    log->menus.Menu_Print_Rides_Form->trigger();
+    pdfs = PdfsIn(home.str() + "LISTINGS");
+    ASSERT_EQ(pdfs.size(), 2u);
+    for (const std::string& pdf : pdfs) {
+        if (pdf.find("Rides") == std::string::npos) continue;
+        EXPECT_EQ(PdfPages(pdf), 1);
+        const std::string formText = PdfText(pdf);
+        EXPECT_NE(formText.find("Description"), std::string::npos);
+        EXPECT_NE(formText.find("(yymmdd)"), std::string::npos);
+        KeepFile(pdf, "form.pdf");
+    }
 }
 
 }  // namespace

@@ -1,0 +1,26 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+class Printers;
+class QPrinter;
+struct Platform;
+struct Session;
+
+// Printing the ride log: the listing, the empty rides form and the large charts.
+
+// Onto a started printer; the document is ended. The reason when the printer did not take it.
+std::optional<std::string> PrintListingOn(QPrinter& printer, Session& s,
+                                          const std::vector<std::string>& lines);
+std::optional<std::string> PrintRidesFormOn(QPrinter& printer, Session& s);
+// Chart Big_Chart_Kind - 4 on a landscape page.
+std::optional<std::string> PrintLogOn(QPrinter& printer, Session& s, const std::vector<std::string>& lines,
+                                      int bigChartKind);
+
+// The menu commands and the Big window's Plot for kinds 5..7, on the chosen printer. The two upright
+// pages first ask to turn a landscape printer to portrait: Yes turns it, No prints as it stands, Cancel
+// prints nothing.
+void Print_Listing(Session& s, Platform& platform, Printers& printers, const std::vector<std::string>& lines);
+void Print_Rides_Form(Session& s, Platform& platform, Printers& printers);
+void Print_Log(Session& s, Platform& platform, Printers& printers, const std::vector<std::string>& lines);

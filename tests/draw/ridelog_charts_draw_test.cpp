@@ -1,0 +1,177 @@
+// The ride log charts on the recording canvas: scales, crosses, curves, bars, labels and legends over
+// the small fixture log (rides of 2006 and 2007, a walk at 3.5 mph, a hand-edited ride without miles),
+// and the printed listing and rides form.
+#include <gtest/gtest.h>
+
+#include "common/file_read.h"
+#include "recording_canvas.h"
+#include "ridelog/draw/ride_log_charts.h"
+#include "ridelog/draw/ride_print.h"
+#include "ridelog/ride_list.h"
+#include "ridelog/ridelog_file.h"
+
+namespace {
+
+const Rgb kBoundary = Palette(9);
+
+ChartColours Colours() {
+    ChartColours c{};
+    for (size_t i = 0; i < c.size(); ++i) c[i] = Rgb{static_cast<int>(10 * i + 5), 0, 0};
+    return c;
+}
+
+std::vector<std::string> FixtureLines() {
+    const auto file = ReadTextLines(std::string(RW_TEST_DATA) + "/ridelog/RIDELOG1.LIB");
+    if (!file) return {};
+    return Load_RideLog_List(ParseRideLogLines(*file).rides, RideFilter{}).lines;
+}
+
+std::string Line(const char* fileLine) {
+    return Ride_Line(ReadRideLine(fileLine));
+}
+
+bool HasCross(const RecordingCanvas& c, double x, double y, Rgb colour) {
+    return c.HasLine(x, y - 0.2, x, y + 0.2, colour, 0.01) && c.HasLine(x - 1, y, x + 1, y, colour, 0.01);
+}
+
+TEST(RideLogChartsDraw, PaceChartScaleBoundariesAndCrossesInYearColours) {
+    const std::vector<std::string> lines = FixtureLines();
+    ASSERT_EQ(lines.size(), 7u);
+    const ChartColours colours = Colours();
+    RecordingCanvas c;
+    DrawPaceChart(c, lines, colours);
+    const RecordedOp scale = c.Of(OpKind::SetScale).at(0);
+    EXPECT_DOUBLE_EQ(scale.x1, 0);
+    EXPECT_DOUBLE_EQ(scale.y1, 22);
+    EXPECT_DOUBLE_EQ(scale.x2, 140);
+    EXPECT_DOUBLE_EQ(scale.y2, -17);
+    EXPECT_EQ(c.LinesIn(kBoundary).size(), 18u);  // six boundaries of three pieces
+    EXPECT_TRUE(c.HasLine(100, 16, 140, 15.2, kBoundary, 0.001));
+    for (const char* name : {"SL", "L", "LM", "M", "MB", "B", "S"}) EXPECT_TRUE(c.HasText(name)) << name;
+    EXPECT_DOUBLE_EQ(c.FindText("S").y1, 21.3);
+
+    EXPECT_TRUE(HasCross(c, 20, 14.5, colours[1]));           // 2006: the first group's colour
+    EXPECT_TRUE(HasCross(c, 125, 11, colours[1]));            // mountain bike: 2 mph up
+    EXPECT_TRUE(HasCross(c, 2300 / 42.5, 15.2, colours[0]));  // 2007, the newest year: light red
+    // The walk (3.5 mph) and the ride without miles stay off; five crosses of two strokes.
+    size_t crossStrokes = 0;
+    for (const Rgb& colour : {colours[0], colours[1]}) crossStrokes += c.LinesIn(colour).size();
+    EXPECT_EQ(crossStrokes, 10u);
+
+    RecordingCanvas empty;
+    DrawPaceChart(empty, {}, colours);
+    EXPECT_EQ(empty.LinesIn(kBoundary).size(), 18u);
+    EXPECT_TRUE(empty.HasText("SL"));
+}
+
+TEST(RideLogChartsDraw, CumulativeCurvesAndYearLabels) {
+    const ChartColours colours = Colours();
+    RecordingCanvas c;
+    const ChartScale s = DrawCumulativeChart(c, FixtureLines(), colours);
+    EXPECT_EQ(s.ymax, 2000);
+    EXPECT_EQ(s.step, 100);
+    // Each year from (0, 0) through its running totals; 2006: 20, 50 (day 7), 62 (1 March, day 60).
+    EXPECT_TRUE(c.HasLine(0, 0, 5, 20, colours[1], 0.001));
+    EXPECT_TRUE(c.HasLine(7, 50, 60, 62, colours[1], 0.001));
+    EXPECT_TRUE(c.HasLine(0, 0, 6, 25.5, colours[0], 0.001));
+    EXPECT_EQ(c.FindText("06,   62.0").y1, 2000 - 1.5 * 100);
+    EXPECT_EQ(c.FindText("07,   73.0").y1, 2000 - 3.0 * 100);
+    EXPECT_EQ(c.FindText("07,   73.0").colour, colours[0]);
+    // Month lines over the whole height, miles lines from one step up to one below the top.
+    EXPECT_TRUE(c.HasLine(31, 0, 31, 2000, Palette(7), 0.001));
+    EXPECT_TRUE(c.HasLine(0, 1900, 366, 1900, Palette(7), 0.001));
+    EXPECT_FALSE(c.HasLine(0, 2000, 366, 2000, Palette(7), 0.001));
+
+    RecordingCanvas empty;
+    DrawCumulativeChart(empty, {}, colours);
+    EXPECT_EQ(empty.ops.size(), 1u);  // cleared only
+}
+
+TEST(RideLogChartsDraw, WeeklyBarsShareTheWeekByYear) {
+    const ChartColours colours = Colours();
+    RecordingCanvas c;
+    const ChartScale s = DrawWeeklyChart(c, FixtureLines(), colours);
+    EXPECT_EQ(s.ymax, 240);
+    std::vector<RecordedOp> bars = c.Of(OpKind::Box);
+    ASSERT_EQ(bars.size(), 6u);  // 2006: weeks 1, 2, 9; 2007: weeks 1, 2, 16 (two rides)
+    // Two year groups: three slots a week, 2006 in the first, 2007 in the second.
+    EXPECT_DOUBLE_EQ(bars[0].x1, 0);
+    EXPECT_NEAR(bars[0].x2, 1.0 / 3, 1e-9);
+    EXPECT_DOUBLE_EQ(bars[0].y2, 20);
+    EXPECT_TRUE(bars[0].filled);
+    EXPECT_NEAR(bars[3].x1, 1.0 / 3, 1e-9);
+    EXPECT_EQ(bars[3].colour, colours[0]);
+    EXPECT_DOUBLE_EQ(bars[5].y2, 42.5);    // 15 and 16 April 2007 in one bar
+    EXPECT_TRUE(c.HasText("06,   6.89"));  // 62 miles by week 9
+}
+
+TEST(RideLogChartsDraw, LargeChartsFrameTitlesAndLegends) {
+    const ChartColours colours = Colours();
+    const std::vector<std::string> lines = FixtureLines();
+    ChartLook look;
+    look.boundaryWidth = 3;
+    RecordingCanvas pace;
+    pace.charWidth = 1;  // characters of a real font, in chart units
+    pace.charHeight = 0.5;
+    DrawBigChart(pace, 1, lines, colours, look);
+    const RecordedOp scale = pace.Of(OpKind::SetScale).back();
+    EXPECT_DOUBLE_EQ(scale.x1, -30);
+    EXPECT_DOUBLE_EQ(scale.y1, 22 + 0.2 * 17);
+    EXPECT_DOUBLE_EQ(scale.x2, 210);
+    EXPECT_TRUE(pace.HasLine(100, 16, 150, 15, kBoundary, 0.001));  // boundaries run on to 150
+    for (const auto& op : pace.LinesIn(kBoundary)) EXPECT_EQ(op.width, 3);
+    EXPECT_TRUE(pace.HasText("Pace vs. Speed & Hilly-Ratio"));
+    EXPECT_TRUE(pace.HasText("Average Speed  (mph)"));
+    EXPECT_DOUBLE_EQ(pace.FindText(" Year").x1, 150 + pace.charWidth);
+    EXPECT_DOUBLE_EQ(pace.FindText("  06").y1, 21);
+    EXPECT_DOUBLE_EQ(pace.FindText("  07").y1, 20);
+    EXPECT_TRUE(pace.HasText("150."));
+    EXPECT_TRUE(pace.HasLine(0, 5, 150, 5, Rgb{0, 0, 0}, 0.001));  // frame
+
+    RecordingCanvas cumulative;
+    cumulative.charWidth = 2;
+    DrawBigChart(cumulative, 2, lines, colours, look);
+    EXPECT_FALSE(cumulative.HasLine(0, 0, 5, 20, colours[1], 0.001));  // starts at the first ride
+    EXPECT_TRUE(cumulative.HasLine(5, 20, 7, 50, colours[1], 0.001));
+    EXPECT_TRUE(cumulative.HasText("Jan"));
+    EXPECT_DOUBLE_EQ(cumulative.FindText("07,   73.0").y1, 2000 - 2 * 150);
+
+    RecordingCanvas weekly;
+    DrawBigChart(weekly, 3, lines, colours, look);
+    const std::vector<RecordedOp> bars = weekly.Of(OpKind::Box);
+    ASSERT_FALSE(bars.empty());
+    EXPECT_NEAR(bars[0].x2, 0.25, 1e-9);  // four slots a week in the large chart
+    EXPECT_TRUE(weekly.HasText(" Year, Average Miles"));
+}
+
+TEST(RideLogChartsDraw, SavedRideCrossAtAnySpeed) {
+    RecordingCanvas c;
+    MarkSavedRide(c, ChartRideOf(Line("070415 R  40.0  4000.  4.0 slow")), Rgb{1, 2, 3});
+    EXPECT_TRUE(HasCross(c, 100, 4, Rgb{1, 2, 3}));
+}
+
+TEST(RideLogPrint, ListingPagesAndRidesForm) {
+    std::vector<std::string> lines(57, Line("070415 R  42.5  2300. 15.2 Hills"));
+    RecordingCanvas c;
+    int pages = 1;
+    Print_Listing(c, lines, "Ann", 56, [&] { ++pages; });
+    EXPECT_EQ(pages, 2);
+    size_t headings = 0, rides = 0;
+    for (const std::string& t : c.TextStrings()) {
+        headings += t == "    Listing of Rides for Ann";
+        rides += t.rfind("     070415", 0) == 0;
+    }
+    EXPECT_EQ(headings, 2u);
+    EXPECT_EQ(rides, 57u);
+
+    RecordingCanvas form;
+    Print_Rides_Form(form, PageStyle{});
+    size_t rules = 0;
+    for (const auto& op : form.Of(OpKind::Line)) rules += op.x1 == 0.25 && op.x2 == 8.0 && op.y1 == op.y2;
+    EXPECT_EQ(rules, 37u + 1u + 1u);  // the rows, the frame's top, the heading rule
+    for (const char* t :
+         {"Date", "(yymmdd)", "Distance", "(miles)", "Climbing", "(feet)", "Speed", "(mph)", "Description"})
+        EXPECT_TRUE(form.HasText(t)) << t;
+}
+
+}  // namespace

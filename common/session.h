@@ -5,6 +5,7 @@
 
 #include "common/colour.h"
 #include "common/layout_state.h"
+#include "common/map_state.h"
 #include "common/ride_log.h"
 #include "common/option_steps.h"
 #include "common/road_model.h"
@@ -37,6 +38,7 @@ struct Session {
     LayoutState layout;
     RideLogState ridelog;  // the ride log whose window is open
     SheetState sheets;  // listing files chosen in the route sheet window
+    MapState map;       // the map tiles behind the plan
 
     // The running option and its step. Only window code (ui/) changes them; the numbers are those of
     // the option's step enum (option_steps.h).

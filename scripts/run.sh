@@ -10,4 +10,9 @@ if [ ! -e "$home/RWv30.INI" ]; then
   mkdir -p "$home"
   cp -rn "$top/data/example/." "$home/"
 fi
+# The map tiles are drawn by the build; a home made before them gets them once.
+if [ ! -d "$home/TOPO" ] && [ -d "$top/build/example-maps/TOPO" ]; then
+  cp -rn "$top/build/example-maps/." "$home/"
+  rm -f "$home/.made"
+fi
 exec "$top/build/routewright" --home "$home" "$@"

@@ -2,6 +2,7 @@
 // with --capacity a database of the largest size the program holds, for the benchmarks.
 //   rwgen [DIR]              (default data/example)
 //   rwgen --capacity DIR
+//   rwgen --maps DATADIR OUTDIR   (the example region's map tiles, cursors and overview pictures)
 #include <cstring>
 #include <exception>
 #include <filesystem>
@@ -9,6 +10,7 @@
 
 #include "common/textfile.h"
 #include "tools/rwgen.h"
+#include "tools/rwgen_maps.h"
 #include "tools/rwgen_routes.h"
 
 namespace {
@@ -28,7 +30,7 @@ const StepEntry kSteps[] = {
 };
 
 int usage() {
-    std::cerr << "usage: rwgen [DIR] | rwgen --capacity DIR\n";
+    std::cerr << "usage: rwgen [DIR] | rwgen --capacity DIR | rwgen --maps DATADIR OUTDIR\n";
     return 2;
 }
 
@@ -58,6 +60,16 @@ int run(int argc, char** argv) {
         if (!makeDir(argv[2])) return 1;
         if (GenCapacity(argv[2], error) && GenCapacityRoutes(argv[2], error)) return 0;
         std::cerr << "rwgen: " << error << "\n";
+        return 1;
+    }
+    if (argc >= 2 && std::strcmp(argv[1], "--maps") == 0) {
+        if (argc != 4) return usage();
+        std::string data = argv[2], out = argv[3];
+        if (data.back() != '/') data += '/';
+        if (out.back() != '/') out += '/';
+        if (!makeDir(out)) return 1;
+        if (GenMaps(data, out, error)) return 0;
+        std::cerr << "rwgen: maps: " << error << "\n";
         return 1;
     }
     if (argc > 2 || (argc == 2 && argv[1][0] == '-')) return usage();

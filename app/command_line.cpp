@@ -21,8 +21,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--home" && i + 1 < args.size() && !args[i + 1].empty()) {
             cl.home = asHome(args[++i], currentDir);
+            cl.homeGiven = true;
         } else if (args[i].rfind("--home=", 0) == 0 && args[i].size() > 7) {
             cl.home = asHome(args[i].substr(7), currentDir);
+            cl.homeGiven = true;
         } else {
             return std::nullopt;
         }

@@ -5,7 +5,8 @@
 
 // The program's command line: `routewright [--home DIR]`.
 struct CommandLine {
-    std::string home;  // absolute, ending in "/"
+    std::string home;        // absolute, ending in "/"
+    bool homeGiven = false;  // --home was on the command line
 };
 
 // Reads the arguments after the program name. Without --home the home directory is `currentDir`.

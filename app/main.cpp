@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/command_line.h"
+#include "app/home_folder.h"
 #include "app/ui/controllers.h"
 #include "app/ui/main_window.h"
 #include "common/session.h"
@@ -20,10 +21,20 @@ int main(int argc, char** argv) {
 
     std::vector<std::string> args;
     for (const QString& a : app.arguments().mid(1)) args.push_back(a.toStdString());
-    const auto commandLine = ParseCommandLine(args, QDir::currentPath().toStdString());
+    auto commandLine = ParseCommandLine(args, QDir::currentPath().toStdString());
     if (!commandLine) {
         std::fprintf(stderr, "usage: routewright [--home DIR]\n");
         return 2;
+    }
+    if (!commandLine->homeGiven) {
+        // A start from the desktop menu: the rider's own folder, made from the example region once.
+        const HomeEnvironment env{qEnvironmentVariable("RW_HOME").toStdString(),
+                                  QDir::homePath().toStdString(), QDir::currentPath().toStdString()};
+        commandLine->home = ChooseHome(env);
+        const auto examples =
+            ExampleFolders(QCoreApplication::applicationDirPath().toStdString(), RW_SOURCE_EXAMPLE);
+        if (const auto problem = MakeHomeFolder(commandLine->home, examples))
+            std::fprintf(stderr, "routewright: %s\n", problem->c_str());
     }
     if (!QFileInfo(QString::fromStdString(commandLine->home)).isDir()) {
         std::fprintf(stderr, "routewright: no such directory: %s\n", commandLine->home.c_str());

@@ -24,6 +24,14 @@ public:
     // File-open dialog; nothing when the user cancels.
     virtual std::optional<std::string> OpenFile(const std::string& title, const std::string& directory,
                                                 const std::string& filter) = 0;
+    // File-save dialog starting at `proposed` (a folder or a file name); the chosen name, or nothing when
+    // the user cancels. The desktop's dialog asks before a file is replaced. Stand-ins without a dialog
+    // cancel.
+    virtual std::optional<std::string> SaveFile(const std::string& title, const std::string& proposed,
+                                                const std::string& filter) {
+        (void)title, (void)proposed, (void)filter;
+        return std::nullopt;
+    }
 };
 
 class Editor {

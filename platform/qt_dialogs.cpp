@@ -108,3 +108,11 @@ std::optional<std::string> QtDialogs::OpenFile(const std::string& title, const s
     if (file.isEmpty()) return std::nullopt;
     return file.toStdString();
 }
+
+std::optional<std::string> QtDialogs::SaveFile(const std::string& title, const std::string& proposed,
+                                               const std::string& filter) {
+    const QString file = QFileDialog::getSaveFileName(
+        parent_, QString::fromStdString(title), QString::fromStdString(proposed), FileDialogFilter(filter));
+    if (file.isEmpty()) return std::nullopt;
+    return file.toStdString();
+}

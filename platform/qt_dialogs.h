@@ -17,6 +17,8 @@ class QtDialogs : public Dialogs {
                                         const std::string& initial) override;
     std::optional<std::string> OpenFile(const std::string& title, const std::string& directory,
                                         const std::string& filter) override;
+    std::optional<std::string> SaveFile(const std::string& title, const std::string& proposed,
+                                        const std::string& filter) override;
 
   private:
     QWidget* parent_;

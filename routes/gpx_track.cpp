@@ -3,54 +3,74 @@
 #include <cstdio>
 
 #include "common/numtext.h"
-#include "common/utf8_text.h"
+#include "routes/xml_text.h"
 
 namespace {
 
 constexpr double kMetresPerFoot = 0.3048;
 
-std::string escapeXml(const std::string& raw) {
-    const std::string text = ValidUtf8(raw);  // the file declares UTF-8
-    std::string out;
-    for (char ch : text) {
-        switch (ch) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            case '\'': out += "&apos;"; break;
-            default:
-                // Control characters are not allowed in XML 1.0 text.
-                if (static_cast<unsigned char>(ch) >= 0x20 || ch == '\t') out += ch;
-        }
-    }
-    return out;
-}
-
-std::string pointLine(const TrackPoint& p) {
-    char buf[160];
+// `<tag lat=".." lon=".."` and, where the point carries one, its elevation element.
+std::string pointOpen(const char* tag, const TrackPoint& p, std::string& ele) {
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "<%s lat=\"%.4f\" lon=\"%.4f\"", tag, static_cast<double>(p.Y),
+                  -static_cast<double>(p.X));
+    ele.clear();
     if (p.Elev > 0) {
-        std::snprintf(buf, sizeof buf, "      <trkpt lat=\"%.4f\" lon=\"%.4f\"><ele>%.1f</ele></trkpt>\n",
-                      static_cast<double>(p.Y), -static_cast<double>(p.X), p.Elev * kMetresPerFoot);
-    } else {
-        std::snprintf(buf, sizeof buf, "      <trkpt lat=\"%.4f\" lon=\"%.4f\"/>\n", static_cast<double>(p.Y),
-                      -static_cast<double>(p.X));
+        char e[48];
+        std::snprintf(e, sizeof e, "<ele>%.1f</ele>", p.Elev * kMetresPerFoot);
+        ele = e;
     }
     return buf;
 }
 
+std::string trackPoint(const TrackPoint& p) {
+    std::string ele;
+    const std::string open = pointOpen("trkpt", p, ele);
+    return "      " + open + (ele.empty() ? "/>\n" : ">" + ele + "</trkpt>\n");
+}
+
+std::string cueDescription(const RouteCue& cue) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, " at %.2f mi, %.0f ft climbed", cue.miles, cue.climbFeet);
+    return cue.text + buf;
+}
+
+std::string routePoint(const TrackPoint& p, const RouteCue& cue) {
+    std::string ele;
+    const std::string open = pointOpen("rtept", p, ele);
+    return "    " + open + ">" + ele + "<name>" + XmlText(cue.text) + "</name><desc>" +
+           XmlText(cueDescription(cue)) + "</desc></rtept>\n";
+}
+
+int pointCount(const TrackState& track) {
+    return track.Track_Npts < 0 ? 0
+                                : (track.Track_Npts > kMaxTrackPoints ? kMaxTrackPoints : track.Track_Npts);
+}
+
 }  // namespace
 
-std::string TrackGpxText(const TrackState& track, const std::string& name, const std::string& description) {
+std::string RouteGpxText(const TrackState& track, const std::vector<RouteCue>& cues, const std::string& name,
+                         const std::string& description) {
+    const std::string nameDesc =
+        "<name>" + XmlText(Trim(name)) + "</name>\n    <desc>" + XmlText(Trim(description)) + "</desc>\n";
     std::string out =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<gpx version=\"1.1\" creator=\"Routewright 3.0\" xmlns=\"http://www.topografix.com/GPX/1/1\">\n"
-        "  <trk>\n"
-        "    <name>" + escapeXml(Trim(name)) + "</name>\n"
-        "    <desc>" + escapeXml(Trim(description)) + "</desc>\n"
-        "    <trkseg>\n";
-    const int n = track.Track_Npts < 0 ? 0 : (track.Track_Npts > kMaxTrackPoints ? kMaxTrackPoints : track.Track_Npts);
-    for (int k = 1; k <= n; ++k) out += pointLine(track.P[static_cast<size_t>(k)]);
+        "<gpx version=\"1.1\" creator=\"Routewright 3.0\" xmlns=\"http://www.topografix.com/GPX/1/1\">\n";
+    const int n = pointCount(track);
+    bool routeOpen = false;
+    for (const RouteCue& cue : cues) {
+        if (cue.point < 1 || cue.point > n) continue;
+        if (!routeOpen) out += "  <rte>\n    " + nameDesc;
+        routeOpen = true;
+        out += routePoint(track.P[static_cast<size_t>(cue.point)], cue);
+    }
+    if (routeOpen) out += "  </rte>\n";
+    out += "  <trk>\n    " + nameDesc + "    <trkseg>\n";
+    for (int k = 1; k <= n; ++k) out += trackPoint(track.P[static_cast<size_t>(k)]);
     out += "    </trkseg>\n  </trk>\n</gpx>\n";
     return out;
+}
+
+std::string TrackGpxText(const TrackState& track, const std::string& name, const std::string& description) {
+    return RouteGpxText(track, {}, name, description);
 }

@@ -24,6 +24,10 @@ class BackupAnswer : public Dialogs {
                                         const std::string& filter) override {
         return inner_.OpenFile(title, directory, filter);
     }
+    std::optional<std::string> SaveFile(const std::string& title, const std::string& proposed,
+                                        const std::string& filter) override {
+        return inner_.SaveFile(title, proposed, filter);
+    }
     bool cancelled = false;
 
   private:

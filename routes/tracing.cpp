@@ -57,12 +57,14 @@ class Tracer {
     void writeHead() {
         counter_ = 0;
         result_.lines.clear();
+        result_.linePoints.assign(kHeadLines, 0);
         result_.lines.push_back("Route number " + number_);
         result_.lines.push_back("Start at " + PadRight(road(pts_[0]).Name, 25));
         result_.lines.push_back("     and " + PadRight(road(std::abs(pts_[1])).Name, 25));
         result_.lines.push_back(" ");
         result_.lines.push_back("  Dist  Climb   Road #-Name    ");
         result_.lines.push_back(TraceListingLine(0, 0, 0, road(pts_[0]).Name));
+        result_.linePoints.push_back(1);
     }
 
     // The line for a leg that ended at point `reached` of `walkedRoad`, meeting entry n. Landmarks and
@@ -71,6 +73,7 @@ class Tracer {
         if (road(walkedRoad).Point(reached).Id > 0 && road(n).Npts() > 0) ++counter_;
         result_.lines.push_back(TraceListingLine(track_.P[static_cast<size_t>(track_.Track_Count)].Cum_Dist,
                                                  track_.Track_Climb, counter_, road(n).Name));
+        result_.linePoints.push_back(track_.Track_Count);
     }
 
     TraceResult finish() {

@@ -15,6 +15,7 @@ struct TraceResult {
     bool traced = false;             // the whole list was traced
     std::string message;             // why the trace stopped; empty when it did not
     std::vector<std::string> lines;  // T_list: five head lines, then one data line per entry
+    std::vector<int> linePoints;     // track point of each line of `lines` (0 for the head lines)
     std::string milesText;           // Ffix of the last cumulative distance, "F6.2"
     std::string climbingText;        // Ffix of Track_Climb, "F7.0"
     std::string title;               // the route's 80-character title (stored routes only)

@@ -7,6 +7,7 @@ packages=(
   googletest libgtest-dev libbenchmark-dev libgif-dev
   fonts-liberation2 xvfb xauth imagemagick poppler-utils python3
   cups printer-driver-cups-pdf
+  libxml2-utils gpsbabel desktop-file-utils
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <iomanip>
 #include <iostream>
 
 #include "common/ffix.h"
@@ -61,28 +62,39 @@ namespace {
 struct CommandEntry {
     const char* name;
     ToolCommand run;
+    const char* summary = "";  // one line for --help
 };
 
 // Each subsystem adds its commands here.
 const CommandEntry kCommands[] = {
-    {"ffix", CmdFfix},
-    {"ini", CmdIni},
-    {"roads", CmdRoads},
-    {"routes", CmdRoutes},
-    {"trace", CmdTrace},
-    {"predict", CmdPredict},
-    {"export", CmdExport},
-    {"import", CmdImport},
-    {"picture", CmdPicture},
-    {"gpx", CmdGpx},
-    {"ridelog", CmdRideLog},
-    {"calc", CmdCalc},
-    {"listing", CmdListing},
-    {"sheet", CmdSheet},
+    {"ffix", CmdFfix, "a number as a fixed-format field (VALUE CODE)"},
+    {"ini", CmdIni, "read a settings file and print what it holds"},
+    {"roads", CmdRoads, "print a road of the road database"},
+    {"routes", CmdRoutes, "list the stored routes, filtered and sorted"},
+    {"trace", CmdTrace, "trace a stored route: its turn listing or track"},
+    {"predict", CmdPredict, "predicted speed and times for a distance and climb"},
+    {"export", CmdExport, "a stored route as route text for e-mail"},
+    {"import", CmdImport, "add a route from route text on standard input"},
+    {"picture", CmdPicture, "draw a route's plan or profile into a PNG file"},
+    {"gpx", CmdGpx, "a stored route as GPX 1.1 (track and turn cues) for a GPS unit"},
+    {"tcx", CmdTcx, "a stored route as a TCX course with turn cues for a bike computer"},
+    {"ridelog", CmdRideLog, "list a ride log, filtered by year and keyword"},
+    {"calc", CmdCalc, "speed, power and gearing on a steady grade"},
+    {"listing", CmdListing, "print a route's listing file"},
+    {"sheet", CmdSheet, "print a route sheet into a PDF file"},
 };
+
+int help() {
+    std::cout << "usage: rwtool COMMAND [ARGS...]\n\n"
+                 "Routewright's calculations without a window. Commands:\n";
+    for (const auto& c : kCommands)
+        std::cout << "  " << std::left << std::setw(9) << c.name << " " << c.summary << "\n";
+    return 0;
+}
 
 int run(int argc, char** argv) {
     if (argc < 2) return Usage("COMMAND [ARGS...]");
+    if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) return help();
     ToolArgs args(argv + 2, argv + argc);
     for (const auto& c : kCommands)
         if (std::strcmp(argv[1], c.name) == 0) return c.run(args);

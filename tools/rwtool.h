@@ -26,6 +26,7 @@ int CmdExport(const ToolArgs& args);
 int CmdImport(const ToolArgs& args);
 int CmdPicture(const ToolArgs& args);
 int CmdGpx(const ToolArgs& args);
+int CmdTcx(const ToolArgs& args);
 int CmdRideLog(const ToolArgs& args);
 int CmdCalc(const ToolArgs& args);
 int CmdListing(const ToolArgs& args);

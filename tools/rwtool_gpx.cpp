@@ -1,21 +1,38 @@
-// rwtool gpx: the traced route as a GPX 1.1 track.
+// rwtool gpx / tcx: a stored route for a bike computer, as GPX 1.1 (track and turn route) or a TCX course.
 #include <iostream>
 
-#include "routes/gpx_track.h"
-#include "routes/tracing.h"
+#include "common/numtext.h"
+#include "routes/bike_files.h"
+#include "routes/predictions.h"
 #include "tools/rwtool.h"
 #include "tools/rwtool_data.h"
 
-int CmdGpx(const ToolArgs& given) {
+namespace {
+
+int bikeFile(const ToolArgs& given, BikeFormat format, const std::string& usage) {
     ToolArgs args = given;
     bool bad = false;
     const std::string dir = TakeDataDir(args, bad);
-    if (bad || args.size() != 1) return Usage("gpx NUMBER [--data DIR]");
+    std::string pace = std::to_string(kStartPace);
+    if (format == BikeFormat::Tcx) TakeOption(args, "--pace", pace, bad);
+    long p = 0;
+    if (bad || args.size() != 1 || !ParseInt(pace, p) || p < 0 || p >= kPaceClasses) return Usage(usage);
     ToolSession tool;
     Session& s = tool.session;
     TraceResult traced;
     if (auto error = LoadAndTraceRoute(tool, dir, args[0], traced)) return Fail(*error);
-    const Route& route = s.routes.At(s.track.Cur_Route);
-    std::cout << TrackGpxText(s.track, route.Number, route.Title);
+    const BikeFile file = BikeFileText(s.roads, s.routes, s.track.Cur_Route, format, static_cast<int>(p));
+    if (!file.ok) return Fail(file.message);
+    std::cout << file.text;
     return 0;
+}
+
+}  // namespace
+
+int CmdGpx(const ToolArgs& args) {
+    return bikeFile(args, BikeFormat::Gpx, "gpx NUMBER [--data DIR]");
+}
+
+int CmdTcx(const ToolArgs& args) {
+    return bikeFile(args, BikeFormat::Tcx, "tcx NUMBER [--pace 0..20] [--data DIR]");
 }

@@ -8,6 +8,7 @@
 #include "common/ui/option_host.h"
 #include "routes/route_text.h"
 #include "routes/routes_file.h"
+#include "routes/ui/bike_export.h"
 #include "routes/ui/export_form.h"
 #include "routes/ui/import_form.h"
 #include "routes/ui/prediction_panel.h"
@@ -21,6 +22,7 @@ RoutesControllers::RoutesControllers(OptionHost& host) : QObject(host.HostWindow
     list = new RouteListPanel(host);
     show = new RouteShow(host, *list, *predictions);
     build = new RouteBuild(host, *list, *show);
+    bikeExport = new BikeExport(host);
     exportForm = new Export_Form(host.session(), host.HostWindow());
     importForm = new Import_Form(host.session(), host.platform(), host.HostWindow());
     importForm->onImported = [this](const ImportResult& result) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <QObject>
 
+class BikeExport;
 class Export_Form;
 class Import_Form;
 class PredictionPanel;
@@ -20,6 +21,7 @@ class RoutesControllers : public QObject {
     RouteListPanel* list = nullptr;
     RouteShow* show = nullptr;
     RouteBuild* build = nullptr;
+    BikeExport* bikeExport = nullptr;
     Export_Form* exportForm = nullptr;
     Import_Form* importForm = nullptr;
 

@@ -23,6 +23,8 @@ public:
     std::deque<std::optional<std::string>> inputs;
     std::deque<std::optional<std::string>> files;
     std::vector<RecordedMessage> messages;
+    std::deque<std::optional<std::string>> saveFiles;  // answers of SaveFile; cancelled when empty
+    std::vector<std::string> proposedSaves;             // what each SaveFile proposed
 
     MsgAnswer Message(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& title) override {
         messages.push_back({text, buttons, icon, title});
@@ -47,6 +49,14 @@ public:
         if (files.empty()) return std::nullopt;
         auto v = files.front();
         files.pop_front();
+        return v;
+    }
+    std::optional<std::string> SaveFile(const std::string&, const std::string& proposed,
+                                        const std::string&) override {
+        proposedSaves.push_back(proposed);
+        if (saveFiles.empty()) return std::nullopt;
+        auto v = saveFiles.front();
+        saveFiles.pop_front();
         return v;
     }
 };

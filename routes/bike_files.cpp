@@ -1,0 +1,70 @@
+#include "routes/bike_files.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "common/file_write.h"
+#include "common/numtext.h"
+#include "routes/gpx_track.h"
+#include "routes/predictions.h"
+#include "routes/route_cues.h"
+#include "routes/tcx_course.h"
+#include "routes/tracing.h"
+
+namespace {
+
+std::string lowerExtension(const std::string& path) {
+    const size_t dot = path.rfind('.');
+    const size_t slash = path.rfind('/');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return "";
+    std::string ext = path.substr(dot);
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    return ext;
+}
+
+}  // namespace
+
+BikeFormat BikeFormatOf(const std::string& path) {
+    return lowerExtension(path) == ".tcx" ? BikeFormat::Tcx : BikeFormat::Gpx;
+}
+
+std::string WithBikeExtension(const std::string& path) {
+    const std::string ext = lowerExtension(path);
+    return ext == ".gpx" || ext == ".tcx" ? path : path + ".gpx";
+}
+
+BikeFile BikeFileText(const RoadDatabase& roads, const RouteTable& routes, int route, BikeFormat format,
+                      int pace) {
+    BikeFile file;
+    if (route < 1 || route > routes.Route_Count()) {
+        file.message = "No route is shown.";
+        return file;
+    }
+    TrackState track;
+    const TraceResult trace = TraceStoredRoute(roads, routes, track, route);
+    if (!trace.traced) {
+        file.message = trace.message;
+        return file;
+    }
+    const Route& r = routes.At(route);
+    const std::vector<RouteCue> cues = RouteCues(track, trace);
+    if (format == BikeFormat::Gpx) {
+        file.text = RouteGpxText(track, cues, r.Number, r.Title);
+    } else {
+        const double miles = Val(trace.milesText);
+        const double hilly = miles > 0 ? track.Track_Climb / miles : 0;
+        file.text = TcxCourseText(track, cues, r.Number, PredictedSpeed(static_cast<float>(hilly), pace));
+    }
+    file.ok = true;
+    return file;
+}
+
+bool WriteBikeFile(const RoadDatabase& roads, const RouteTable& routes, int route, int pace,
+                   const std::string& path, std::string* error) {
+    const BikeFile file = BikeFileText(roads, routes, route, BikeFormatOf(path), pace);
+    if (!file.ok) {
+        if (error) *error = file.message;
+        return false;
+    }
+    return WriteFileAtomic(path, file.text, error);
+}

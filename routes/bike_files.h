@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+
+#include "common/road_model.h"
+#include "common/route_model.h"
+
+// Files that take a stored route to a bike computer: GPX 1.1 (track and turn route) or a TCX course.
+
+enum class BikeFormat { Gpx, Tcx };
+
+// ".tcx" (any case) is a TCX course; anything else is written as GPX.
+BikeFormat BikeFormatOf(const std::string& path);
+
+// The path with ".gpx" added when it ends in neither ".gpx" nor ".tcx" (any case).
+std::string WithBikeExtension(const std::string& path);
+
+struct BikeFile {
+    bool ok = false;
+    std::string text;     // the file when ok
+    std::string message;  // why not otherwise
+};
+
+// Traces stored route `route` (1-based) afresh and gives it in `format`; a TCX course is timed at the
+// riding speed `pace` (0..20) predicts for the route's hills.
+BikeFile BikeFileText(const RoadDatabase& roads, const RouteTable& routes, int route, BikeFormat format,
+                      int pace);
+
+// Writes route `route` to `path` (through a temporary file) in the format its extension names. False
+// with the reason in `error`.
+bool WriteBikeFile(const RoadDatabase& roads, const RouteTable& routes, int route, int pace,
+                   const std::string& path, std::string* error);

@@ -34,15 +34,17 @@ void PlaceOptions(const Cells& u, const std::array<QRadioButton*, N>& options, d
 }
 
 void Factors(const CalcControls& c, const Cells& u) {
-    u.place(c.Factors_Frame, 1, 1, 31, 15.5);
+    // The right-hand frames are a cell and a half wider than the left ones: "Paved, Smooth" and "Use a
+    // Fairing" with their option circles need it, and the frame still ends where the gear frame starts.
+    u.place(c.Factors_Frame, 1, 1, 32, 15.5);
     u.place(c.Bike_Type_Frame, 1, 1, 14, 5.5);
-    u.place(c.Surface_Frame, 1, 16, 14, 5.5);
+    u.place(c.Surface_Frame, 1, 16, 15.5, 5.5);
     u.place(c.Position_Frame, 7, 1, 14, 4.5);
-    u.place(c.Drafting_Frame, 7, 16, 14, 4.5);
+    u.place(c.Drafting_Frame, 7, 16, 15.5, 4.5);
     PlaceOptions(u, c.Bike_Type, 13);
-    PlaceOptions(u, c.Surface, 16);
+    PlaceOptions(u, c.Surface, 14.5);
     PlaceOptions(u, c.Position, 13);
-    PlaceOptions(u, c.Drafting, 16);
+    PlaceOptions(u, c.Drafting, 14.5);
     u.place(c.Rolling_Text, 12, 4, 6);
     u.place(c.Rolling_Label, 12, 11, 18);
     u.place(c.Wind_Text, 13.5, 4, 6);
@@ -64,7 +66,7 @@ void Gears(const CalcControls& c, const Cells& u) {
     QWidget* column[] = {c.D_text, c.box[kQGear], c.box[kQCadence], c.box[kQPedalForce]};
     const double tops[] = {1.5, 3, 4.5, 6};
     for (size_t i = 0; i < 4; ++i) {
-        u.place(column[i], tops[i], 17, 6);
+        u.place(column[i], tops[i], 17, 6.8);  // "27.000" needs the box's frame beside six digits
         u.place(c.GL[8 + i], tops[i], 24, 10);
     }
     u.place(c.Bnl1, 2, 33 + 4, 6);

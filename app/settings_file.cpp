@@ -41,14 +41,13 @@ struct KeyLine {
         if (!*fault) *fault = key() + " = " + Trim(fromEquals()) + " " + what;
     }
     // A whole number within 16 bits; a value beyond is refused and `current` kept.
-    void whole16(double value, int& current) const {
-        const long n = CInt(value);
+    void whole(int& current) const {
+        const long n = CInt(number());
         if (n < kSmallestWhole || n > kLargestWhole)
             refuse("is outside " + Digits(kSmallestWhole) + ".." + Digits(kLargestWhole) + ".");
         else
             current = static_cast<int>(n);
     }
-    void whole(int& current) const { whole16(number(), current); }
     void single(float& current) const {
         const double v = number();
         if (std::fabs(v) > static_cast<double>(FLT_MAX)) refuse("is too large a number.");

@@ -13,17 +13,9 @@
 #include "calc/power_model.h"
 #include "common/settings.h"
 #include "platform/image_canvas.h"
+#include "platform/offscreen_app.h"
 
 namespace {
-
-void EnsureGuiApplication() {
-    if (QGuiApplication::instance()) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "rw_bench";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-}
 
 void BM_CalcOneCalculation(benchmark::State& st) {
     CalcState c = NewCalculator(Settings{});

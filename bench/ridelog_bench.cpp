@@ -18,17 +18,9 @@
 #include "ridelog/draw/ride_log_charts.h"
 #include "ridelog/ride_list.h"
 #include "ridelog/ridelog_file.h"
+#include "platform/offscreen_app.h"
 
 namespace {
-
-void EnsureGuiApplication() {
-    if (QGuiApplication::instance()) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "rw_bench";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-}
 
 // Four thousand plausible rides over eleven years, every bike, flat to hilly.
 std::vector<Ride> FullLog() {

@@ -19,20 +19,12 @@
 #include "views/draw/build_marks.h"
 #include "views/draw/draw_box.h"
 #include "views/draw/plan_view.h"
+#include "platform/offscreen_app.h"
 
 namespace {
 
 constexpr int kWidth = 1200, kHeight = 800;
 constexpr double kDpi = 96;
-
-void EnsureGuiApplication() {
-    if (QGuiApplication::instance()) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "rw_bench";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-}
 
 struct BuildScene {
     Session s;

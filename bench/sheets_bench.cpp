@@ -21,17 +21,9 @@
 #include "routes/tracing.h"
 #include "sheets/draw/route_sheets.h"
 #include "tests/support/recording_canvas.h"
+#include "platform/offscreen_app.h"
 
 namespace {
-
-void EnsureGuiApplication() {
-    if (QGuiApplication::instance()) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "rw_bench";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-}
 
 // The capacity database with its longest stored route traced, or nothing when it is not there.
 const Session* LongestRouteSession() {

@@ -14,21 +14,12 @@
 #include "roads/road_files.h"
 #include "views/draw/draw_box.h"
 #include "views/draw/plan_view.h"
+#include "platform/offscreen_app.h"
 
 namespace {
 
 constexpr int kWidth = 1200, kHeight = 800;
 constexpr double kDpi = 96;
-
-// Text needs a GUI application; the benchmarks draw off screen.
-void EnsureGuiApplication() {
-    if (QGuiApplication::instance()) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "rw_bench";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-}
 
 // A route of the track's full size, 3000 points, laid over the roads' own points in list order.
 void LayLongRoute(Session& s) {

@@ -56,4 +56,6 @@ struct RoadDatabase {
     int Area_Count() const { return static_cast<int>(Area.size()); }
     int Start_Count() const { return static_cast<int>(Start_Location.size()); }
     bool ValidEntry(int n) const { return n >= 1 && n <= kMaxEntry; }
+    // An entry number whose entry has points (a road that can be ridden or drawn).
+    bool HasPoints(int n) const { return ValidEntry(n) && Road[static_cast<size_t>(n)].Npts() > 0; }
 };

@@ -25,4 +25,13 @@ struct TrackState {
     int Next_Road = 0;
     int Cur_Pt = 0;
     std::string Title_Text;
+
+    // Empties the trace: its points, counts and climbing (the route shown and the title stay).
+    void Clear() {
+        for (int k = 1; k <= Track_Npts && k <= kMaxTrackPoints; ++k) P[static_cast<size_t>(k)] = {};
+        Track_Npts = 0;
+        Track_Count = 0;
+        Track_Climb = 0;
+        P[0].Cum_Dist = 0;
+    }
 };

@@ -16,11 +16,6 @@ inline std::string Text(const uint8_t* data, size_t size) {
     return std::string(reinterpret_cast<const char*>(data), size);
 }
 
-// The lines of a file's contents exactly as the program's line reader splits them.
-inline std::vector<std::string> Lines(const std::string& s) {
-    return SplitLines(s);
-}
-
 // Control characters and NULs shown as \xNN, so a message stays on its line and is printed whole.
 inline std::string Visible(const std::string& s) {
     std::string out;

@@ -5,12 +5,12 @@
 #include "ridelog/ridelog_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const RideLogParse first = ParseRideLogLines(fuzz::Lines(fuzz::Text(data, size)));
+    const RideLogParse first = ParseRideLogLines(SplitLines(fuzz::Text(data, size)));
     for (const Ride& r : first.rides)
         if (Pace_Code(r).size() != 3) fuzz::Fail("ridelog", "a pace code not three characters long");
     if (!first.notes.empty()) return 0;
     const std::string written = RideLogFileText("Ann", first.rides);
-    const RideLogParse second = ParseRideLogLines(fuzz::Lines(written));
+    const RideLogParse second = ParseRideLogLines(SplitLines(written));
     if (!second.notes.empty())
         fuzz::Fail("ridelog", "the written file has a ride that cannot be written: line " +
                                   std::to_string(second.notes[0].line) + ": " + second.notes[0].what);

@@ -3,13 +3,13 @@
 #include "routes/routes_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    RoutesParse first = ParseRoutesLines(fuzz::Lines(fuzz::Text(data, size)));
+    RoutesParse first = ParseRoutesLines(SplitLines(fuzz::Text(data, size)));
     if (first.problem) return 0;
     RouteTable table;
     table.Routes = std::move(first.routes);
     const std::string written = RoutesFileText(table);
 
-    RoutesParse second = ParseRoutesLines(fuzz::Lines(written));
+    RoutesParse second = ParseRoutesLines(SplitLines(written));
     if (second.problem)
         fuzz::Fail("routes", "the written file cannot be read: line " + std::to_string(second.problem->line) +
                                  ": " + second.problem->what);

@@ -16,10 +16,6 @@ RoadEntry& entry(RoadDatabase& roads, int n) {
     return roads.Road[static_cast<size_t>(n)];
 }
 
-bool hasPoints(const RoadDatabase& roads, int n) {
-    return roads.ValidEntry(n) && roads.Road[static_cast<size_t>(n)].Npts() > 0;
-}
-
 // Landmarks and named places (kind 0) are drawn black, roads grey.
 int16_t displayFor(const RoadEntry& e) {
     return e.Kind == 0 ? 3 : 1;
@@ -40,11 +36,11 @@ void applyDisplays(RoadDatabase& roads, const RouteBuilder& builder, const Track
     entry(roads, start).Display = 3;
     for (int k = 1; k <= track.Track_Npts; ++k) {
         const TrackPoint& tp = track.P[static_cast<size_t>(k)];
-        if (!hasPoints(roads, tp.Road) || tp.Pt < 1 || tp.Pt > entry(roads, tp.Road).Npts()) continue;
+        if (!roads.HasPoints(tp.Road) || tp.Pt < 1 || tp.Pt > entry(roads, tp.Road).Npts()) continue;
         const int id = entry(roads, tp.Road).Point(tp.Pt).Id;
         if (id > 0 && roads.ValidEntry(id)) entry(roads, id).Display = displayFor(entry(roads, id));
     }
-    if (builder.Work_Count() > 2 && hasPoints(roads, track.Cur_Road)) entry(roads, track.Cur_Road).Display = 1;
+    if (builder.Work_Count() > 2 && roads.HasPoints(track.Cur_Road)) entry(roads, track.Cur_Road).Display = 1;
 }
 
 std::string goneText(float miles, float climb) {
@@ -80,13 +76,6 @@ TraceResult traceWork(const RoadDatabase& roads, TrackState& track, const RouteB
     return TraceRoutePoints(roads, track, pts, "");
 }
 
-void clearTrack(TrackState& track) {
-    for (int k = 1; k <= track.Track_Npts && k <= kMaxTrackPoints; ++k) track.P[static_cast<size_t>(k)] = {};
-    track.Track_Npts = 0;
-    track.Track_Count = 0;
-    track.Track_Climb = 0;
-}
-
 // The road the next crossroad is chosen on, and the point the route stands at (0 before the start).
 int currentRoad(const RouteBuilder& builder, const TrackState& track) {
     return builder.Work_Count() >= 2 ? track.Cur_Road : builder.Work_Pts[0];
@@ -106,7 +95,7 @@ void ShowAllRoads(RoadDatabase& roads) {
 
 void ShowArea(RoadDatabase& roads, const AreaRecord& area) {
     for (int n : roads.Road_List)
-        if (hasPoints(roads, n)) entry(roads, n).Display = 1;
+        if (roads.HasPoints(n)) entry(roads, n).Display = 1;
     for (int n : area.Roads)
         if (roads.ValidEntry(n)) entry(roads, n).Display = 3;
 }
@@ -120,7 +109,7 @@ std::string AreaChosenText(const AreaRecord& area) {
 }
 
 BuildLists StartOnRoad(RoadDatabase& roads, TrackState& track, RouteBuilder& builder, int road) {
-    clearTrack(track);
+    track.Clear();
     builder.Work_Pts = {static_cast<int16_t>(road)};
     builder.head = BuildListHead::Creation;
     builder.Highlight_Line = builder.Highlight_Road = builder.Highlight_Pt = 0;
@@ -141,7 +130,7 @@ Choice ChooseCrossroad(RoadDatabase& roads, TrackState& track, RouteBuilder& bui
     if (line > static_cast<int>(crossroads.size())) return choice;
     const int i = crossroads[static_cast<size_t>(line - 1)];
     const int n = entry(roads, road).Point(i).Id;
-    if (builder.Work_Count() >= 2 && i == track.Cur_Pt && !hasPoints(roads, n)) return choice;
+    if (builder.Work_Count() >= 2 && i == track.Cur_Pt && !roads.HasPoints(n)) return choice;
     if (builder.Work_Count() >= kMaxWorkEntries) {
         choice.outcome = ChoiceOutcome::Refused;
         choice.lists.message = "A route holds at most " + Digits(kMaxRouteEntries) +
@@ -171,7 +160,7 @@ BuildLists RebuildRoute(RoadDatabase& roads, TrackState& track, RouteBuilder& bu
     builder.head = BuildListHead::Rebuilt;
     builder.Highlight_Line = builder.Highlight_Road = builder.Highlight_Pt = 0;
     if (builder.Work_Count() < 2) {
-        clearTrack(track);
+        track.Clear();
         BuildLists lists;
         if (!builder.Work_Pts.empty()) {
             const int start = builder.Work_Pts[0];

@@ -10,10 +10,6 @@ namespace {
 
 constexpr double kFar = 100000;  // farther than anything on a plan, as the searches start
 
-bool hasPoints(const RoadDatabase& roads, int n) {
-    return roads.ValidEntry(n) && roads.Road[static_cast<size_t>(n)].Npts() > 0;
-}
-
 MapPos posOf(const Road_Point& p, float xyFactor) {
     return {p.X, static_cast<double>(p.Y) * xyFactor};
 }
@@ -40,7 +36,7 @@ Nearest nearestPoint(const RoadDatabase& roads, const AreaRecord& area, float xy
     Nearest best;
     double bestDist = kFar;
     for (int n : area.Roads) {
-        if (!hasPoints(roads, n)) continue;
+        if (!roads.HasPoints(n)) continue;
         const RoadEntry& r = roads.Road[static_cast<size_t>(n)];
         for (int i = 1; i <= r.Npts(); ++i) {
             const double d = std::sqrt(squared(posOf(r.Point(i), xyFactor), at));
@@ -80,7 +76,7 @@ int Find_Near_Road2(const RoadDatabase& roads, const AreaRecord& area, float xyF
     const RoadEntry& own = roads.Road[static_cast<size_t>(near.road)];
     const Road_Point& crossing = own.Point(near.point);
     const int other = crossing.Id;
-    if (other < 2 || !hasPoints(roads, other)) return near.road;
+    if (other < 2 || !roads.HasPoints(other)) return near.road;
 
     // Which of the two roads meeting here runs nearest the cursor: the lines through the crossroad and
     // its neighbours on either road decide.
@@ -151,7 +147,7 @@ std::optional<CheckpointPick> Find_Near_Checkpoint(const RoadDatabase& roads, in
         ++line;
         const int id = r.Point(i).Id;
         double d = kFar;
-        if (hasPoints(roads, id)) {
+        if (roads.HasPoints(id)) {
             for (const Road_Point& q : roads.Road[static_cast<size_t>(id)].Pts)
                 if (q.Id > 0) d = std::min(d, squared(posOf(q, roads.XYFACTOR), at));
         } else {
@@ -173,7 +169,7 @@ std::vector<int16_t> ReverseWorkList(const std::vector<int16_t>& w, const RoadDa
     std::vector<int16_t> roadsRidden;               // r1..rm
     std::vector<std::vector<int16_t>> landmarksOn;  // landmarks after each of r1..rm
     for (size_t j = 2; j + 1 < n; ++j) {
-        if (hasPoints(roads, std::abs(w[j]))) {
+        if (roads.HasPoints(std::abs(w[j]))) {
             roadsRidden.push_back(w[j]);
             landmarksOn.emplace_back();
         } else if (roadsRidden.empty()) {

@@ -6,11 +6,7 @@
 #include "common/numtext.h"
 
 void RouteWalker::Clear() {
-    for (int k = 1; k <= track_.Track_Npts && k <= kMaxTrackPoints; ++k)
-        track_.P[static_cast<size_t>(k)] = {};
-    track_.Track_Npts = 0;
-    track_.Track_Count = 0;
-    track_.P[0].Cum_Dist = 0;
+    track_.Clear();
 }
 
 std::string RouteWalker::EntryText(int n) const {

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Installs what a fresh Debian machine lacks to build, test and run Routewright.
+# Installs what a fresh Debian machine lacks to build, test and run Routewright; with package names as
+# arguments, installs those instead (scripts/install-fuzz-deps.sh does).
 set -euo pipefail
-packages=(
+packages=("$@")
+[ ${#packages[@]} -gt 0 ] || packages=(
   g++ cmake ninja-build ccache pkg-config
   qt6-base-dev libqt6printsupport6 qt6-qpa-plugins libgl-dev
   googletest libgtest-dev libbenchmark-dev libgif-dev

@@ -12,6 +12,7 @@
 #include "tools/rwtool.h"
 #include "tools/rwtool_data.h"
 #include "views/draw/view_pictures.h"
+#include "platform/offscreen_app.h"
 
 namespace {
 
@@ -28,24 +29,6 @@ bool ParseSize(const std::string& text, int& w, int& h) {
     w = static_cast<int>(a);
     h = static_cast<int>(b);
     return true;
-}
-
-// Qt's own notes (e.g. about the runtime directory) would mix with the tool's messages on standard
-// error; only its critical and fatal messages go there.
-void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& text) {
-    if (type == QtCriticalMsg || type == QtFatalMsg)
-        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
-}
-
-// Fonts need a GUI application; without a display it draws off screen.
-void EnsureGuiApplication() {
-    if (QGuiApplication::instance()) return;
-    qInstallMessageHandler(QuietQtMessages);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "rwtool";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
 }
 
 }  // namespace

@@ -11,24 +11,9 @@
 #include "sheets/listing_file.h"
 #include "tools/rwtool.h"
 #include "tools/rwtool_data.h"
+#include "platform/offscreen_app.h"
 
 namespace {
-
-void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& text) {
-    if (type == QtCriticalMsg || type == QtFatalMsg)
-        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
-}
-
-// Fonts need a GUI application; without a display it draws off screen.
-void EnsureGuiApplication() {
-    if (QGuiApplication::instance()) return;
-    qInstallMessageHandler(QuietQtMessages);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "rwtool";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-}
 
 std::string ShownTitle(const Session& s) {
     return TrimRight(s.track.Title_Text);

@@ -17,6 +17,7 @@
 #include "common/session.h"
 #include "platform/char_measure.h"
 #include "platform/picture_box.h"
+#include "platform/qt_strings.h"
 #include "ridelog/ridelog_io.h"
 #include "ridelog/ui/ride_chart_boxes.h"
 
@@ -207,7 +208,7 @@ void RW_Log::Load_RideLog_List() {
                             c.Filter_Keyword->currentText().toStdString()};
     const RideListing list = ::Load_RideLog_List(session_.ridelog.Rides, filter);
     c.RideLog_List->clear();
-    for (const std::string& line : list.lines) c.RideLog_List->addItem(QString::fromStdString(line));
+    c.RideLog_List->addItems(ToQStringList(list.lines));
     listRide_ = list.List_Ride;
     c.Filter_label[0]->setText(QString::fromStdString(list.label1));
     c.Filter_label[1]->setText(QString::fromStdString(list.label2));

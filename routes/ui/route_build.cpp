@@ -20,6 +20,7 @@
 #include "common/ui/option_hooks.h"
 #include "common/ui/option_host.h"
 #include "platform/picture_box.h"
+#include "platform/qt_strings.h"
 #include "routes/route_builder.h"
 #include "routes/route_list.h"
 #include "routes/route_picking.h"
@@ -39,19 +40,9 @@ constexpr int kBlack = 0;
 constexpr int kLightGrey = 7;
 constexpr int kMagenta = 13;
 
-QStringList toQt(const std::vector<std::string>& lines) {
-    QStringList out;
-    for (const std::string& line : lines) out << QString::fromStdString(line);
-    return out;
-}
-
 QString nameOf(const Session& s, int entry) {
     if (!s.roads.ValidEntry(entry)) return QString();
     return QString::fromStdString(TrimRight(s.roads.Road[static_cast<size_t>(entry)].Name));
-}
-
-bool hasPoints(const Session& s, int entry) {
-    return s.roads.ValidEntry(entry) && s.roads.Road[static_cast<size_t>(entry)].Npts() > 0;
 }
 
 bool waitingStep(const Session& s) {
@@ -128,6 +119,13 @@ void RouteBuild::fitTitleBox() {
     c.Title_box->resize(std::max(0, c.Select_button->x()), c.Title_box->height());
 }
 
+// The road network as the step shows it, fitted anew; `buildingOn` adds the start road in red.
+void RouteBuild::drawNetwork(bool buildingOn) {
+    Session& s = host_.session();
+    DrawOnPlan(*host_.Controls().Plan, s,
+               [&s, buildingOn](Canvas& canvas, const DrawBox& box) { DrawBuildNetwork(canvas, box, s, buildingOn); });
+}
+
 void RouteBuild::planFull() {
     MainControls& c = host_.Controls();
     fitTitleBox();
@@ -179,7 +177,7 @@ void RouteBuild::showOverview() {
     s.views.View_Mode = 1;
     s.track.Cur_Road = 0;
     highlightedRoad_ = 0;
-    DrawOnPlan(*c.Plan, s, [&s](Canvas& canvas, const DrawBox& box) { DrawBuildNetwork(canvas, box, s, false); });
+    drawNetwork(false);
     c.Label1->setText("Move cursor to select an area.");
     c.Title_box->setText("Move cursor to select an area.");
     c.Title_box->show();
@@ -227,7 +225,7 @@ void RouteBuild::hoverArea(QPoint at, bool chosen) {
     if (!chosen) return;
     s.building.Cur_Area = k;
     ShowArea(s.roads, area);
-    DrawOnPlan(*c.Plan, s, [&s](Canvas& canvas, const DrawBox& box) { DrawBuildNetwork(canvas, box, s, false); });
+    drawNetwork(false);
     c.Label1->setText(QString::fromStdString(AreaChosenText(area)));
     c.Label2->setText("Move cursor to select starting road.");
     c.Undo_button->setEnabled(true);
@@ -261,7 +259,7 @@ void RouteBuild::hoverRoad(QPoint at) {
 void RouteBuild::chooseStartRoad() {
     Session& s = host_.session();
     const int road = s.track.Cur_Road;
-    if (!hasPoints(s, road)) {
+    if (!s.roads.HasPoints(road)) {
         host_.platform().dialogs.Message("This road has no data available.", MsgButtons::Ok, MsgIcon::None,
                                          kDefaultTitle);
         s.Enter(CreateStep::PickStartRoad);
@@ -281,7 +279,7 @@ void RouteBuild::startRoadListing(int road) {
     MainControls& c = host_.Controls();
     const BuildLists lists = StartOnRoad(s.roads, s.track, s.building, road);
     s.views.View_Mode = 1;
-    DrawOnPlan(*c.Plan, s, [&s](Canvas& canvas, const DrawBox& box) { DrawBuildNetwork(canvas, box, s, true); });
+    drawNetwork(true);
     c.Undo_button->setEnabled(true);
     c.Undo_button->show();
     showLists(lists);
@@ -295,7 +293,7 @@ void RouteBuild::hoverCrossroad(QPoint at) {
     Session& s = host_.session();
     RouteBuilder& b = s.building;
     const int road = b.Work_Count() >= 2 ? s.track.Cur_Road : (b.Work_Pts.empty() ? 0 : b.Work_Pts[0]);
-    if (!hasPoints(s, road)) return;
+    if (!s.roads.HasPoints(road)) return;
     const Twips t = twips(at);
     const MapPos pos{From_Plan_X(s.views, t.x), From_Plan_Y(s.views, t.y) * s.roads.XYFACTOR};
     const auto pick = Find_Near_Checkpoint(s.roads, road, pos);
@@ -312,7 +310,7 @@ void RouteBuild::hoverCrossroad(QPoint at) {
     const int entry = pick->entry;
     const int point = pick->point;
     DrawOnPlan(*c.Plan, s, [&s, entry, road, point](Canvas& canvas, const DrawBox& box) {
-        if (hasPoints(s, entry)) DrawRoadInColour(canvas, box, s, entry, kYellow, 1);
+        if (s.roads.HasPoints(entry)) DrawRoadInColour(canvas, box, s, entry, kYellow, 1);
         else DrawPlaceSquare(canvas, box, s, road, point, kYellow);
     });
     b.Highlight_Line = pick->line;
@@ -323,13 +321,13 @@ void RouteBuild::hoverCrossroad(QPoint at) {
 void RouteBuild::unhighlight() {
     Session& s = host_.session();
     RouteBuilder& b = s.building;
-    if (b.Highlight_Line == 0 || !hasPoints(s, b.Highlight_Road)) return;
+    if (b.Highlight_Line == 0 || !s.roads.HasPoints(b.Highlight_Road)) return;
     const RoadEntry& road = s.roads.Road[static_cast<size_t>(b.Highlight_Road)];
     if (b.Highlight_Pt < 1 || b.Highlight_Pt > road.Npts()) return;
     const int entry = road.Point(b.Highlight_Pt).Id;
     const int onRoad = b.Highlight_Road, point = b.Highlight_Pt;
     DrawOnPlan(*host_.Controls().Plan, s, [&s, entry, onRoad, point](Canvas& canvas, const DrawBox& box) {
-        if (hasPoints(s, entry)) DrawRoadInColour(canvas, box, s, entry, kLightGrey, 1);
+        if (s.roads.HasPoints(entry)) DrawRoadInColour(canvas, box, s, entry, kLightGrey, 1);
         else if (entry > 1) DrawPlaceSquare(canvas, box, s, onRoad, point, kMagenta);
     });
     b.Highlight_Line = 0;
@@ -367,10 +365,10 @@ void RouteBuild::showLists(const BuildLists& lists) {
     const QSignalBlocker quietR(c.R_list);
     const QSignalBlocker quietT(c.T_list);
     c.R_list->clear();
-    c.R_list->addItems(toQt(lists.R_list));
+    c.R_list->addItems(ToQStringList(lists.R_list));
     c.R_list->setCurrentRow(c.R_list->count() - 1);
     c.T_list->clear();
-    c.T_list->addItems(toQt(lists.T_list));
+    c.T_list->addItems(ToQStringList(lists.T_list));
     c.T_list->setCurrentRow(lists.T_line);
     if (!lists.Label1.empty()) c.Label1->setText(QString::fromStdString(lists.Label1));
     c.Select_button->setEnabled(lists.miles > 0);
@@ -385,7 +383,7 @@ void RouteBuild::redrawViews() {
     }
     // Only the start point: the start road on the road network with the start marked, no profile yet.
     c.Profile->clear();
-    DrawOnPlan(*c.Plan, s, [&s](Canvas& canvas, const DrawBox& box) { DrawBuildNetwork(canvas, box, s, true); });
+    drawNetwork(true);
     PlanOptions options;
     options.buildingRoute = true;
     DrawPicture(*c.Plan, s, ViewPicture::Plan, options);
@@ -428,7 +426,7 @@ void RouteBuild::backToStartRoad() {
     planFull();
     ShowAllRoads(s.roads);
     s.views.View_Mode = 1;
-    DrawOnPlan(*c.Plan, s, [&s](Canvas& canvas, const DrawBox& box) { DrawBuildNetwork(canvas, box, s, false); });
+    drawNetwork(false);
     const int k = s.building.Cur_Area;
     if (k < 1 || k > s.roads.Area_Count()) {
         showOverview();
@@ -542,7 +540,7 @@ void RouteBuild::showSavedRoute(int routeIndex) {
     {
         const QSignalBlocker quiet(c.Route_list);
         c.Route_list->clear();
-        c.Route_list->addItems(toQt(lines));
+        c.Route_list->addItems(ToQStringList(lines));
         c.Route_list->setCurrentRow(routeIndex);
     }
     for (QWidget* w : std::initializer_list<QWidget*>{c.Undo_button, c.R_list}) w->hide();
@@ -554,17 +552,16 @@ void RouteBuild::showSavedRoute(int routeIndex) {
 
 void RouteBuild::Relayout() {
     Session& s = host_.session();
-    MainControls& c = host_.Controls();
     s.building.Highlight_Line = 0;  // the highlight is drawn afresh at the next move
     highlightedRoad_ = 0;
     if (s.At(CreateStep::PickArea) || s.At(CreateStep::PickStartRoad)) {
         planFull();
-        DrawOnPlan(*c.Plan, s, [&s](Canvas& canvas, const DrawBox& box) { DrawBuildNetwork(canvas, box, s, false); });
+        drawNetwork(false);
     } else if (s.At(CreateStep::PickStartCrossing) || s.At(CreateStep::PickNextCrossing) ||
                s.At(CreateStep::SaveDialog)) {
         planSplit();
         if (s.building.Work_Count() >= 2) redrawViews();
-        else DrawOnPlan(*c.Plan, s, [&s](Canvas& canvas, const DrawBox& box) { DrawBuildNetwork(canvas, box, s, true); });
+        else drawNetwork(true);
     }
 }
 

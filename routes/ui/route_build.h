@@ -39,6 +39,7 @@ class RouteBuild : public QObject {
     Twips twips(QPoint at) const;
     void showPopUp(QPoint at, const QString& text);
     void fitTitleBox();
+    void drawNetwork(bool buildingOn);
     void planFull();
     void planSplit();
 

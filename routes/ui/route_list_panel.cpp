@@ -15,6 +15,7 @@
 #include "common/session.h"
 #include "common/ui/main_controls.h"
 #include "common/ui/option_host.h"
+#include "platform/qt_strings.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ void RouteListPanel::Build() {
     const RouteListing listing = ListRoutes(s.routes, state_);
     s.Enter(ShowStep::Waiting);
     c.Route_list->clear();
-    for (const std::string& line : listing.lines) c.Route_list->addItem(QString::fromStdString(line));
+    c.Route_list->addItems(ToQStringList(listing.lines));
     ShowList();
 }
 

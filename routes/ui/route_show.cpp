@@ -18,6 +18,7 @@
 #include "common/ui/option_hooks.h"
 #include "common/ui/option_host.h"
 #include "platform/picture_box.h"
+#include "platform/qt_strings.h"
 #include "routes/route_list.h"
 #include "routes/tracing.h"
 #include "routes/ui/prediction_panel.h"
@@ -31,12 +32,6 @@ constexpr double kTitleWidthShort = 57;  // character widths the title box leave
 
 bool isEnterKey(int key) {
     return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-
-QStringList toQt(const std::vector<std::string>& lines) {
-    QStringList out;
-    for (const std::string& line : lines) out << QString::fromStdString(line);
-    return out;
 }
 
 // A title as the box shows it: trailing blanks left out, so that typing at its end extends the title.
@@ -98,7 +93,7 @@ void RouteShow::showTrace(const TraceResult& trace) {
     MainControls& c = host_.Controls();
     const LayoutState& m = host_.session().layout;
     c.T_list->clear();
-    c.T_list->addItems(toQt(trace.lines));
+    c.T_list->addItems(ToQStringList(trace.lines));
     c.T_list->show();
     c.Title_box->setMaxLength(kTitleLength);
     c.Title_box->setText(shownTitle(trace.title));

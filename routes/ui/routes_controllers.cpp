@@ -6,6 +6,7 @@
 #include "common/ui/main_controls.h"
 #include "common/ui/option_hooks.h"
 #include "common/ui/option_host.h"
+#include "platform/qt_strings.h"
 #include "routes/route_text.h"
 #include "routes/routes_file.h"
 #include "routes/ui/bike_export.h"
@@ -28,7 +29,7 @@ RoutesControllers::RoutesControllers(OptionHost& host) : QObject(host.HostWindow
     importForm->onImported = [this](const ImportResult& result) {
         QListWidget* routeList = host_.Controls().Route_list;
         routeList->clear();
-        for (const std::string& line : result.listLines) routeList->addItem(QString::fromStdString(line));
+        routeList->addItems(ToQStringList(result.listLines));
         list->SelectRow(1);
     };
 

@@ -8,9 +8,7 @@
 namespace {
 
 const RoadEntry* roadWithPoints(const Session& s, int n) {
-    if (!s.roads.ValidEntry(n)) return nullptr;
-    const RoadEntry& road = s.roads.Road[static_cast<size_t>(n)];
-    return road.Npts() > 0 ? &road : nullptr;
+    return s.roads.HasPoints(n) ? &s.roads.Road[static_cast<size_t>(n)] : nullptr;
 }
 
 }  // namespace

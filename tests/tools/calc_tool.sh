@@ -3,12 +3,7 @@
 # error and usage exits.
 set -u
 rwtool=$1
-fail=0
-check() {  # name, expected, actual
-    if [ "$2" != "$3" ]; then
-        echo "FAIL: $1"; echo "expected:"; echo "$2"; echo "actual:"; echo "$3"; fail=1
-    fi
-}
+source "$(dirname "$0")/lib/check.sh"
 box() {  # box name, then rwtool calc arguments: the box's line
     local name=$1; shift
     "$rwtool" calc "$@" | grep "^$name="
@@ -59,4 +54,4 @@ for args in "--bike tandem" "--surface 5" "--position 0" "--drafting x" "--front
     "$rwtool" calc $args >/dev/null 2>&1; rc=$?
     check "usage: calc $args" "2" "$rc"
 done
-exit $fail
+finish

@@ -6,15 +6,8 @@ rwtool=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 data=$2/tests/data/routes/tiny
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-failures=0
 
-check() {  # name expected actual
-    if [ "$2" != "$3" ]; then
-        echo "FAIL: $1"
-        diff <(printf '%s\n' "$2") <(printf '%s\n' "$3")
-        failures=$((failures + 1))
-    fi
-}
+source "$(dirname "$0")/lib/check.sh"
 
 fresh() {  # a copy of the tiny region in $work/d
     rm -rf "$work/d"
@@ -72,8 +65,4 @@ out=$(cd "$work/gone" && rmdir "$work/gone" && "$rwtool" routes 2>&1)
 check "deleted working folder: exit 1" "1" "$?"
 check "deleted working folder: a message" "yes" "$([ -n "$out" ] && echo yes)"
 
-if [ "$failures" -gt 0 ]; then
-    echo "$failures failed"
-    exit 1
-fi
-echo "data safety: all passed"
+finish

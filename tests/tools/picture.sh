@@ -4,12 +4,7 @@ set -u
 rwtool=$1
 src=$2
 data=$src/tests/data/views
-fail=0
-check() {  # name, expected, actual
-    if [ "$2" != "$3" ]; then
-        echo "FAIL: $1"; echo "expected:"; echo "$2"; echo "actual:"; echo "$3"; fail=1
-    fi
-}
+source "$(dirname "$0")/lib/check.sh"
 # "PNG WIDTHxHEIGHT" from the signature and the IHDR chunk.
 png_size() {
     local sig w h
@@ -30,7 +25,7 @@ for view in plan profile bigplan bigprofile; do
     check "$view size" "PNG 1200x800" "$(png_size "$tmp/$view.png")"
 done
 if cmp -s "$tmp/plan.png" "$tmp/profile.png" || cmp -s "$tmp/profile.png" "$tmp/bigprofile.png"; then
-    echo "FAIL: two views gave the same picture"; fail=1
+    echo "FAIL: two views gave the same picture"
 fi
 
 "$rwtool" picture HIL001 --view profile --size 640x300 --data "$data" --out "$tmp/small.png" 2>/dev/null
@@ -38,7 +33,7 @@ check "asked size" "PNG 640x300" "$(png_size "$tmp/small.png")"
 
 err=$("$rwtool" picture XXX999 --view plan --data "$data" --out "$tmp/x.png" 2>&1 >/dev/null); rc=$?
 check "unknown route" "1:Route XXX999 is not in the routes file." "$rc:$err"
-[ -e "$tmp/x.png" ] && { echo "FAIL: a picture was written for an unknown route"; fail=1; }
+[ -e "$tmp/x.png" ] && { echo "FAIL: a picture was written for an unknown route"; }
 
 err=$("$rwtool" picture HIL001 --view plan --data "$data" --out "$tmp/no/such/dir/x.png" 2>&1 >/dev/null); rc=$?
 check "unwritable output" "1:Cannot write $tmp/no/such/dir/x.png." "$rc:$err"
@@ -49,4 +44,4 @@ for args in "picture" "picture HIL001 --out $tmp/a.png" "picture HIL001 --view s
     "$rwtool" $args --data "$data" >/dev/null 2>&1; rc=$?
     check "usage: $args" "2" "$rc"
 done
-exit $fail
+finish

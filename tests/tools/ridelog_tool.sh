@@ -3,15 +3,8 @@
 set -u
 rwtool=$1
 data=$2/tests/data/ridelog
-failures=0
 
-check() {  # name expected actual
-    if [ "$2" != "$3" ]; then
-        echo "FAIL: $1"
-        diff <(printf '%s\n' "$2") <(printf '%s\n' "$3")
-        failures=$((failures + 1))
-    fi
-}
+source "$(dirname "$0")/lib/check.sh"
 
 check "year and keyword" "070106 R  25.5   800. 15.0  M+ HILLY loop
 070415 R  42.5  2300. 15.2 MB  Hills
@@ -28,4 +21,4 @@ check "missing log" 1 $?
 "$rwtool" ridelog x --data "$data" >/dev/null 2>&1
 check "bad usage" 2 $?
 
-exit $((failures > 0))
+finish

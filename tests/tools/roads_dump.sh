@@ -4,12 +4,7 @@ set -u
 rwtool=$1
 src=$2
 data=$src/tests/data/roads
-fail=0
-check() {  # name, expected, actual
-    if [ "$2" != "$3" ]; then
-        echo "FAIL: $1"; echo "expected:"; echo "$2"; echo "actual:"; echo "$3"; fail=1
-    fi
-}
+source "$(dirname "$0")/lib/check.sh"
 
 # Road 13 crosses Y 37.2125 once and ends exactly on X 122.2000, which adds no point there.
 expected='1,11,122.1920,37.2120,0.0000,80.0
@@ -38,4 +33,4 @@ for args in "roads" "roads --dump" "roads --dump x" "roads --dump 11 extra"; do
     "$rwtool" $args --data "$data/good" >/dev/null 2>&1; rc=$?
     check "usage: $args" "2" "$rc"
 done
-exit $fail
+finish

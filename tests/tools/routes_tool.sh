@@ -5,20 +5,8 @@ rwtool=$1
 data=$2/tests/data/routes/tiny
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-failures=0
 
-check() {  # name expected actual
-    if [ "$2" != "$3" ]; then
-        echo "FAIL: $1"
-        diff <(printf '%s\n' "$2") <(printf '%s\n' "$3")
-        failures=$((failures + 1))
-    fi
-}
-
-status() {  # the exit status of a command, its output dropped
-    "$@" >/dev/null 2>&1
-    echo $?
-}
+source "$(dirname "$0")/lib/check.sh"
 
 pad80() { printf '%-80s' "$1"; }
 
@@ -96,8 +84,4 @@ cp "$data"/ROADS3a.LIB "$data"/ROADS3b.LIB "$work/fresh/"
 "$rwtool" import --data "$work/fresh" < "$work/route.txt" > /dev/null
 check "new routes file" "$(cat "$work/route.txt"; printf '\r\n')" "$(cat "$work/fresh/ROUTES3.LIB")"
 
-if [ "$failures" -ne 0 ]; then
-    echo "$failures check(s) failed"
-    exit 1
-fi
-echo "routes tool checks passed"
+finish

@@ -4,6 +4,7 @@
 
 #include "common/colour.h"
 #include "common/numtext.h"
+#include "sheets/draw/sheet_marks.h"
 #include "sheets/draw/sheet_profile.h"
 #include "views/draw/plan_route.h"
 #include "views/number_pattern.h"
@@ -12,15 +13,6 @@
 namespace {
 
 constexpr double kPageRightMargin = 0.5;
-
-const TrackPoint& Pt(const TrackState& t, int k) {
-    return t.P[static_cast<size_t>(k)];
-}
-
-const std::string& EntryName(const RoadDatabase& roads, int n) {
-    static const std::string none;
-    return roads.ValidEntry(n) ? roads.Road[static_cast<size_t>(n)].Name : none;
-}
 
 std::string Plain(double v) {
     return FormatPattern(v, v == std::floor(v) ? "0" : "0.0");
@@ -77,19 +69,7 @@ bool Print_Plan(Canvas& c, Session& s, const PageStyle& st) {
     PageSetUp(c, s, st, f, "Plan View", 1.1);
     const ViewState& v = s.views;
     SetPageFont(c, st, st.size * 2 / 3, st.bold);
-    for (int k = 1; k <= n; ++k) {
-        const Road_Point* rp = RoadPointBehind(s.roads, Pt(s.track, k));
-        if (!rp || rp->Id <= 10 || !IsNamedPlace(s.roads, rp->Id)) continue;
-        const double x = HardX(v, rp->X), y = HardY(v, rp->Y);
-        HardMarkX(c, st, x, y, 4, 0);
-        PrintAt(c, x - 0.5, y + 0.15, TrimRight(EntryName(s.roads, rp->Id)));
-    }
-    SetLineWidth(c, st, 2);
-    ForEachRoadChange(s.track, n, [&](int k, int count) {
-        const double x = HardX(v, Pt(s.track, k).X), y = HardY(v, Pt(s.track, k).Y);
-        HardMarkX(c, st, x, y, 5, 0);
-        PrintAt(c, x, y, Digits(count));
-    });
+    DrawPrintedPlanMarks(c, st, s, n, 0);
     HardMarkX(c, st, HardX(v, Pt(s.track, n).X), HardY(v, Pt(s.track, n).Y), 6, 0);
     c.SetForeColor(Palette(0));
     DrawRoadsInBox(c, s.roads, v, f);

@@ -5,6 +5,7 @@
 
 #include "common/colour.h"
 #include "common/numtext.h"
+#include "sheets/draw/sheet_marks.h"
 #include "sheets/draw/sheet_profile.h"
 #include "views/draw/plan_route.h"
 #include "views/number_pattern.h"
@@ -15,15 +16,6 @@ namespace {
 constexpr double kNameSize = 8;     // points: names over the profile and road flags
 constexpr double kPageRight = 8.0;  // text keeps left of this (Letter is 8.5 wide)
 constexpr double kLabelGap = 0.03;  // inches between an axis and its labels
-
-const TrackPoint& Pt(const TrackState& t, int k) {
-    return t.P[static_cast<size_t>(k)];
-}
-
-const std::string& EntryName(const RoadDatabase& roads, int n) {
-    static const std::string none;
-    return roads.ValidEntry(n) ? roads.Road[static_cast<size_t>(n)].Name : none;
-}
 
 std::string RouteFigures(const Session& s) {
     const TrackState& t = s.track;
@@ -105,19 +97,7 @@ void DrawPlanPart(Canvas& c, const PageStyle& st, Session& s) {
     SetPageFont(c, st, st.size * 2 / 3, st.bold);
     c.SetForeColor(Palette(0));
     const int n = SheetPointCount(s.track);
-    for (int k = 1; k <= n; ++k) {
-        const Road_Point* rp = RoadPointBehind(s.roads, Pt(s.track, k));
-        if (!rp || rp->Id <= 10 || !IsNamedPlace(s.roads, rp->Id)) continue;
-        const double x = HardX(v, Pt(s.track, k).X), y = HardY(v, Pt(s.track, k).Y);
-        HardMarkX(c, st, x, y, 4, 0);
-        PrintAt(c, x - 0.5, y + 0.15, TrimRight(EntryName(s.roads, rp->Id)));
-    }
-    SetLineWidth(c, st, 2);
-    ForEachRoadChange(s.track, n, [&](int k, int count) {
-        const double x = HardX(v, Pt(s.track, k).X), y = HardY(v, Pt(s.track, k).Y);
-        HardMarkX(c, st, x, y, 5, 0);
-        PrintAt(c, x + c.TextWidth("X"), y, Digits(count));
-    });
+    DrawPrintedPlanMarks(c, st, s, n, c.TextWidth("X"));
     HardMarkX(c, st, HardX(v, Pt(s.track, n).X), HardY(v, Pt(s.track, n).Y), 6, 0);
     SetLineWidth(c, st, 1);
     DrawRoadsInBox(c, s.roads, v, box);

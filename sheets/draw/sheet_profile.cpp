@@ -1,17 +1,12 @@
 #include "sheets/draw/sheet_profile.h"
 
+#include "sheets/draw/sheet_marks.h"
+
 #include <vector>
 
 #include "common/colour.h"
 #include "views/track_extents.h"
 
-namespace {
-
-const TrackPoint& Pt(const TrackState& t, int k) {
-    return t.P[static_cast<size_t>(k)];
-}
-
-}  // namespace
 
 int SheetPointCount(const TrackState& track) {
     return TrackPointCount(track);

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
 
@@ -249,6 +250,10 @@ void CalcForm::onTypedKey(int k, int key) {
 }
 
 bool CalcForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == c().inner && event->type() == QEvent::Resize) {
+        placeControls(static_cast<QResizeEvent*>(event)->size());
+        return false;
+    }
     auto* box = qobject_cast<QLineEdit*>(watched);
     if (!box) return QObject::eventFilter(watched, event);
     int k = 0;

@@ -1,5 +1,6 @@
 #pragma once
 #include <QObject>
+#include <QSize>
 #include <optional>
 #include <string>
 
@@ -70,6 +71,7 @@ class CalcForm : public QObject {
     void showCalculator(bool visible);
     void readFriction();
     void layOut();
+    void placeControls(QSize inner);
     void fonts();
     void report(const std::string& procedure, int number, const std::string& text);
 

@@ -69,6 +69,7 @@ void CalcForm::connectControls() {
             [this](int i) { BikeSelected(i); });
     for (QLineEdit* box : k.box)
         if (box) box->installEventFilter(this);
+    k.inner->installEventFilter(this);  // a resized window lays itself out again
     connect(k.Menu_End_Option, &QAction::triggered, this, [this] { EndOption(); });
     for (int i = 1; i <= 3; ++i)
         connect(k.Character_Size[static_cast<size_t>(i)], &QAction::triggered, this,
@@ -131,6 +132,11 @@ void CalcForm::layOut() {
     // window below its menu bar.
     QSize inner = window_->size();
     inner.rheight() -= window_->menuBar()->sizeHint().height();
+    placeControls(inner);
+}
+
+void CalcForm::placeControls(QSize inner) {
+    if (w_ <= 0 || h_ <= 0) return;  // not measured yet
     LayOutCalcWindow(c(), w_, h_, inner);
     state().Chart1_Valid = state().Chart2_Valid = false;
     LoadCharts();

@@ -18,12 +18,15 @@
 namespace {
 
 struct Cells {
-    double w, h;
+    double w, h, line;
     // Top, left, width and height in cells; a height of 0 is one line.
     void place(QWidget* c, double top, double left, double width, double height = 0) const {
-        if (height == 0) height = 1;
-        c->setGeometry(static_cast<int>(std::lround(left * w)), static_cast<int>(std::lround(top * h)),
-                       static_cast<int>(std::lround(width * w)), static_cast<int>(std::lround(height * h)));
+        const double pixels = height == 0 ? line : height * h;
+        // Both edges rounded, so controls that meet in cells meet in pixels instead of overlapping.
+        const long x = std::lround(left * w), y = std::lround(top * h);
+        c->setGeometry(static_cast<int>(x), static_cast<int>(y),
+                       static_cast<int>(std::lround((left + width) * w) - x),
+                       static_cast<int>(std::lround(top * h + pixels) - y));
     }
 };
 
@@ -96,7 +99,9 @@ void Quantities(const CalcControls& c, const Cells& u) {
     }
     c.CL[8]->hide();  // no quantity of its own
     const double flat[] = {13, 14.5, 16};
-    for (size_t i = 0; i < 3; ++i) u.place(c.Flatness_check[i], flat[i], 38, 12);
+    // The grade check boxes end where the boxes beside them begin: wider, they lay over the boxes' left
+    // ends, and a click there ticked "Flat" instead of going into the box.
+    for (size_t i = 0; i < 3; ++i) u.place(c.Flatness_check[i], flat[i], 38, 10);
     u.place(c.Power_Check[0], 17.5, 37, 11);
     u.place(c.Power_Check[1], 19, 37, 11);
     u.place(c.Headwind_check[0], 17, 24, 12);
@@ -133,10 +138,44 @@ void Charts(const CalcControls& c, QSize inner) {
     c.Chart2->setGeometry(left, height, width, height);
 }
 
+// The height a one-line box needs in its font: the tallest of a text box, a list and a check box.
+double BoxHeight(const CalcControls& c) {
+    const QWidget* boxes[] = {c.box[kQDistance], c.Bike_name_list, c.Flatness_check[0], c.Bike_Type[1]};
+    int height = 0;
+    for (const QWidget* b : boxes)
+        if (b) height = std::max(height, b->minimumSizeHint().height());
+    return height;
+}
+
+// The calculator is 70 cells wide and 26 high.
+constexpr double kColumns = 70, kRows = 26;
+// Each chart is half the inner height and about three halves as wide as high: wider charts only flatten
+// the curves, and the width they would take leaves the calculator cramped.
+constexpr double kChartAspect = 1.5;
+// At least this share of the width stays for the charts however large the characters.
+constexpr double kMinChartShare = 0.3;
+// Controls spread further apart than this look scattered rather than laid out.
+constexpr double kMaxStretch = 1.3;
+
 }  // namespace
 
+CalcCell FitCalcCell(double w, double h, double boxHeight, QSize inner) {
+    const double rowH = std::max(h, boxHeight);
+    const double width = inner.width(), height = inner.height();
+    if (w <= 0 || rowH <= 0 || width <= 0 || height <= 0) return {w, h, h};
+    const double fitX = width * (1 - kMinChartShare) / (kColumns * w);
+    const double fitY = height / (kRows * rowH);
+    const double fit = std::min(fitX, fitY);
+    if (fit < 1) return {w * fit, rowH * fit, rowH * fit};
+    const double wanted = width - kChartAspect * height / 2;
+    const double grow = std::min({kMaxStretch, wanted / (kColumns * w), fitY});
+    const double s = std::max(1.0, grow);
+    return {w * s, rowH * s, rowH};
+}
+
 void LayOutCalcWindow(CalcControls& c, double w, double h, QSize inner) {
-    const Cells u{w, h};
+    const CalcCell cell = FitCalcCell(w, h, BoxHeight(c), inner);
+    const Cells u{cell.w, cell.h, cell.line};
     u.place(c.Calculations_frame, 0, 0, 70, 26);
     Factors(c, u);
     Gears(c, u);

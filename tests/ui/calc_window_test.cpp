@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -15,6 +16,7 @@
 #include "app/ui/controllers.h"
 #include "calc/calc_state.h"
 #include "main_window_fixture.h"
+#include "platform/picture_box.h"
 
 namespace {
 
@@ -172,6 +174,61 @@ TEST_F(CalcWindowTest, BikeEditorSavesIntoTheFreeSlot) {
     EXPECT_EQ(c().GL[4]->text(), "46");
     EXPECT_EQ(c().T1_scroll->value(), session.calc->gears.t1.value);
     EXPECT_EQ(names->itemText(names->count() - 1), "add new bike");
+}
+
+// At each character size and on a large and a laptop screen the window, resized as a window manager
+// does, lays itself out again: every control inside its frame and the calculator on the screen, boxes
+// tall enough for their text, no two input controls on top of each other, and two charts of a useful
+// size beside the calculator.
+TEST_F(CalcWindowTest, LaysItselfOutAgainWhenResized) {
+    const QSize screens[] = {{1600, 1000}, {1366, 768}};
+    for (int size = 1; size <= 3; ++size) {
+        QAction* item = c().Character_Size[static_cast<size_t>(size)];
+        ASSERT_TRUE(Choose(qobject_cast<QMenu*>(item->parent()), item));
+        for (const QSize& screen : screens) {
+            calc->resize(screen);
+            const QSize inner = c().inner->size();
+            const std::string where = "size " + std::to_string(size) + " at " +
+                                      std::to_string(screen.width()) + "x" + std::to_string(screen.height());
+            const QRect frame = c().Calculations_frame->geometry();
+            EXPECT_TRUE(QRect(QPoint(0, 0), inner).contains(frame)) << where;
+            std::vector<QWidget*> inputs;
+            for (QWidget* w : c().Calculations_frame->findChildren<QWidget*>()) {
+                const QWidget* parent = w->parentWidget();
+                if (w->isHidden() || w->objectName().isEmpty()) continue;
+                EXPECT_TRUE(parent->rect().contains(w->geometry()))
+                    << where << ": " << w->objectName().toStdString() << " cut by its frame";
+                if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w)) {
+                    EXPECT_GE(w->height(), w->minimumSizeHint().height())
+                        << where << ": " << w->objectName().toStdString();
+                }
+                if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
+                    qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w) ||
+                    qobject_cast<QScrollBar*>(w))
+                    inputs.push_back(w);
+            }
+            for (size_t a = 0; a < inputs.size(); ++a) {
+                for (size_t b = a + 1; b < inputs.size(); ++b) {
+                    if (inputs[a]->parentWidget() != inputs[b]->parentWidget()) continue;
+                    EXPECT_FALSE(inputs[a]->geometry().intersects(inputs[b]->geometry()))
+                        << where << ": " << inputs[a]->objectName().toStdString() << " over "
+                        << inputs[b]->objectName().toStdString();
+                }
+            }
+            for (PictureBox* chart : {c().Chart1, c().Chart2}) {
+                const QRect g = chart->geometry();
+                EXPECT_GE(g.left(), frame.right()) << where;
+                EXPECT_LE(g.right(), inner.width() - 1) << where;
+                EXPECT_LE(g.bottom(), inner.height() - 1) << where;
+                EXPECT_GE(g.width(), inner.width() / 3) << where;
+                EXPECT_GE(g.height(), inner.height() / 3) << where;
+                EXPECT_EQ(chart->image().size(), g.size()) << where << ": the chart is drawn at its new size";
+            }
+            EXPECT_LE(c().Chart1->geometry().bottom(), c().Chart2->geometry().top()) << where;
+            // The calculator takes a fair share of a large window rather than a corner of it.
+            EXPECT_GE(frame.width(), inner.width() / 3) << where;
+        }
+    }
 }
 
 }  // namespace

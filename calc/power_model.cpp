@@ -123,7 +123,9 @@ SpeedFound FindSpeed(const SpeedSearch& s) {
         f.windLoad = WindLoad(s.windFactor, v, s.windSpeed);
         f.totalLoad = s.fixedLoad + f.windLoad;
         double p = v * f.totalLoad;
-        if (v >= top) {
+        // Reaching the top speed ends the search only when the power holds it: a steady speed within
+        // the last step below the top is searched on, not shown as the top.
+        if (v >= top && p <= s.power + kPowerTolerance) {
             v = top;
             break;
         }

@@ -33,7 +33,8 @@ struct SpeedFound {
 };
 
 // Walks the speed up in 1 mph steps from 0, turning and halving the step each time it passes the
-// power, until the power is matched within 0.01 lb-mph, the top speed is reached or the moves run out.
+// power, until the power is matched within 0.01 lb-mph, the top speed is reached with power to spare or
+// the moves run out.
 SpeedFound FindSpeed(const SpeedSearch& s);
 
 // The values of a freshly prepared calculator (rider weight and power from the settings).

@@ -46,6 +46,8 @@ TEST(CalcPower, WorkedValues) {
         {"defaults: rolling load of 175 lb", kQPower, nullptr, kQRollLoad, "  1.8"},
         {"defaults: gear of 52 x 17 on 27 inches", kQPower, nullptr, kQGear, " 82.6"},
         {"a -20 % grade rides at the top speed", kQGrade, "-20", kQSpeed, "20.00"},
+        {"a steady speed just below the top (37) is not shown as the top", kQGrade, "-11.5", kQSpeed,
+         "36.24"},
         {"a typed speed below 1 mph counts as 1", kQSpeed, "0.5", kQSpeed, " 1.00"},
         {"a typed time moves the speed", kQTime, "6", kQSpeed, "10.00"},
         {"a new grade moves the climbing", kQGrade, "5", kQClimb, " 264."},
@@ -81,15 +83,16 @@ TEST(CalcPower, TailwindFasterThanTheRiderPushes) {
 // wind, up to the top speed.
 TEST(CalcPower, SpeedSearchMatchesTheCubic) {
     const double K = 0.016, rolling = 0.01, W = 175;
-    int checked = 0;
+    int checked = 0, justBelowTop = 0;
     for (int grade = -10; grade <= 15; ++grade) {
         for (int power = 50; power <= 400; power += 25) {
             const double theta = std::atan(grade / 100.0);
             const double fixed = W * std::sin(theta) + rolling * W * std::cos(theta);
             const double root = CubicRoot(K, fixed, power);
-            // The walk goes up in whole mph from 0 and stops where it reaches the top speed, so a root
-            // within the last mph below the top is ridden at the top.
-            const bool top = std::ceil(root) >= TopSpeed(grade);
+            // Above the top speed the rider brakes; a root within the last mph below the top, which the
+            // walk in whole mph passes on its way up, is still the speed ridden.
+            const bool top = root >= TopSpeed(grade);
+            if (!top && std::ceil(root) >= TopSpeed(grade)) ++justBelowTop;
             const double expected = top ? TopSpeed(grade) : root;
             SpeedFound f = FindSpeed({double(power), double(grade), fixed, K, 0, 61});
             // The search stops within 0.01 lb-mph; dP/dv = 3 K v^2 + fixed turns that into mph.
@@ -100,6 +103,7 @@ TEST(CalcPower, SpeedSearchMatchesTheCubic) {
         }
     }
     EXPECT_EQ(checked, 26 * 15);
+    EXPECT_GT(justBelowTop, 0) << "the table reaches the last mph below the top speed";
 }
 
 // Whatever the rider types into any typed box, the calculator answers with numbers or an error it

@@ -13,8 +13,10 @@
 #include <QScrollBar>
 #include <QtTest/QTest>
 
+#include "app/settings_file.h"
 #include "app/ui/controllers.h"
 #include "calc/calc_state.h"
+#include "common/file_read.h"
 #include "main_window_fixture.h"
 #include "platform/picture_box.h"
 
@@ -103,6 +105,72 @@ TEST_F(CalcWindowTest, BadInputIsReportedOrReadAsZero) {
     for (const CalcBox& b : CalcBoxes()) EXPECT_FALSE(box(b.k).contains("nan")) << b.name;
 }
 
+// Whatever the rider types into any box of the window, typed quantities, the wheel diameter or the bike
+// editor, the window answers with numbers, a message or a refusal: never "nan" or "inf" in a box.
+TEST_F(CalcWindowTest, BadInputInEveryBoxNeverShowsNonsense) {
+    const QString texts[] = {
+        "abc", "", "1e308", "-5", "-100", "0", "99999999999999999999999999999999999999999"};
+    const auto noNonsense = [this](const std::string& where) {
+        for (QLineEdit* b : calc->findChildren<QLineEdit*>()) {
+            const QString t = b->text().toLower();
+            EXPECT_FALSE(t.contains("nan") || t.contains("inf"))
+                << where << ": " << b->objectName().toStdString() << " shows '" << t.toStdString() << "'";
+        }
+    };
+    for (const CalcBox& b : CalcBoxes()) {
+        if (!b.typed) continue;
+        for (const QString& text : texts) {
+            type(b.k, text);
+            noNonsense(std::string(b.name) + " '" + text.toStdString() + "'");
+        }
+    }
+    for (const RecordedMessage& m : fake.dialogs.messages)
+        EXPECT_NE(m.text.find("Calculations"), std::string::npos) << m.text;
+    type(kQDistance, "1");
+    type(kQPower, "100");
+
+    // The wheel diameter is read at the next gear change.
+    fake.dialogs.messages.clear();
+    const int rear = c().T2_scroll->value();
+    for (const QString& text : texts) {
+        c().D_text->setText(text);
+        c().T2_scroll->setValue(c().T2_scroll->value() == rear ? rear + 1 : rear);
+        noNonsense("D_text '" + text.toStdString() + "'");
+    }
+    ASSERT_FALSE(fake.dialogs.messages.empty()) << "a diameter of 41 digits is an overflow";
+    EXPECT_NE(fake.dialogs.messages[0].text.find("Gears"), std::string::npos);
+    c().D_text->setText("27");
+    c().T2_scroll->setValue(rear + 1);
+    c().T2_scroll->setValue(rear);
+    EXPECT_EQ(box(kQGear), " 82.6");
+
+    // The bike editor refuses a weight it cannot keep and takes gear lists that are not numbers.
+    QComboBox* list = c().Bike_name_list;
+    emit list->activated(list->count() - 1);
+    ASSERT_TRUE(c().Bike_defaults_frame->isVisible());
+    emit c().Bike_name->activated(c().Bike_name->count() - 1);
+    c().Bike_name->setEditText("Odd");
+    fake.dialogs.messages.clear();
+    for (const char* weight : {"-5", "999.5", "1000000000000000000000000000000000000000000"}) {
+        c().Bike_weight_text2->setText(weight);
+        c().Save_button->click();
+        EXPECT_TRUE(c().Bike_defaults_frame->isVisible()) << weight << " is refused";
+    }
+    EXPECT_EQ(fake.dialogs.messages.size(), 3u);
+    c().Bike_weight_text2->setText("abc");
+    c().T1_cluster->setEditText("abc");
+    c().T2_cluster->setEditText("0,x");
+    c().Save_button->click();
+    ASSERT_FALSE(c().Bike_defaults_frame->isVisible());
+    EXPECT_TRUE(list->currentText().endsWith("= Odd"));
+    noNonsense("a bike with gear lists of letters");
+    EXPECT_NE(fake.dialogs.messages.back().text.find("Gears"), std::string::npos)
+        << "a sprocket of 0 teeth is a division by zero";
+    type(kQPower, "150");
+    noNonsense("calculating with that bike");
+    EXPECT_EQ(box(kQBikeWeight), "   0.");
+}
+
 TEST_F(CalcWindowTest, OptionRulesAndCheckBoxes) {
     type(kQDistance, "1");
     choose(c().Bike_Type[2]);  // Mountain
@@ -174,6 +242,35 @@ TEST_F(CalcWindowTest, BikeEditorSavesIntoTheFreeSlot) {
     EXPECT_EQ(c().GL[4]->text(), "46");
     EXPECT_EQ(c().T1_scroll->value(), session.calc->gears.t1.value);
     EXPECT_EQ(names->itemText(names->count() - 1), "add new bike");
+}
+
+// A bike saved in the editor reaches the settings file when the program ends and reads back as saved,
+// a weight over 100 lb included.
+TEST_F(CalcWindowTest, ASavedBikeIsWrittenAtExitAndReadsBack) {
+    QComboBox* list = c().Bike_name_list;
+    emit list->activated(list->count() - 1);
+    emit c().Bike_name->activated(c().Bike_name->count() - 1);
+    c().Bike_name->setEditText("Cargo bike");
+    c().Bike_weight_text2->setText("140");
+    c().Tire_size->setCurrentIndex(14);  // 24 x 1.50
+    c().T1_cluster->setEditText("38");
+    c().T2_cluster->setEditText("11,13,15,18,21,24,28,32,36");
+    c().Save_button->click();
+    const int slot = session.settings.Bike_count;
+    ASSERT_TRUE(Choose(qobject_cast<QMenu*>(c().Menu_End_Option->parent()), c().Menu_End_Option));
+    ASSERT_TRUE(Choose(form->menus.File, form->menus.Exit_Program));
+    ASSERT_TRUE(form->programEnded());
+
+    Settings read;
+    ParseIniLines(SplitLines(home.read("RWv30.INI")), read);
+    ASSERT_EQ(read.Bike_count, slot);
+    const Bike& b = read.Bikes[static_cast<size_t>(slot)];
+    EXPECT_EQ(b.Bike_name, "Cargo bike");
+    EXPECT_EQ(b.Bike_weight, 140.0f);
+    EXPECT_EQ(b.Tire_size, "24 x 1.50");
+    EXPECT_EQ(b.Tire_diam, 24.0f);
+    EXPECT_EQ(b.Front_gears, "38");
+    EXPECT_EQ(b.Rear_gears, "11,13,15,18,21,24,28,32,36");
 }
 
 // At each character size and on a large and a laptop screen the window, resized as a window manager

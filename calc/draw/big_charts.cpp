@@ -108,55 +108,105 @@ void Curves(Canvas& c, const BigChartStyle& s, const Frame& f, const CalcValues&
     }
 }
 
-// Tooth labels end just left of where their gear enters the band; one that would cover a label
-// already printed moves down a line at a time, as gears of nearly the same size enter close together.
+// Whether the segment a-b passes through the box (Liang-Barsky clipping).
+bool SegmentCrosses(ChartPoint a, ChartPoint b, double left, double right, double bottom, double top) {
+    double t0 = 0, t1 = 1;
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double p[] = {-dx, dx, -dy, dy};
+    const double q[] = {a.x - left, right - a.x, a.y - bottom, top - a.y};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
+// Tooth labels stand beside the point where their gear enters the band: level to its left or right,
+// else just below it, to the right or centred, else a line lower or higher on the left; the first place
+// that covers neither a label nor a gear line, else the first that covers no label. Gears of nearly the
+// same size enter close together, and a label pushed further off would sit beside another gear's line;
+// only when every place holds a label does it move down a line at a time.
 class ToothLabels {
   public:
-    ToothLabels(Canvas& c, double ch) : c_(c), ch_(ch) {}
+    ToothLabels(Canvas& c, double ch, const std::vector<ChartLine>& lines) : c_(c), ch_(ch), lines_(lines) {}
     void Print(const GearLine& g, ChartPoint at, bool chainringFirst) {
         std::string label = Digits(g.rear);
         if (chainringFirst) label = Digits(g.front) + " X " + label;
         const double width = c_.TextWidth(label);
-        const double x = at.x - c_.TextWidth(label + " ");
-        double top = at.y + ch_ / 2;
-        for (int tries = 0; tries < 4 && Covers(x, x + width, top); ++tries) top -= ch_;
-        placed_.push_back({x, x + width, top});
-        ChartText(c_, x, top, label);
+        const double space = c_.TextWidth(" ");
+        const double left = at.x - width - space, right = at.x + space;
+        const Placed places[] = {
+            {left, left + width, at.y + ch_ / 2},   {right, right + width, at.y + ch_ / 2},
+            {right, right + width, at.y - ch_ / 2}, {at.x - width / 2, at.x + width / 2, at.y - ch_ / 2},
+            {left, left + width, at.y - ch_ / 2},   {left, left + width, at.y + 1.5 * ch_}};
+        const Placed* chosen = nullptr;
+        for (const Placed& p : places)
+            if (!chosen && !CoversLabel(p) && !CrossesLine(p)) chosen = &p;
+        for (const Placed& p : places)
+            if (!chosen && !CoversLabel(p)) chosen = &p;
+        Placed place = chosen ? *chosen : places[0];
+        for (int tries = 0; !chosen && tries < 4 && CoversLabel(place); ++tries) place.top -= ch_;
+        placed_.push_back(place);
+        ChartText(c_, place.left, place.top, label);
     }
 
   private:
     struct Placed {
         double left, right, top;
     };
-    bool Covers(double left, double right, double top) const {
+    bool CoversLabel(const Placed& a) const {
         for (const Placed& p : placed_)
-            if (left < p.right && p.left < right && std::fabs(top - p.top) < ch_) return true;
+            if (a.left < p.right && p.left < a.right && std::fabs(a.top - p.top) < ch_) return true;
+        return false;
+    }
+    bool CrossesLine(const Placed& a) const {
+        for (const ChartLine& line : lines_)
+            for (size_t i = 1; i < line.size(); ++i)
+                if (SegmentCrosses(line[i - 1], line[i], a.left, a.right, a.top - ch_, a.top)) return true;
         return false;
     }
     Canvas& c_;
     double ch_;
+    const std::vector<ChartLine>& lines_;
     std::vector<Placed> placed_;
 };
 
 void Gears(Canvas& c, const BigChartStyle& s, const Frame& f, const CalcState& st) {
+    struct Drawn {
+        const GearLine* gear;
+        std::vector<ChartLine> parts;
+    };
+    const std::vector<GearLine> gears = GearLines(st.gears, Val(st.diameterText), 3);
+    std::vector<Drawn> drawn;
+    std::vector<ChartLine> all;
+    for (const GearLine& g : gears) {
+        Drawn d{&g, {}};
+        for (const ChartLine& piece : g.pieces)
+            for (const ChartLine& part : ClipToRange(piece, f.r)) d.parts.push_back(part);
+        all.insert(all.end(), d.parts.begin(), d.parts.end());
+        drawn.push_back(std::move(d));
+    }
     c.SetDrawWidth(s.curveWidth);
-    ToothLabels labels(c, f.ch);
+    ToothLabels labels(c, f.ch, all);
     int chainring = 0;
     bool chainringLabel = false;  // the chainring's teeth still wait for its first drawn gear
-    for (const GearLine& g : GearLines(st.gears, Val(st.diameterText), 3)) {
+    for (const Drawn& d : drawn) {
+        const GearLine& g = *d.gear;
         c.SetForeColor(s.chainrings[static_cast<size_t>(std::min(g.chainring, 3) - 1)]);
         if (g.chainring != chainring) chainringLabel = true;
         chainring = g.chainring;
-        bool labelled = false;
-        for (const ChartLine& piece : g.pieces) {
-            for (const ChartLine& part : ClipToRange(piece, f.r)) {
-                ChartPolyline(c, part);
-                if (labelled) continue;
-                labels.Print(g, part.front(), chainringLabel);
-                labelled = true;
-                chainringLabel = false;
-            }
-        }
+        for (const ChartLine& part : d.parts) ChartPolyline(c, part);
+        if (d.parts.empty()) continue;
+        labels.Print(g, d.parts.front().front(), chainringLabel);
+        chainringLabel = false;
     }
     c.SetForeColor(kBlack);
 }

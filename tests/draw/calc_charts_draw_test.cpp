@@ -2,11 +2,15 @@
 // move alone, and the large chart on screen and on paper.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "calc/calculator.h"
 #include "calc/draw/big_charts.h"
 #include "calc/draw/small_charts.h"
+#include "common/numtext.h"
 #include "common/settings.h"
 #include "recording_canvas.h"
 
@@ -181,6 +185,53 @@ TEST(CalcBigCharts, PrintedGearChartUsesThePrinterStyle) {
     RecordingCanvas none = ChartCanvas();
     DrawBigChart(none, 2, NewCalculator(Settings{}), PrintedChartStyle(Settings{}, 5));
     EXPECT_TRUE(none.ops.empty());
+}
+
+// With text as large beside the chart as on a printed page, gears of two chainrings enter the band close
+// together; each tooth label still stands beside where its own gear enters, and no two cover each other.
+TEST(CalcBigCharts, ToothLabelsStayBesideTheirGears) {
+    for (const char* rear : {"12,14,16,19,22,26", "11,12,13,14,15,17,19,21,23,25"}) {
+        CalcState c = NewCalculator(Settings{});
+        Settings s;
+        s.Bike_count = 1;
+        s.Bikes[1].Front_gears = "39,52";
+        s.Bikes[1].Rear_gears = rear;
+        ASSERT_FALSE(SelectBike(c, s, 1));
+        RecordingCanvas rc = ChartCanvas();
+        rc.charWidth = 0.0145;  // a 10-point character on the page, in log10 mph and turns a minute
+        rc.charHeight = 3.3;
+        const BigChartStyle style = ScreenChartStyle(Settings{}, 7.5, 7.5);  // a colour per chainring
+        DrawBigChart(rc, 2, c, style);
+        struct Box {
+            double left, right, top;
+        };
+        std::vector<Box> boxes;
+        bool first[3] = {true, true, true};
+        for (const GearLine& g : GearLines(c.gears, Val(c.diameterText), 3)) {
+            if (g.pieces.empty()) continue;
+            const ChartPoint at = g.pieces.front().front();
+            std::string label = std::to_string(g.rear);
+            if (first[g.chainring]) label = std::to_string(g.front) + " X " + label;
+            first[g.chainring] = false;
+            const Rgb colour = style.chainrings[static_cast<size_t>(g.chainring - 1)];
+            bool beside = false;
+            for (const RecordedOp& op : rc.Texts()) {
+                if (op.text != label || !(op.colour == colour)) continue;
+                const Box b{op.x1, op.x1 + rc.TextWidth(label), op.y1};
+                const double dx = std::max({0.0, b.left - at.x, at.x - b.right});
+                const double dy = std::max({0.0, (b.top - rc.charHeight) - at.y, at.y - b.top});
+                if (dx > 1.5 * rc.charWidth || dy > 0.5 * rc.charHeight + 1e-9) continue;
+                beside = true;
+                boxes.push_back(b);
+            }
+            EXPECT_TRUE(beside) << rear << ": " << label << " of chainring " << g.chainring;
+        }
+        for (size_t a = 0; a < boxes.size(); ++a)
+            for (size_t b = a + 1; b < boxes.size(); ++b)
+                EXPECT_FALSE(boxes[a].left < boxes[b].right && boxes[b].left < boxes[a].right &&
+                             std::fabs(boxes[a].top - boxes[b].top) < rc.charHeight - 1e-9)
+                    << rear << ": labels " << a << " and " << b << " cover each other";
+    }
 }
 
 }  // namespace

@@ -25,7 +25,9 @@ void LevelGrid(Canvas& c, const ChartRange& r, std::initializer_list<int> levels
     for (int y : levels) c.Line(r.xmin, y, r.xmax, y);
     c.SetDrawStyle(DrawStyle::Solid);
     const double ch = c.TextHeight("X");
-    for (int y : levels) ChartText(c, r.xmin, y + ch / 2, Digits(y));
+    // Each label sits on its line: centred on it, the dotted line ran through the digits and a minus
+    // sign read as part of the line.
+    for (int y : levels) ChartText(c, r.xmin, y + ch, Digits(y));
 }
 
 // The previous marker in black, the current one in light red; remembered.

@@ -289,8 +289,11 @@ TEST_F(CalcWindowTest, LaysItselfOutAgainWhenResized) {
                                       std::to_string(screen.width()) + "x" + std::to_string(screen.height());
             const QRect frame = c().Calculations_frame->geometry();
             EXPECT_TRUE(QRect(QPoint(0, 0), inner).contains(frame)) << where;
+            EXPECT_TRUE(QRect(QPoint(0, 0), inner).contains(c().Bike_defaults_frame->geometry())) << where;
             std::vector<QWidget*> inputs;
-            for (QWidget* w : c().Calculations_frame->findChildren<QWidget*>()) {
+            QList<QWidget*> controls = c().Calculations_frame->findChildren<QWidget*>();
+            controls += c().Bike_defaults_frame->findChildren<QWidget*>();  // the editor, shown in place
+            for (QWidget* w : controls) {
                 const QWidget* parent = w->parentWidget();
                 if (w->isHidden() || w->objectName().isEmpty()) continue;
                 EXPECT_TRUE(parent->rect().contains(w->geometry()))

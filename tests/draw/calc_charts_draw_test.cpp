@@ -206,7 +206,7 @@ TEST(CalcBigCharts, ToothLabelsStayBesideTheirGears) {
             double left, right, top;
         };
         std::vector<Box> boxes;
-        bool first[3] = {true, true, true};
+        bool first[4] = {true, true, true, true};  // by chainring, from 1
         for (const GearLine& g : GearLines(c.gears, Val(c.diameterText), 3)) {
             if (g.pieces.empty()) continue;
             const ChartPoint at = g.pieces.front().front();

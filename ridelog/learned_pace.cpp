@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
-#include "common/numtext.h"
 #include "common/file_read.h"
+#include "common/numtext.h"
 #include "common/session.h"
 #include "ridelog/ridelog_file.h"
 #include "routes/predictions.h"
@@ -73,7 +73,8 @@ std::vector<PaceRide> RecentRouteRides(const std::vector<Ride>& rides, const std
         const Route& route = routes[*index];
         if (!(route.Miles > 0) || route.Feet < 0) continue;
         if (std::fabs(ride.Miles - route.Miles) > kMostDistanceShare * route.Miles) continue;
-        found.insert(found.begin(), PaceRide{route.Miles, route.Feet, route.Miles / static_cast<double>(ride.Speed)});
+        found.insert(found.begin(),
+                     PaceRide{route.Miles, route.Feet, route.Miles / static_cast<double>(ride.Speed)});
     }
     return found;
 }
@@ -95,8 +96,8 @@ std::optional<PaceFit> FitPace(const std::vector<PaceRide>& rides) {
 }
 
 std::string PaceFitText(const PaceFit& fit) {
-    return "from your ride log: " + PaceCode(fit.pace) + " \xC2\xB1 " + Digits(std::lround(fit.errorMinutes)) +
-           " min (" + Digits(fit.rides) + " rides)";
+    return "from your ride log: " + PaceCode(fit.pace) + " \xC2\xB1 " +
+           Digits(std::lround(fit.errorMinutes)) + " min (" + Digits(fit.rides) + " rides)";
 }
 
 std::optional<PaceFit> LearnedPace(const Session& s) {

@@ -1,10 +1,10 @@
 // Learned pace: the pace class that fits the rides a log holds on stored routes.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "common/numtext.h"
 #include "common/session.h"
@@ -24,8 +24,8 @@ Route MakeRoute(const std::string& number, float miles, float feet) {
 
 // Flat, rolling and hilly routes, so that every band of the model is ridden.
 std::vector<Route> Routes() {
-    return {MakeRoute("FLT010", 30, 300),    MakeRoute("RLL020", 42, 2100), MakeRoute("HIL030", 25, 3500),
-            MakeRoute("MIX040", 55, 4400),   MakeRoute("SHT050", 12, 150),  MakeRoute("BIG060", 80, 9000),
+    return {MakeRoute("FLT010", 30, 300),   MakeRoute("RLL020", 42, 2100), MakeRoute("HIL030", 25, 3500),
+            MakeRoute("MIX040", 55, 4400),  MakeRoute("SHT050", 12, 150),  MakeRoute("BIG060", 80, 9000),
             MakeRoute("abc070", 20.5, 1025)};
 }
 
@@ -94,12 +94,12 @@ TEST(LearnedPace, WhichRidesCount) {
     const std::vector<Ride> log = {
         MakeRide("FLT010 morning", 30, 300, 15),
         MakeRide("XYZ999 unknown route number", 30, 300, 30),
-        MakeRide("trail ride, FLT010 woods", 30, 300, 9, "M"),        // mountain bike
-        MakeRide("bike ride", 30, 300, 25),                           // names no route
-        MakeRide("(abc070), lower case", 20.5, 1025, 14),             // case and brackets aside
-        MakeRide("RLL020 speed not typed", 42, 2100, 4),              // the input's default speed
-        MakeRide("RLL020 with a long detour", 60, 2600, 14),          // another way
-        MakeRide("Big day: HIL030, hills", 25.4, 3500, 11),           // within a tenth
+        MakeRide("trail ride, FLT010 woods", 30, 300, 9, "M"),  // mountain bike
+        MakeRide("bike ride", 30, 300, 25),                     // names no route
+        MakeRide("(abc070), lower case", 20.5, 1025, 14),       // case and brackets aside
+        MakeRide("RLL020 speed not typed", 42, 2100, 4),        // the input's default speed
+        MakeRide("RLL020 with a long detour", 60, 2600, 14),    // another way
+        MakeRide("Big day: HIL030, hills", 25.4, 3500, 11),     // within a tenth
     };
     const std::vector<PaceRide> rides = RecentRouteRides(log, routes);
     ASSERT_EQ(rides.size(), 3u);
@@ -120,7 +120,8 @@ TEST(LearnedPace, TooFewRidesOrOnlyTheNewestCount) {
 
     // Old slow rides, then more than enough new fast ones: only the newest count.
     std::vector<Ride> seasons(30, MakeRide("FLT010 early season", 30, 300, PredictedSpeed(10, 3)));
-    for (int i = 0; i < kRecentPaceRides; ++i) seasons.push_back(MakeRide("FLT010", 30, 300, PredictedSpeed(10, 17)));
+    for (int i = 0; i < kRecentPaceRides; ++i)
+        seasons.push_back(MakeRide("FLT010", 30, 300, PredictedSpeed(10, 17)));
     const auto fit = FitPace(RecentRouteRides(seasons, routes));
     ASSERT_TRUE(fit);
     EXPECT_EQ(fit->rides, kRecentPaceRides);

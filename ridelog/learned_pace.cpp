@@ -96,8 +96,10 @@ std::optional<PaceFit> FitPace(const std::vector<PaceRide>& rides) {
 }
 
 std::string PaceFitText(const PaceFit& fit) {
-    return "from your ride log: " + PaceCode(fit.pace) + " \xC2\xB1 " +
-           Digits(std::lround(fit.errorMinutes)) + " min (" + Digits(fit.rides) + " rides)";
+    // No-break spaces keep the error and the count whole where a narrow panel wraps the line.
+    const std::string nbsp = "\xC2\xA0";
+    return "from your ride log: " + PaceCode(fit.pace) + " \xC2\xB1" + nbsp +
+           Digits(std::lround(fit.errorMinutes)) + nbsp + "min (" + Digits(fit.rides) + nbsp + "rides)";
 }
 
 std::optional<PaceFit> LearnedPace(const Session& s) {

@@ -50,7 +50,7 @@ std::vector<PaceRide> RecentRouteRides(const std::vector<Ride>& rides, const std
 // fewer than kFewestPaceRides rides.
 std::optional<PaceFit> FitPace(const std::vector<PaceRide>& rides);
 
-// "from your ride log: MB+ ± 6 min (12 rides)"
+// "from your ride log: MB+ ± 6 min (12 rides)", the blanks after "±" and in "12 rides" no-break spaces.
 std::string PaceFitText(const PaceFit& fit);
 
 // The fit over the rides of the ride log in use (the first log when none was opened), read from its

@@ -86,7 +86,7 @@ TEST(LearnedPace, ErrorIsTheRootMeanSquareOfTheRidingTimes) {
     ASSERT_TRUE(fit);
     EXPECT_EQ(fit->pace, pace);
     EXPECT_NEAR(fit->errorMinutes, 6.0, 1e-3);
-    EXPECT_EQ(PaceFitText(*fit), "from your ride log: MB \xC2\xB1 6 min (3 rides)");
+    EXPECT_EQ(PaceFitText(*fit), "from your ride log: MB \xC2\xB1\xC2\xA0" "6\xC2\xA0min (3\xC2\xA0rides)");
 }
 
 TEST(LearnedPace, WhichRidesCount) {

@@ -63,12 +63,26 @@ std::optional<size_t> RouteNamed(const std::string& description, const std::vect
     return std::nullopt;
 }
 
+std::optional<size_t> RouteOfRide(const Ride& ride, const std::vector<Route>& routes) {
+    if (const auto named = RouteNamed(ride.Desc, routes)) return named;
+    // The ride input puts the route's title into the description; several routes may share a title.
+    std::optional<size_t> best;
+    const std::string desc = Upper(Trim(ride.Desc));
+    for (size_t i = 0; i < routes.size(); ++i) {
+        const std::string title = Upper(Trim(routes[i].Title));
+        if (title.empty() || desc.compare(0, title.size(), title) != 0) continue;
+        if (!best || std::fabs(routes[i].Miles - ride.Miles) < std::fabs(routes[*best].Miles - ride.Miles))
+            best = i;
+    }
+    return best;
+}
+
 std::vector<PaceRide> RecentRouteRides(const std::vector<Ride>& rides, const std::vector<Route>& routes) {
     std::vector<PaceRide> found;
     for (auto it = rides.rbegin(); it != rides.rend() && found.size() < kRecentPaceRides; ++it) {
         const Ride& ride = *it;
         if (ride.Bike == "M" || !(ride.Speed > kSlowestKnownSpeed)) continue;
-        const auto index = RouteNamed(ride.Desc, routes);
+        const auto index = RouteOfRide(ride, routes);
         if (!index) continue;
         const Route& route = routes[*index];
         if (!(route.Miles > 0) || route.Feet < 0) continue;

@@ -40,9 +40,14 @@ struct PaceFit {
 // no word names one.
 std::optional<size_t> RouteNamed(const std::string& description, const std::vector<Route>& routes);
 
-// The newest kRecentPaceRides rides, in log order, that name a stored route: rides on a mountain bike,
-// rides without a speed (4 mph or less, the input's default) and rides whose distance differs from the
-// route's by more than a tenth (another way was taken) are left out.
+// The stored route a ride was on: the one its description names by number, else the one whose title
+// the description begins with (as the ride input fills it; of routes sharing a title, the one nearest
+// the ride's distance).
+std::optional<size_t> RouteOfRide(const Ride& ride, const std::vector<Route>& routes);
+
+// The newest kRecentPaceRides rides, in log order, on a stored route (RouteOfRide): rides on a
+// mountain bike, rides without a speed (4 mph or less, the input's default) and rides whose distance
+// differs from the route's by more than a tenth (another way was taken) are left out.
 std::vector<PaceRide> RecentRouteRides(const std::vector<Ride>& rides, const std::vector<Route>& routes);
 
 // The pace class whose predicted riding times are nearest the ridden ones in the least-squares sense.

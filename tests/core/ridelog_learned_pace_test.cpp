@@ -14,8 +14,9 @@
 
 namespace {
 
-Route MakeRoute(const std::string& number, float miles, float feet) {
+Route MakeRoute(const std::string& number, float miles, float feet, const std::string& title = "") {
     Route r;
+    r.Title = PadRight(title, 80);
     r.Number = PadRight(number, 6);
     r.Miles = miles;
     r.Feet = feet;
@@ -86,7 +87,9 @@ TEST(LearnedPace, ErrorIsTheRootMeanSquareOfTheRidingTimes) {
     ASSERT_TRUE(fit);
     EXPECT_EQ(fit->pace, pace);
     EXPECT_NEAR(fit->errorMinutes, 6.0, 1e-3);
-    EXPECT_EQ(PaceFitText(*fit), "from your ride log: MB \xC2\xB1\xC2\xA0" "6\xC2\xA0min (3\xC2\xA0rides)");
+    EXPECT_EQ(PaceFitText(*fit),
+              "from your ride log: MB \xC2\xB1\xC2\xA0"
+              "6\xC2\xA0min (3\xC2\xA0rides)");
 }
 
 TEST(LearnedPace, WhichRidesCount) {
@@ -108,6 +111,27 @@ TEST(LearnedPace, WhichRidesCount) {
     EXPECT_FLOAT_EQ(rides[1].miles, 20.5f);
     EXPECT_FLOAT_EQ(rides[2].feet, 3500);  // the route's climbing, the ride's speed over the route
     EXPECT_NEAR(rides[2].hours, 25.0 / 11, 1e-6);
+}
+
+TEST(LearnedPace, RidesTypedWithTheRouteLookupCarryItsTitle) {
+    // Two routes share a title (out and back from two starts); the ride's distance tells them apart.
+    const std::vector<Route> routes = {MakeRoute("GCB010", 45.7f, 700, "Loop out Maple Beach Road"),
+                                       MakeRoute("GCB043", 48.7f, 2700, "Loop out Maple Beach Road"),
+                                       MakeRoute("OKC011", 14.7f, 1213, "Sunrise loop")};
+    const Ride titled[] = {MakeRide("Loop out Maple Beach Road", 48.7f, 2700, 15),
+                           MakeRide("Loop out Maple Beach Road                ", 45.7f, 700, 16),
+                           MakeRide("SUNRISE LOOP, windy", 14.7f, 1213, 12),
+                           MakeRide("Maple Beach Road again", 45.7f, 700, 16)};  // not the title
+    const size_t expected[] = {1, 0, 2};
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(titled[i].Desc);
+        const auto route = RouteOfRide(titled[i], routes);
+        ASSERT_TRUE(route);
+        EXPECT_EQ(*route, expected[i]);
+    }
+    EXPECT_FALSE(RouteOfRide(titled[3], routes));
+    // A number in the description wins over a title it also holds.
+    EXPECT_EQ(RouteOfRide(MakeRide("Loop out Maple Beach Road, really OKC011", 14.7f, 1213, 12), routes), 2u);
 }
 
 TEST(LearnedPace, TooFewRidesOrOnlyTheNewestCount) {

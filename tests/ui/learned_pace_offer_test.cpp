@@ -1,11 +1,13 @@
 // The learned pace under the prediction panel: shown with the route, applied with one click, absent
 // when the ride log has too few rides on stored routes.
+#include <QApplication>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QScrollBar>
 
 #include "common/ui/main_controls.h"
 #include "ridelog/learned_pace.h"
+#include "ridelog/ui/rw_log.h"
 #include "routes/predictions.h"
 #include "routes_window_fixture.h"
 
@@ -44,6 +46,39 @@ TEST_F(LearnedPaceOfferTest, OfferedBelowThePanelAndUsedWithOneClick) {
     EXPECT_FALSE(use()->isEnabled()) << "nothing left to apply";
     c().Pace_scroll->setValue(fit->pace - 1);
     EXPECT_TRUE(use()->isEnabled());
+}
+
+TEST_F(LearnedPaceOfferTest, TheLogIsReadAgainAfterTheRideLogOption) {
+    showRoute("SKG032");
+    const std::string before = text(label());
+    QTest::mouseClick(c().End_button, Qt::LeftButton);
+
+    // Slow days since: the log now holds three rides of the big climbing day, typed with the route
+    // lookup (the title as description).
+    const std::string title = "Big climbing day: out Creamery Creek Road, home by Tannery Summit Road";
+    home.write("RIDELOG1.LIB",
+               "Ridelog File for Ann Kessler\r\n"
+               "070501 R  76.5  5169. 10.2 " +
+                   title +
+                   "\r\n"
+                   "070508 R  76.5  5169. 10.6 " +
+                   title +
+                   "\r\n"
+                   "070515 R  76.5  5169. 10.4 " +
+                   title + "\r\n");
+    ASSERT_TRUE(Choose(form->menus.RideLog, form->menus.Menu_RideLog_Option[0]));
+    RW_Log* log = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* l = qobject_cast<RW_Log*>(w); l && l->isVisible()) log = l;
+    ASSERT_NE(log, nullptr);
+    log->menus.Menu_End_RideLog->trigger();  // nothing changed: nothing asked, nothing written
+
+    showRoute("SKG032");
+    const auto fit = LearnedPace(session);
+    ASSERT_TRUE(fit);
+    EXPECT_EQ(fit->rides, 3);
+    EXPECT_EQ(text(label()), PaceFitText(*fit));
+    EXPECT_NE(text(label()), before);
 }
 
 TEST_F(LearnedPaceOfferTest, TooFewRidesOnStoredRoutesOfferNothing) {

@@ -126,3 +126,11 @@ PredictionStatus Predictions(const PredictionInputs& inputs, PredictionOutputs& 
     }
     return prediction.status;
 }
+
+std::string StretchTimeText(double miles, double feet, int pace, int rfPosition) {
+    const float speed = miles > 0 ? PredictedSpeed(static_cast<float>(feet / miles), pace) : 0;
+    if (!(speed > 0)) return "no riding time at " + PaceCode(pace) + " on this climb";
+    const double hours = miles / speed;
+    return "riding time " + HoursMinutes(hours) + ", total " + HoursMinutes(hours / RidingFactor(rfPosition)) +
+           " at " + PaceCode(pace) + ", " + RidingFactorText(rfPosition);
+}

@@ -67,3 +67,8 @@ std::string NoSpeedText(const PredictionInputs& inputs, float speed);
 
 // The message for a prediction that gave no time (NoSpeed or OutOfRange); empty otherwise.
 std::string PredictionMessage(const PredictionInputs& inputs, const Prediction& prediction);
+
+// The predicted time of a part of a route (a stretch marked on the profile) at pace P and riding factor
+// position R, by the same model as the whole route: "riding time 00:42, total 00:56 at MB, 0.75".
+// A climb too steep for the pace gives "no riding time at SL- on this climb".
+std::string StretchTimeText(double miles, double feet, int pace, int rfPosition);

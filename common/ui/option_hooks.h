@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 
 // What the main window calls into the options that other parts of the program provide. A hook left
 // empty makes its command do nothing. The window itself checks that no option runs before it calls a
@@ -27,6 +28,9 @@ struct OptionHooks {
     // After the window was laid out again (a resize, another character size): the running option
     // redraws what its pictures showed.
     std::function<void()> Layout_Changed;
+
+    // The predicted time of a stretch marked on the Big profile, at the prediction panel's pace.
+    std::function<std::string(double miles, double feet)> Stretch_Time;
 
     // Start-up: the windows loaded hidden beside the Big window (the calculations window is loaded with
     // Opt = 12), and the map data when Settings.Topomaps is 1.

@@ -11,6 +11,7 @@
 #include "common/ui/option_host.h"
 #include "platform/picture_box.h"
 #include "ridelog/ridelog_io.h"
+#include "ridelog/ui/learned_pace_offer.h"
 #include "ridelog/ui/ride_chart_boxes.h"
 #include "ridelog/ui/ridelog_print.h"
 #include "ridelog/ui/rw_log.h"
@@ -105,4 +106,5 @@ void AttachRideLogController(OptionHost& host, Printers& printers) {
     auto open = std::make_shared<QPointer<RW_Log>>();
     host.Hooks().RideLog = [&host, &printers, open](int index) { Start(host, printers, open, index); };
     WireBigWindow(host, printers, open);
+    new LearnedPaceOffer(host);
 }

@@ -8,6 +8,7 @@
 #include "common/platform_api.h"
 #include "common/session.h"
 #include "common/ui/main_controls.h"
+#include "common/ui/option_hooks.h"
 #include "common/ui/option_host.h"
 #include "routes/predictions.h"
 
@@ -25,6 +26,9 @@ PredictionPanel::PredictionPanel(OptionHost& host) : QObject(host.HostWindow()),
     connect(c.Climbing_text, &QLineEdit::returnPressed, this, &PredictionPanel::Run);
     for (QLineEdit* box : {c.Pace_Text, c.RF_Text, c.HR_text, c.AS_text, c.RT_text, c.TT_text})
         box->installEventFilter(this);
+    host.Hooks().Stretch_Time = [&c](double miles, double feet) {
+        return StretchTimeText(miles, feet, c.Pace_scroll->value(), c.RF_scroll->value());
+    };
 }
 
 void PredictionPanel::Run() {

@@ -150,3 +150,11 @@ TEST(Predictions, PaceScrollRecomputesEachStep) {
     }
     EXPECT_EQ(previous, "20.17");
 }
+
+TEST(Predictions, StretchTimeByTheRouteModel) {
+    // The whole-route example as a stretch, a short one, and a wall too steep for the slowest pace.
+    EXPECT_EQ(StretchTimeText(30, 1500, 13, 5), "riding time 01:56, total 02:35 at MB, 0.75");
+    EXPECT_EQ(StretchTimeText(0.5, 0, 19, 10), "riding time 00:01, total 00:01 at S, 1.00");
+    EXPECT_EQ(StretchTimeText(1, 400, 0, 5), "no riding time at SL- on this climb");
+    EXPECT_EQ(StretchTimeText(0, 0, 13, 5), "no riding time at MB on this climb");
+}

@@ -1,5 +1,6 @@
 #include "views/ui/big_plots.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <cmath>
 
@@ -28,6 +29,7 @@ void OpenBig(OptionHost& host, BigView view) {
     BigWindow& big = *host.Big();
     PictureBox* box = BoxOf(big, view);
     ReadoutOf(big, view)->hide();
+    big.c.Stretch_Text->hide();  // the picture is drawn anew, without the mark
     big.ShowPicture(box);
     DrawPicture(*box, s, view == BigView::Plan ? ViewPicture::BigPlan : ViewPicture::BigProfile);
 }

@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -37,6 +38,13 @@ BigWindow::BigWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     c.Roadname_Text = readOut(c.Plan, "Roadname_Text");
     c.Roadname_Text1 = readOut(c.Profile, "Roadname_Text1");
     c.Chart_Text = readOut(c.Chart, "Chart_Text");
+    c.Stretch_Text = new QLabel(c.Profile);
+    c.Stretch_Text->setObjectName("Stretch_Text");
+    c.Stretch_Text->setFrameShape(QFrame::Box);
+    c.Stretch_Text->setMargin(4);
+    c.Stretch_Text->setAutoFillBackground(true);
+    c.Stretch_Text->setStyleSheet("background-color: rgb(255, 255, 192);");  // the prompt lines' yellow
+    c.Stretch_Text->hide();
     c.Plot_button = new QPushButton("Plot", this);
     c.Plot_button->setObjectName("Plot_button");
     c.End_button = new QPushButton("End", this);
@@ -79,6 +87,7 @@ void BigWindow::ShowReadout(QLineEdit* readout, const QString& text, QPoint at) 
 }
 
 void BigWindow::End_button_Click() {
+    c.Stretch_Text->hide();
     c.Roadname_Text->hide();
     c.Roadname_Text1->hide();
     c.Chart_Text->hide();

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class PictureBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -15,6 +16,7 @@ struct BigControls {
     QLineEdit* Roadname_Text = nullptr;   // read-out inside Plan
     QLineEdit* Roadname_Text1 = nullptr;  // read-out inside Profile
     QLineEdit* Chart_Text = nullptr;      // read-out inside Chart
+    QLabel* Stretch_Text = nullptr;       // figures of the stretch marked on Profile
     QPushButton* Plot_button = nullptr;
     QPushButton* End_button = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "common/ui/option_host.h"
 #include "platform/picture_box.h"
 #include "views/ui/big_plots.h"
+#include "views/ui/big_stretch.h"
 #include "views/ui/big_window.h"
 
 namespace {
@@ -29,4 +30,5 @@ void AttachViewsController(OptionHost& host) {
                      });
     AttachBigReadout(host, host.Big()->c.Plan, BigView::Plan);
     AttachBigReadout(host, host.Big()->c.Profile, BigView::Profile);
+    AttachBigStretch(host);
 }

@@ -1,0 +1,35 @@
+#include "views/draw/stretch_mark.h"
+
+namespace {
+
+constexpr int kMarkColour = 12;  // light red
+constexpr int kCurveWidth = 3;
+
+}  // namespace
+
+void DrawStretchMark(Canvas& c, const DrawBox& box, const TrackState& track, const ViewState& v,
+                     const StretchStats& stretch) {
+    const AxisPair pair = BigProfilePair(v);
+    const Rgb colour = Palette(kMarkColour);
+    const int width = c.DrawWidth();
+    const DrawStyle style = c.GetDrawStyle();
+    const Rgb fore = c.ForeColor();
+
+    c.SetDrawStyle(DrawStyle::Dash);
+    for (double miles : {stretch.fromMiles, stretch.toMiles})
+        c.Line(pair.X(miles), 0, pair.X(miles), box.H, colour);
+
+    const std::vector<ProfilePoint> profile = ProfileOf(track);
+    c.SetDrawStyle(DrawStyle::Solid);
+    c.SetDrawWidth(kCurveWidth);
+    c.SetForeColor(colour);
+    c.SetCurrent(pair.X(stretch.fromMiles), pair.Y(ElevationAt(profile, stretch.fromMiles)));
+    for (const ProfilePoint& p : profile)
+        if (p.miles > stretch.fromMiles && p.miles < stretch.toMiles)
+            c.LineTo(pair.X(p.miles), pair.Y(p.feet));
+    c.LineTo(pair.X(stretch.toMiles), pair.Y(ElevationAt(profile, stretch.toMiles)));
+
+    c.SetDrawWidth(width);
+    c.SetDrawStyle(style);
+    c.SetForeColor(fore);
+}

@@ -74,9 +74,9 @@ TEST(RideLogChartsDraw, CumulativeCurvesAndYearLabels) {
     EXPECT_TRUE(c.HasLine(0, 0, 5, 20, colours[1], 0.001));
     EXPECT_TRUE(c.HasLine(7, 50, 60, 62, colours[1], 0.001));
     EXPECT_TRUE(c.HasLine(0, 0, 6, 25.5, colours[0], 0.001));
-    EXPECT_EQ(c.FindText("06,   62.0").y1, 2000 - 1.5 * 100);
-    EXPECT_EQ(c.FindText("07,   73.0").y1, 2000 - 3.0 * 100);
-    EXPECT_EQ(c.FindText("07,   73.0").colour, colours[0]);
+    EXPECT_EQ(c.FindText("2006,   62.0").y1, 2000 - 1.5 * 100);
+    EXPECT_EQ(c.FindText("2007,   73.0").y1, 2000 - 3.0 * 100);
+    EXPECT_EQ(c.FindText("2007,   73.0").colour, colours[0]);
     // Month lines over the whole height, miles lines from one step up to one below the top.
     EXPECT_TRUE(c.HasLine(31, 0, 31, 2000, Palette(7), 0.001));
     EXPECT_TRUE(c.HasLine(0, 1900, 366, 1900, Palette(7), 0.001));
@@ -101,8 +101,8 @@ TEST(RideLogChartsDraw, WeeklyBarsShareTheWeekByYear) {
     EXPECT_TRUE(bars[0].filled);
     EXPECT_NEAR(bars[3].x1, 1.0 / 3, 1e-9);
     EXPECT_EQ(bars[3].colour, colours[0]);
-    EXPECT_DOUBLE_EQ(bars[5].y2, 42.5);    // 15 and 16 April 2007 in one bar
-    EXPECT_TRUE(c.HasText("06,   6.89"));  // 62 miles by week 9
+    EXPECT_DOUBLE_EQ(bars[5].y2, 42.5);      // 15 and 16 April 2007 in one bar
+    EXPECT_TRUE(c.HasText("2006,   6.89"));  // 62 miles by week 9
 }
 
 TEST(RideLogChartsDraw, LargeChartsFrameTitlesAndLegends) {
@@ -123,8 +123,8 @@ TEST(RideLogChartsDraw, LargeChartsFrameTitlesAndLegends) {
     EXPECT_TRUE(pace.HasText("Pace vs. Speed & Hilly-Ratio"));
     EXPECT_TRUE(pace.HasText("Average Speed  (mph)"));
     EXPECT_DOUBLE_EQ(pace.FindText(" Year").x1, 150 + pace.charWidth);
-    EXPECT_DOUBLE_EQ(pace.FindText("  06").y1, 21);
-    EXPECT_DOUBLE_EQ(pace.FindText("  07").y1, 20);
+    EXPECT_DOUBLE_EQ(pace.FindText("  2006").y1, 21);
+    EXPECT_DOUBLE_EQ(pace.FindText("  2007").y1, 20);
     EXPECT_TRUE(pace.HasText("150."));
     EXPECT_TRUE(pace.HasLine(0, 5, 150, 5, Rgb{0, 0, 0}, 0.001));  // frame
 
@@ -134,7 +134,7 @@ TEST(RideLogChartsDraw, LargeChartsFrameTitlesAndLegends) {
     EXPECT_FALSE(cumulative.HasLine(0, 0, 5, 20, colours[1], 0.001));  // starts at the first ride
     EXPECT_TRUE(cumulative.HasLine(5, 20, 7, 50, colours[1], 0.001));
     EXPECT_TRUE(cumulative.HasText("Jan"));
-    EXPECT_DOUBLE_EQ(cumulative.FindText("07,   73.0").y1, 2000 - 2 * 150);
+    EXPECT_DOUBLE_EQ(cumulative.FindText("2007,   73.0").y1, 2000 - 2 * 150);
 
     RecordingCanvas weekly;
     DrawBigChart(weekly, 3, lines, colours, look);

@@ -2,6 +2,7 @@
 // ending with and without a write, the full-log refusal.
 #include <QApplication>
 #include <QComboBox>
+#include <QDate>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -108,7 +109,7 @@ TEST_F(RideLogWindowTest, OpensWithTheListFiltersAndTotals) {
     EXPECT_FALSE(log->c.Ride_Data_frame->isVisible());
     EXPECT_EQ(log->c.Filter_label[1]->text(), "135 miles total.");
 
-    log->c.Filter_Year->setCurrentIndex(2);  // "1907"
+    log->c.Filter_Year->setCurrentIndex(2);  // "2007"
     log->c.Filter_Year->activated(2);
     EXPECT_EQ(log->c.RideLog_List->count(), 4);
     // A keyword typed and entered is stored as the newest and filters at once.
@@ -132,7 +133,7 @@ TEST_F(RideLogWindowTest, InputWithRouteLookupThenEditThenEndWrites) {
     ASSERT_NE(log, nullptr);
     log->menus.Menu_Input_Ride->trigger();
     EXPECT_TRUE(log->inputMode());
-    EXPECT_EQ(log->c.RD_Date_text->text(), "07");
+    EXPECT_EQ(log->c.RD_Date_text->text(), QDate::currentDate().toString("yy"));
     EXPECT_FALSE(log->c.Filter_frame->isVisible());
 
     // A five-character date is refused and nothing is saved.
@@ -155,7 +156,7 @@ TEST_F(RideLogWindowTest, InputWithRouteLookupThenEditThenEndWrites) {
     log->c.RD_Save_button->click();
     ASSERT_EQ(session.ridelog.Ride_Count(), 8);
     EXPECT_EQ(line(7), "070501 M  31.3     0. 15.5 MB+ evening loop");
-    EXPECT_EQ(log->c.RD_Date_text->text(), "07");
+    EXPECT_EQ(log->c.RD_Date_text->text(), QDate::currentDate().toString("yy"));
     EXPECT_TRUE(log->c.RD_BikeType[1]->isChecked());  // the bike choice stays
     EXPECT_EQ(session.ridelog.RideLog_changed, 1);
     EXPECT_EQ(log->c.Filter_label[0]->text(), "7 rides in list.");  // totals wait for End

@@ -61,8 +61,8 @@ struct Effort {
     const char* note;
     double mph;
 };
-const Effort kEfforts[] = {{"club ride", 0.8}, {"windy", -1.2}, {"rain at the end", -0.5},
-                           {"easy spin", -1.8}, {"tempo", 1.2}};
+const Effort kEfforts[] = {
+    {"club ride", 0.8}, {"windy", -1.2}, {"rain at the end", -0.5}, {"easy spin", -1.8}, {"tempo", 1.2}};
 
 Ride RoadRide(const Rider& r, const Route& route, double fitness, GenRandom& rnd) {
     Ride ride;

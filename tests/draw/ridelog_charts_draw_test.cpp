@@ -144,6 +144,29 @@ TEST(RideLogChartsDraw, LargeChartsFrameTitlesAndLegends) {
     EXPECT_TRUE(weekly.HasText(" Year, Average Miles"));
 }
 
+// A printer's wide letters: the year lines still fit beside the frame, the heading does not and rises
+// above the frame's top instead of running over its corner; nothing leaves the page.
+TEST(RideLogChartsDraw, LegendHeadingTooWideForTheMarginClearsTheFrame) {
+    RecordingCanvas weekly;
+    weekly.charWidth = 0.6;  // the margin right of the frame is 10.4 weeks: 17 characters
+    weekly.charHeight = -10;
+    DrawBigChart(weekly, 3, FixtureLines(), Colours(), ChartLook{});
+    const double right = 52 + 0.2 * 52;
+    const RecordedOp heading = weekly.FindText(" Year, Average Miles");
+    EXPECT_GE(heading.y1 - 10, 240);  // its whole height above the top edge (240 miles)
+    EXPECT_LE(heading.x1 + 20 * 0.6, right);
+    const RecordedOp line = weekly.FindText("2007,   4.56");
+    EXPECT_GT(line.x1, 52);  // beside the frame
+    EXPECT_LE(line.x1 + 12 * 0.6, right);
+
+    RecordingCanvas narrow;
+    narrow.charWidth = 0.4;  // 26 characters: the heading stays beside the frame's top corner
+    narrow.charHeight = -10;
+    DrawBigChart(narrow, 3, FixtureLines(), Colours(), ChartLook{});
+    EXPECT_DOUBLE_EQ(narrow.FindText(" Year, Average Miles").y1, 240);
+    EXPECT_GT(narrow.FindText(" Year, Average Miles").x1, 52);
+}
+
 TEST(RideLogChartsDraw, SavedRideCrossAtAnySpeed) {
     RecordingCanvas c;
     MarkSavedRide(c, ChartRideOf(Line("070415 R  40.0  4000.  4.0 slow")), Rgb{1, 2, 3});

@@ -242,6 +242,14 @@ TEST_F(RideLogWindowTest, SmallChartsOpenLargeWithTheRideUnderAPoint) {
     EXPECT_TRUE(big.c.Chart_Text->isVisible());
     EXPECT_EQ(big.c.Chart_Text->text(), "Click on a point for more details.");
     Keep(big.c.Chart->image(), "big1.png");
+    // Large characters (a rider's own size from the settings) on this short screen: the read-out
+    // grows to hold its text rather than clip it.
+    session.settings.Size1L = 20;
+    log->menus.Character_Size[2]->trigger();
+    QTest::mouseClick(log->c.Chart[0], Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_GE(big.c.Chart_Text->height(), QFontMetrics(big.c.Chart_Text->font()).height() + 4);
+    EXPECT_GE(big.c.Chart_Text->height(), big.c.Chart_Text->sizeHint().height());
+    EXPECT_GT(big.c.Chart_Text->font().pointSizeF(), 10);
     // The 1 January 2006 ride lies at hilly ratio 20, 14.5 mph: x from -30 to 180, y from 25.4 to 1.6.
     const PictureBox& chart = *big.c.Chart;
     const QPoint at(static_cast<int>((20 + 30) / 210.0 * chart.width()),

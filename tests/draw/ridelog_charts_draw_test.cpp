@@ -67,6 +67,7 @@ TEST(RideLogChartsDraw, PaceChartScaleBoundariesAndCrossesInYearColours) {
 TEST(RideLogChartsDraw, CumulativeCurvesAndYearLabels) {
     const ChartColours colours = Colours();
     RecordingCanvas c;
+    c.charHeight = -50;  // a text line of a small font in a window-sized chart
     const ChartScale s = DrawCumulativeChart(c, FixtureLines(), colours);
     EXPECT_EQ(s.ymax, 2000);
     EXPECT_EQ(s.step, 100);
@@ -85,6 +86,21 @@ TEST(RideLogChartsDraw, CumulativeCurvesAndYearLabels) {
     RecordingCanvas empty;
     DrawCumulativeChart(empty, {}, colours);
     EXPECT_EQ(empty.ops.size(), 1u);  // cleared only
+}
+
+// Large characters in a short chart: the year labels keep a text line apart instead of overprinting.
+TEST(RideLogChartsDraw, YearLabelsTallerThanTheirSpacingStayApart) {
+    RecordingCanvas cumulative;
+    cumulative.charHeight = -200;  // 1.5 steps are 150 miles
+    DrawCumulativeChart(cumulative, FixtureLines(), Colours());
+    EXPECT_DOUBLE_EQ(cumulative.FindText("2006,   62.0").y1, 2000 - 220);
+    EXPECT_DOUBLE_EQ(cumulative.FindText("2007,   73.0").y1, 2000 - 440);
+
+    RecordingCanvas weekly;
+    weekly.charHeight = -20;  // half a step is 10 miles
+    DrawWeeklyChart(weekly, FixtureLines(), Colours());
+    EXPECT_DOUBLE_EQ(weekly.FindText("2006,   6.89").y1, 240 - 22);
+    EXPECT_DOUBLE_EQ(weekly.FindText("2007,   4.56").y1, 240 - 44);
 }
 
 TEST(RideLogChartsDraw, WeeklyBarsShareTheWeekByYear) {

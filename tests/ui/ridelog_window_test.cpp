@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 #include <algorithm>
 #include <cstdlib>
@@ -126,6 +127,24 @@ TEST_F(RideLogWindowTest, OpensWithTheListFiltersAndTotals) {
     EXPECT_EQ(session.Opt, kOptNone);
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(form->c.Label2->text(), "Select an option ... ");
+}
+
+// A season of rides with long descriptions: the list scrolls both ways, the newest ride shows whole.
+TEST_F(RideLogWindowTest, TheNewestRideShowsWholeAboveTheScrollBar) {
+    std::string text = "Ridelog File for Ann\r\n";
+    for (int i = 0; i < 300; ++i)
+        text +=
+            "070415 R  42.5  2300. 15.2 Big climbing day: out Sandpiper Boulevard, home by Dell Drive "
+            "(from Madrone Town Plaza), hills, club ride, with Ben\r\n";
+    home.write("RIDELOG1.LIB", text);
+    open(1);
+    ASSERT_NE(log, nullptr);
+    QApplication::processEvents();
+    QListWidget& list = *log->c.RideLog_List;
+    ASSERT_TRUE(list.horizontalScrollBar()->isVisible());
+    const QRect last = list.visualItemRect(list.item(list.count() - 1));
+    EXPECT_LE(last.bottom(), list.viewport()->rect().bottom());
+    EXPECT_GE(last.top(), 0);
 }
 
 TEST_F(RideLogWindowTest, InputWithRouteLookupThenEditThenEndWrites) {

@@ -203,6 +203,20 @@ TEST(RideLogPrint, ListingPagesAndRidesForm) {
     EXPECT_EQ(headings, 2u);
     EXPECT_EQ(rides, 57u);
 
+    // Long descriptions on a 7.5 inch wide page in 0.1 inch characters: three lines a ride, and a
+    // ride's lines never split over two pages (18 rides fill 54 of the 56 lines).
+    RecordingCanvas wide;
+    wide.SetScale(0, 11, 7.5, -11);
+    wide.charWidth = 0.1;
+    wide.charHeight = 0.17;
+    const std::vector<std::string> longOnes(
+        30, Line("070415 R  42.5  2300. 15.2 Big climbing day: out Sandpiper Boulevard, home by Dell Drive"));
+    std::vector<size_t> pageEnds;  // texts printed when each new page began
+    Print_Listing(wide, longOnes, "Ann", 56, [&] { pageEnds.push_back(wide.TextStrings().size()); });
+    EXPECT_EQ(pageEnds, std::vector<size_t>{5 + 18 * 3});  // the heading's five lines, 18 rides
+    for (const std::string& t : wide.TextStrings()) EXPECT_LE(t.size(), 75u) << t;
+    EXPECT_TRUE(wide.HasText(std::string(51, ' ') + "Sandpiper Boulevard,"));
+
     RecordingCanvas form;
     Print_Rides_Form(form, PageStyle{});
     size_t rules = 0;

@@ -23,6 +23,20 @@ TEST(RideCharts, DaysAndWeeks) {
     EXPECT_EQ(WeekOfYear(DayOfYear(ChartRideOf(Line("070106 R  10.0     0. 12.0 x")))), 1);
     EXPECT_EQ(WeekOfYear(DayOfYear(ChartRideOf(Line("070107 R  10.0     0. 12.0 x")))), 2);
     EXPECT_EQ(DayOfYear(ChartRideOf(Line("071505 R  10.0     0. 12.0 hand-edited month"))), 339);
+    // The year's last days stay in the charts' 52 weeks, a hand-edited day in its month.
+    struct Case {
+        const char* date;
+        int day, week;
+    };
+    const Case cases[] = {{"071229", 363, 52}, {"071230", 364, 52}, {"071231", 365, 52},
+                          {"081231", 366, 52}, {"071299", 365, 52}, {"070100", 1, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.date);
+        const int day =
+            DayOfYear(ChartRideOf(Line((std::string(c.date) + " R  10.0     0. 12.0 x").c_str())));
+        EXPECT_EQ(day, c.day);
+        EXPECT_EQ(WeekOfYear(day), c.week);
+    }
 }
 
 TEST(RideCharts, YearColoursLastYearLightRed) {

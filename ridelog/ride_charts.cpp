@@ -26,11 +26,12 @@ ChartRide ChartRideOf(const std::string& line) {
 
 int DayOfYear(const ChartRide& r) {
     const int month = std::clamp(r.month, 1, 12);
-    return kMonthStart[month - 1] + r.day + (month > 2 && r.year % 4 == 0 ? 1 : 0);
+    return kMonthStart[month - 1] + std::clamp(r.day, 1, 31) + (month > 2 && r.year % 4 == 0 ? 1 : 0);
 }
 
 int WeekOfYear(int day) {
-    return day / 7 + 1;
+    // The year's last one or two days would make a week 53 outside the charts' 52 weeks: they join 52.
+    return std::clamp(day / 7 + 1, 1, 52);
 }
 
 std::vector<int> YearColours(const std::vector<std::string>& lines) {

@@ -17,9 +17,10 @@ struct ChartRide {
 ChartRide ChartRideOf(const std::string& listLine);
 
 // Day of the year, 1 January being day 1; a month after February of a year divisible by 4 adds one.
-// A month outside 1..12 in a hand-edited date is taken as the nearest month.
+// A month outside 1..12 or a day outside 1..31 in a hand-edited date is taken as the nearest one.
 int DayOfYear(const ChartRide& ride);
-// Week of the year: 1 January to 6 January are week 1.
+// Week of the year: 1 January to 6 January are week 1; 30 and 31 December (29 to 31 in a leap year)
+// belong to week 52, the last the charts show.
 int WeekOfYear(int day);
 
 // The colour (index into Chart_Color) of each line: consecutive lines of one year form a group, the

@@ -4,6 +4,7 @@
 
 #include "common/numtext.h"
 #include "common/settings.h"
+#include "ridelog/ride_year.h"
 #include "ridelog/ridelog_file.h"
 #include "views/number_pattern.h"
 
@@ -43,6 +44,7 @@ std::string Ride_Line(const Ride& ride) {
 }
 
 bool PassesFilter(const Ride& ride, const RideFilter& filter) {
+    // The year's last two digits are what the file keeps, so "2007" and the earlier "1907" list alike.
     if (filter.year != "All" && Columns(filter.year, 3, 4) != ride.Date.substr(0, 2)) return false;
     if (filter.keyword != "All Rides" && Upper(ride.Desc).find(Upper(filter.keyword)) == std::string::npos)
         return false;
@@ -68,7 +70,7 @@ RideListing Load_RideLog_List(const std::vector<Ride>& rides, const RideFilter& 
 std::vector<std::string> YearEntries(const std::vector<Ride>& rides) {
     std::vector<std::string> out{"All"};
     for (const Ride& r : rides) {
-        const std::string entry = "19" + r.Date.substr(0, 2);
+        const std::string entry = YearLabel(r.Date);
         bool seen = false;
         for (const std::string& e : out) seen = seen || e == entry;
         if (!seen) out.push_back(entry);

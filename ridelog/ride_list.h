@@ -19,7 +19,7 @@ std::string Ride_Line(const Ride& ride);
 
 // The texts of the two filter boxes; "All" and "All Rides" let every ride through.
 struct RideFilter {
-    std::string year = "All";           // "19" followed by the two-digit year
+    std::string year = "All";           // a year as the year filter shows it ("2007")
     std::string keyword = "All Rides";  // found anywhere in the description, any case
 };
 
@@ -36,7 +36,8 @@ struct RideListing {
 
 RideListing Load_RideLog_List(const std::vector<Ride>& rides, const RideFilter& filter);
 
-// The year filter's entries: "All", then "19" and each two-digit year in order of first appearance.
+// The year filter's entries: "All", then the year of every ride (four digits) in order of first
+// appearance.
 std::vector<std::string> YearEntries(const std::vector<Ride>& rides);
 
 // The keyword filter's entries: "All Rides", then the stored keywords, newest first.

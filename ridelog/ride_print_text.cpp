@@ -22,3 +22,25 @@ std::string ListingPrintLine(const std::string& line) {
     return "     " + Columns(line, 1, 6) + Ffix(miles, "F8.1") + Ffix(feet, "F10.0") + Ffix(speed, "F7.1") +
            ratio + "   " + Columns(line, 28, 30) + "  " + desc;
 }
+
+std::vector<std::string> ListingPrintLines(const std::string& listLine, int width) {
+    const std::string desc = listLine.size() > 31 ? listLine.substr(31) : std::string();
+    const std::string whole = ListingPrintLine(listLine);
+    const size_t column = whole.size() - desc.size();
+    // Too narrow a page for a column of its own: the line as it is.
+    if (width < 0 || column + 10 > static_cast<size_t>(width)) return {whole};
+    const size_t room = static_cast<size_t>(width) - column;
+    std::vector<std::string> out;
+    std::string rest = desc;
+    do {
+        size_t cut = rest.size();
+        if (cut > room) {
+            const size_t space = rest.rfind(' ', room);
+            cut = space != std::string::npos && space > 0 ? space : room;
+        }
+        out.push_back((out.empty() ? whole.substr(0, column) : std::string(column, ' ')) +
+                      rest.substr(0, cut));
+        rest = rest.substr(std::min(rest.size(), cut + (cut < rest.size() && rest[cut] == ' ' ? 1 : 0)));
+    } while (!rest.empty());
+    return out;
+}

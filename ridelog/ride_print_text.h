@@ -15,3 +15,7 @@ std::vector<std::string> ListingHeading(const std::string& logTitle);
 // description in fixed columns. A ride without miles (hand-edited) gets a blank hilly ratio rather
 // than stopping the listing.
 std::string ListingPrintLine(const std::string& listLine);
+
+// The printed lines of a ride: its line as above, and where the description is longer than `width`
+// characters allow, the rest in further lines under the description's column, broken between words.
+std::vector<std::string> ListingPrintLines(const std::string& listLine, int width);

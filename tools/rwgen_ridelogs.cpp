@@ -21,14 +21,13 @@ struct Rider {
 };
 
 const Rider kRiders[] = {
-    {"Ann Kessler", 16.8f, 0.85, 0.4, 0.06, "Ben"},
-    {"Ben Ortiz", 15.2f, 0.75, 0.3, 0.22, "Ann"},
+    {"Ann Kessler", 15.8f, 0.85, 0.4, 0.06, "Ben"},
+    {"Ben Ortiz", 14.2f, 0.75, 0.3, 0.22, "Ann"},
 };
 const char* const kYears[] = {"05", "06", "07"};
 const int kMonthStart[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365};
 const char* const kTrails[] = {"trail ride, Misty Glen woods", "trail ride, quarry loop",
                                "trail ride, ridge singletrack"};
-const char* const kExtras[] = {"club ride", "windy", "rain at the end", "easy spin", "tempo"};
 
 std::string TwoDigits(int v) {
     return (v < 10 ? "0" : "") + Digits(v);
@@ -51,17 +50,36 @@ float Round1(double v) {
     return static_cast<float>(std::round(v * 10) / 10);
 }
 
+// Miles an hour lost to climbing, as the pace classes reckon it: nothing up to 20 feet a mile, then
+// 0.05 for every foot a mile up to 100 and 0.02 beyond, so a rider keeps the class across the terrain.
+double ClimbingCost(double hilly) {
+    return 0.05 * std::clamp(hilly - 20, 0.0, 80.0) + 0.02 * std::max(0.0, hilly - 100);
+}
+
+// How a ride went beside the rider's usual pace, named in the description.
+struct Effort {
+    const char* note;
+    double mph;
+};
+const Effort kEfforts[] = {
+    {"club ride", 0.8}, {"windy", -1.2}, {"rain at the end", -0.5}, {"easy spin", -1.8}, {"tempo", 1.2}};
+
 Ride RoadRide(const Rider& r, const Route& route, double fitness, GenRandom& rnd) {
     Ride ride;
     ride.Bike = "R";
     ride.Miles = route.Miles;
     ride.Feet = route.Feet;
     const double hilly = route.Feet / std::max(route.Miles, 1.0f);
-    ride.Speed = Round1(r.flatSpeed + fitness - hilly * 0.035 + rnd.Uniform(-1.0, 1.0));
+    double speed = r.flatSpeed + fitness - ClimbingCost(hilly) + rnd.Uniform(-1.2, 1.2);
     ride.Desc = route.Number + " " + TrimRight(route.Title);
     if (hilly > 45) ride.Desc += ", hills";
-    if (rnd.Chance(0.2)) ride.Desc += std::string(", ") + kExtras[rnd.Below(5)];
+    if (rnd.Chance(0.25)) {
+        const Effort& e = kEfforts[rnd.Below(5)];
+        ride.Desc += std::string(", ") + e.note;
+        speed += e.mph;
+    }
     if (rnd.Chance(0.1)) ride.Desc += std::string(", with ") + r.partner;
+    ride.Speed = Round1(speed);
     return ride;
 }
 
@@ -81,7 +99,8 @@ Ride HillyCentury(const Rider& r, const Route& route, GenRandom& rnd) {
     ride.Bike = "R";
     ride.Miles = Round1(rnd.Uniform(100, 112));
     ride.Feet = static_cast<float>(std::round(route.Feet / route.Miles * ride.Miles / 10) * 10);
-    ride.Speed = Round1(r.flatSpeed - 2.5 + rnd.Uniform(-0.5, 0.5));
+    // A long day costs another mile an hour.
+    ride.Speed = Round1(r.flatSpeed - ClimbingCost(route.Feet / route.Miles) - 1 + rnd.Uniform(-0.5, 0.5));
     ride.Desc = "Hilly century: " + route.Number + " and on, hills, club ride";
     return ride;
 }

@@ -1,10 +1,11 @@
-// rwtool ridelog N [--year 19YY] [--keyword WORD]: the ride list of log N and its three totals.
+// rwtool ridelog N [--year YYYY] [--keyword WORD]: the ride list of log N and its three totals.
 #include <iostream>
 
 #include "common/file_read.h"
 #include "common/numtext.h"
 #include "common/path_resolve.h"
 #include "ridelog/ride_list.h"
+#include "ridelog/ride_year.h"
 #include "ridelog/ridelog_file.h"
 #include "tools/rwtool.h"
 
@@ -16,8 +17,10 @@ int CmdRideLog(const ToolArgs& given) {
     TakeOption(args, "--year", filter.year, bad);
     TakeOption(args, "--keyword", filter.keyword, bad);
     long n = 0;
-    if (bad || args.size() != 1 || !ParseInt(args[0], n) || n < 1)
-        return Usage("ridelog N [--year 19YY] [--keyword WORD] [--data DIR]");
+    // A year as the window shows it (2007) or as it was once named (1907).
+    const bool badYear = filter.year != "All" && !YearDigits(filter.year);
+    if (bad || badYear || args.size() != 1 || !ParseInt(args[0], n) || n < 1)
+        return Usage("ridelog N [--year YYYY] [--keyword WORD] [--data DIR]");
     const std::string path = NormalPath(ResolvePath(dir + RideLogFileName(static_cast<int>(n))));
     ReadFailure why;
     auto lines = ReadTextLines(path, &why);

@@ -131,23 +131,27 @@ void Titles(Canvas& c, const Measures& m, const Texts& t, const ChartLook& look,
     PrintAtPoint(c, (r.xmin + r.xmax) / 2 - c.TextWidth(t.xTitle) / 2, r.ymin - 2 * m.lh, t.xTitle, kBlack);
 }
 
+std::string LegendLine(int n, const YearGroup& g) {
+    return n == 1 ? "  " + g.year : n == 2 ? CumulativeLabel(g) : WeeklyLabel(g);
+}
+
 void Legend(Canvas& c, const Measures& m, const Texts& t, int n, const std::vector<YearGroup>& groups,
             const ChartScale& scale) {
     const double spacing = n == 1 ? 1 : n == 2 ? 1.5 * scale.step : scale.step;
-    // Beside the frame, or moved in so that the widest line stays on the page.
-    double widest = c.TextWidth(t.legend);
-    for (const YearGroup& g : groups)
-        widest = std::max(widest, c.TextWidth(n == 2   ? CumulativeLabel(g)
-                                              : n == 3 ? WeeklyLabel(g)
-                                                       : g.year));
+    // The year lines beside the frame, or moved in so that the widest stays on the page.
+    double widest = 0;
+    for (const YearGroup& g : groups) widest = std::max(widest, c.TextWidth(LegendLine(n, g)));
     const double x = std::min(m.r.xmax + m.cw, m.right - widest - m.cw);
-    PrintAtPoint(c, x, m.r.ymax, t.legend, kBlack);
-    for (size_t g = 0; g < groups.size(); ++g) {
-        const std::string text = n == 1   ? "  " + groups[g].year
-                                 : n == 2 ? CumulativeLabel(groups[g])
-                                          : WeeklyLabel(groups[g]);
-        PrintAtPoint(c, x, m.r.ymax - static_cast<double>(g + 1) * spacing, text, groups[g].colour);
-    }
+    // The heading beside the frame's top corner where it fits there; a heading too wide for the margin
+    // (a printer's Courier) rises above the frame instead of running over its corner.
+    const double heading = c.TextWidth(t.legend);
+    if (x + heading <= m.right - m.cw)
+        PrintAtPoint(c, x, m.r.ymax, t.legend, kBlack);
+    else
+        PrintAtPoint(c, std::min(x, m.right - heading - m.cw), m.r.ymax + 1.2 * m.lh, t.legend, kBlack);
+    for (size_t g = 0; g < groups.size(); ++g)
+        PrintAtPoint(c, x, m.r.ymax - static_cast<double>(g + 1) * spacing, LegendLine(n, groups[g]),
+                     groups[g].colour);
 }
 
 void Data(Canvas& c, int n, const std::vector<YearGroup>& groups, const ChartLook& look) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "common/ffix.h"
-#include "common/numtext.h"
+#include "ridelog/ride_year.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ std::vector<YearGroup> GroupsOf(const std::vector<std::string>& lines, const Cha
     for (size_t i = 0; i < lines.size(); ++i) {
         const ChartRide r = ChartRideOf(lines[i]);
         if (groups.empty() || r.year != previous) {
-            groups.push_back({Columns(lines[i], 1, 2), colours[static_cast<size_t>(colour[i])], 0, 1, {}});
+            groups.push_back({YearLabel(lines[i]), colours[static_cast<size_t>(colour[i])], 0, 1, {}});
             previous = r.year;
         }
         YearGroup& g = groups.back();

@@ -12,7 +12,7 @@ inline const int kChartMonthStart[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 2
 
 // Consecutive list lines of one year, with what the labels and legends tell of it.
 struct YearGroup {
-    std::string year;  // the two digits as listed
+    std::string year;  // four digits, as the year filter shows it
     Rgb colour;
     double miles = 0;
     int lastWeek = 1;
@@ -30,7 +30,7 @@ void PrintAtPoint(Canvas& c, double x, double y, const std::string& text, Rgb co
 void PaceBody(Canvas& c, const std::vector<YearGroup>& groups, double right, int boundaryWidth);
 void MarkCross(Canvas& c, double x, double y, Rgb colour);
 
-// "yy, total" and "yy, average weekly miles up to the year's last listed week".
+// "yyyy, total" and "yy, average weekly miles up to the year's last listed week".
 std::string CumulativeLabel(const YearGroup& g);
 std::string WeeklyLabel(const YearGroup& g);
 

@@ -1,6 +1,22 @@
 #include "ridelog/draw/ride_log_charts.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "ridelog/draw/chart_parts.h"
+
+namespace {
+
+// The year labels at the left edge, `spacing` apart from the top down, or a text line apart where the
+// characters are taller than that (large characters in a short chart would print them over each other).
+template <typename Label>
+void YearLabels(Canvas& c, const std::vector<YearGroup>& groups, double top, double spacing, Label label) {
+    const double step = std::max(spacing, 1.1 * std::fabs(c.TextHeight("X")));
+    for (size_t g = 0; g < groups.size(); ++g)
+        PrintAtPoint(c, 0, top - static_cast<double>(g + 1) * step, label(groups[g]), groups[g].colour);
+}
+
+}  // namespace
 
 void DrawPaceChart(Canvas& c, const std::vector<std::string>& lines, const ChartColours& colours) {
     c.Cls();
@@ -18,9 +34,7 @@ ChartScale DrawCumulativeChart(Canvas& c, const std::vector<std::string>& lines,
     CumulativeGrid(c, s);
     const std::vector<YearGroup> groups = GroupsOf(lines, colours);
     CumulativeCurves(c, groups, false);
-    for (size_t g = 0; g < groups.size(); ++g)
-        PrintAtPoint(c, 0, s.ymax - static_cast<double>(g + 1) * 1.5 * s.step, CumulativeLabel(groups[g]),
-                     groups[g].colour);
+    YearLabels(c, groups, s.ymax, 1.5 * s.step, CumulativeLabel);
     return s;
 }
 
@@ -33,9 +47,7 @@ ChartScale DrawWeeklyChart(Canvas& c, const std::vector<std::string>& lines, con
     WeeklyGrid(c, s);
     const std::vector<YearGroup> groups = GroupsOf(lines, colours);
     WeeklyBars(c, groups, 1);
-    for (size_t g = 0; g < groups.size(); ++g)
-        PrintAtPoint(c, 0, s.ymax - static_cast<double>(g + 1) * 0.5 * s.step, WeeklyLabel(groups[g]),
-                     groups[g].colour);
+    YearLabels(c, groups, s.ymax, 0.5 * s.step, WeeklyLabel);
     return s;
 }
 

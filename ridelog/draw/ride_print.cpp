@@ -48,15 +48,21 @@ void Print_Listing(Canvas& c, const std::vector<std::string>& lines, const std::
     c.SetForeColor(kBlack);
     PageLines page(c);
     Heading(c, page, logTitle);
+    // A long description goes on in further lines rather than off the page's edge; they count
+    // towards the page's lines, and a ride's lines stay on one page.
+    const double cw = c.TextWidth("X");
+    const int width =
+        cw > 0 ? static_cast<int>(std::min(1e6, std::floor(std::fabs(c.ScaleWidth()) / cw))) : -1;
     int onPage = 0;
     for (const std::string& line : lines) {
-        if (onPage == ridesPerPage) {
+        const std::vector<std::string> printed = ListingPrintLines(line, width);
+        if (onPage > 0 && onPage + static_cast<int>(printed.size()) > ridesPerPage) {
             newPage();
             Heading(c, page, logTitle);
             onPage = 0;
         }
-        page.Line(ListingPrintLine(line));
-        ++onPage;
+        for (const std::string& text : printed) page.Line(text);
+        onPage += static_cast<int>(printed.size());
     }
 }
 

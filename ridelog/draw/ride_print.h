@@ -9,8 +9,9 @@
 
 // The ride log's printed pages, drawn on a printer canvas in its inch scale (y upwards).
 
-// The listed rides as a table in Courier, `ridesPerPage` to a page, each page headed by the log's
-// title and the column headings; `newPage` starts the next page.
+// The listed rides as a table in Courier, `ridesPerPage` lines to a page, each page headed by the log's
+// title and the column headings; a description too long for the page goes on in further lines under
+// its column. `newPage` starts the next page.
 void Print_Listing(Canvas& c, const std::vector<std::string>& lines, const std::string& logTitle,
                    int ridesPerPage, const std::function<void()>& newPage);
 

@@ -1,9 +1,11 @@
 #include "ridelog/ui/ride_chart_boxes.h"
 
 #include <QLineEdit>
+#include <algorithm>
 #include <cmath>
 
 #include "common/session.h"
+#include "platform/char_measure.h"
 #include "platform/image_canvas.h"
 #include "platform/picture_box.h"
 #include "ridelog/draw/ride_log_charts.h"
@@ -62,7 +64,12 @@ void ShowBigChart(BigWindow& big, int n, const std::vector<std::string>& lines, 
     const ChartFrame f = PaceFrame();
     const QPoint topLeft = ToPixel(f, box, 30, 21.9), bottomRight = ToPixel(f, box, 149, 21.0);
     QLineEdit* text = big.c.Chart_Text;
-    text->setGeometry(QRect(topLeft, bottomRight));
+    // In the chart's characters, and at least as high as they need: 0.9 mph of a short screen with
+    // large characters would clip them.
+    text->setFont(FontOf(s.settings.Font1_name, pointSize));
+    QRect place(topLeft, bottomRight);
+    place.setHeight(std::max(place.height(), text->sizeHint().height()));
+    text->setGeometry(place);
     text->setText("Click on a point for more details.");
     text->setCursorPosition(0);
     text->show();

@@ -1,5 +1,6 @@
 // Ride input and editing in the frame Ride_Data_frame of the ride log window, and ending the option.
 #include <QComboBox>
+#include <QDate>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -20,8 +21,10 @@ namespace {
 
 constexpr const char* kInputCaption = "Input Ride Data";
 constexpr const char* kEditCaption = "Edit Ride Data";
-// New rides are typed from this year on; the rider adds month and day.
-constexpr const char* kDateStart = "07";
+// New rides are typed with this year's two digits already in; the rider adds month and day.
+QString DateStart() {
+    return QDate::currentDate().toString("yy");
+}
 const char* const kBikeLetters[] = {"R", "M", "X"};
 
 std::string Text(const QLineEdit* box) {
@@ -50,7 +53,7 @@ void RW_Log::showFilters() {
 
 void RW_Log::Input_Ride() {
     c.Filter_frame->hide();
-    clearInputBoxes(kDateStart);
+    clearInputBoxes(DateStart());
     c.RD_RouteNum_Text->clear();
     c.RD_BikeType[0]->setChecked(true);
     c.RD_End_button->show();
@@ -121,7 +124,7 @@ void RW_Log::RD_Save_button_Click() {
         listRide_.push_back(log.Ride_Count());
         MarkSavedRideOnChart(*c.Chart[0], ChartRideOf(line), session_);
         log.RideLog_changed = 1;
-        clearInputBoxes(kDateStart);
+        clearInputBoxes(DateStart());
         c.RD_RouteNum_Text->clear();
         c.RD_Date_text->setFocus();
         c.RD_Date_text->setCursorPosition(2);

@@ -105,6 +105,11 @@ void RW_Log::buildControls() {
     setCentralWidget(inner);
     c.RideLog_List = Named(new QListWidget(inner), "RideLog_List");
     connect(c.RideLog_List, &QListWidget::itemDoubleClicked, this, [this] { Edit_Ride(); });
+    // The list reckons its scrolling without a horizontal scroll bar that comes only when it is shown,
+    // which then covers the newest ride: the bar is always there.
+    c.RideLog_List->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Scrolled by pixels, the newest ride at the bottom shows whole whatever the list's height.
+    c.RideLog_List->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
 
     c.Filter_frame = Named(new QGroupBox("List Filtering", inner), "Filter_frame");
     Paint(c.Filter_frame, kFrameColour);

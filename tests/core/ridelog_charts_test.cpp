@@ -23,6 +23,20 @@ TEST(RideCharts, DaysAndWeeks) {
     EXPECT_EQ(WeekOfYear(DayOfYear(ChartRideOf(Line("070106 R  10.0     0. 12.0 x")))), 1);
     EXPECT_EQ(WeekOfYear(DayOfYear(ChartRideOf(Line("070107 R  10.0     0. 12.0 x")))), 2);
     EXPECT_EQ(DayOfYear(ChartRideOf(Line("071505 R  10.0     0. 12.0 hand-edited month"))), 339);
+    // The year's last days stay in the charts' 52 weeks, a hand-edited day in its month.
+    struct Case {
+        const char* date;
+        int day, week;
+    };
+    const Case cases[] = {{"071229", 363, 52}, {"071230", 364, 52}, {"071231", 365, 52},
+                          {"081231", 366, 52}, {"071299", 365, 52}, {"070100", 1, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.date);
+        const int day =
+            DayOfYear(ChartRideOf(Line((std::string(c.date) + " R  10.0     0. 12.0 x").c_str())));
+        EXPECT_EQ(day, c.day);
+        EXPECT_EQ(WeekOfYear(day), c.week);
+    }
 }
 
 TEST(RideCharts, YearColoursLastYearLightRed) {
@@ -86,6 +100,44 @@ TEST(RidePrintText, ListingLinesAndPages) {
     EXPECT_EQ(none.substr(none.size() - 11), "no distance");
     EXPECT_EQ(ListingRidesPerPage(60), 56);
     EXPECT_EQ(ListingHeading("Ann")[0], "    Listing of Rides for Ann");
+}
+
+// The description column starts at 51 characters; on a page of 75 it has 24 a line.
+TEST(RidePrintText, LongDescriptionsGoOnUnderTheirColumn) {
+    const std::string head = "     070415    42.5     2300.   15.2    54.   MB   ";
+    const std::string under(51, ' ');
+    struct Case {
+        const char* desc;
+        int width;
+        std::vector<std::string> tails;  // the description part of each printed line
+    };
+    const Case cases[] = {
+        {"Hills", 75, {"Hills"}},
+        {"exactly twenty-four cha", 75, {"exactly twenty-four cha"}},
+        {"Big climbing day: out Sandpiper Boulevard, home by Dell Drive",
+         75,
+         {"Big climbing day: out", "Sandpiper Boulevard,", "home by Dell Drive"}},
+        {"Averyveryveryverylongwordwithoutbreaks end",
+         75,
+         {"Averyveryveryverylongwor", "dwithoutbreaks end"}},
+        {"", 75, {""}},
+        // A page too narrow for a column of its own keeps the line whole.
+        {"Big climbing day: out Sandpiper Boulevard", 55, {"Big climbing day: out Sandpiper Boulevard"}},
+        {"Big climbing day: out Sandpiper Boulevard", -1, {"Big climbing day: out Sandpiper Boulevard"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.desc) + " " + std::to_string(c.width));
+        const std::string line = Line((std::string("070415 R  42.5  2300. 15.2 ") + c.desc).c_str());
+        const std::vector<std::string> printed = ListingPrintLines(line, c.width);
+        ASSERT_EQ(printed.size(), c.tails.size());
+        for (size_t i = 0; i < printed.size(); ++i) {
+            EXPECT_EQ(printed[i].substr(0, 51), i == 0 ? head : under);
+            EXPECT_EQ(printed[i].substr(51), c.tails[i]);
+            if (c.width > 55) {
+                EXPECT_LE(printed[i].size(), static_cast<size_t>(c.width));
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -226,6 +226,18 @@ TEST_F(RideLogFiles, StartingLogs) {
     fake.dialogs.answers = {MsgAnswer::Yes};
     Start_RideLog(s, fake.platform, 5);
     EXPECT_EQ(s.settings.RideLog[5], "Eve");
+    // Cancel leaves the file and the logs alone; No replaces the file with a new log's.
+    dir.write("RIDELOG6.LIB", "RideLog File for Fay\r\n070415 R  42.5  2300. 15.2 Hills\r\n");
+    fake.dialogs.inputs = {std::string("Gus")};
+    fake.dialogs.answers = {MsgAnswer::Cancel};
+    EXPECT_FALSE(Start_RideLog(s, fake.platform, 6).open);
+    EXPECT_EQ(s.settings.RideLog_count, 5);
+    EXPECT_EQ(dir.read("RIDELOG6.LIB"), "RideLog File for Fay\r\n070415 R  42.5  2300. 15.2 Hills\r\n");
+    fake.dialogs.inputs = {std::string("Gus")};
+    fake.dialogs.answers = {MsgAnswer::No};
+    EXPECT_TRUE(Start_RideLog(s, fake.platform, 6).open);
+    EXPECT_EQ(s.settings.RideLog[6], "Gus");
+    EXPECT_EQ(dir.read("RIDELOG6.LIB"), "RideLog File for Gus\r\n");
 
     // A tenth log is refused: the settings file keeps one digit of the log number.
     s.settings.RideLog_count = kMaxRideLogs;

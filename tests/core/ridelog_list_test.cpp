@@ -4,6 +4,7 @@
 #include "common/file_read.h"
 #include "common/settings.h"
 #include "ridelog/ride_list.h"
+#include "ridelog/ride_year.h"
 #include "ridelog/ridelog_file.h"
 
 namespace {
@@ -28,12 +29,13 @@ TEST(RideList, FiltersAndTotals) {
          "All Rides",
          {1, 2, 3, 4, 5, 6, 7},
          {"7 rides in list.", "135 miles total.", "5800 feet of climbing."}},
-        {"1907",
+        {"2007",
          "All Rides",
          {4, 5, 6, 7},
          {"4 rides in list.", "73 miles total.", "3600 feet of climbing."}},
         // Hills, uphill and HILLY alike.
         {"All", "hill", {1, 3, 4, 6}, {"4 rides in list.", "100 miles total.", "5000 feet of climbing."}},
+        // The earlier name of the same year.
         {"1907", "hill", {4, 6}, {"2 rides in list.", "68 miles total.", "3100 feet of climbing."}},
         {"1999", "All Rides", {}, {"0 rides in list.", "0 miles total.", "0 feet of climbing."}},
         {"All", "bike ride", {}, {"0 rides in list.", "0 miles total.", "0 feet of climbing."}},
@@ -70,8 +72,47 @@ TEST(RideList, YearEntriesInOrderOfFirstAppearance) {
     std::vector<Ride> rides = FixtureRides();
     rides.push_back(ReadRideLine("050101 R  10.0     0. 12.0 old"));
     rides.push_back(ReadRideLine("070101 R  10.0     0. 12.0 again"));
-    EXPECT_EQ(YearEntries(rides), (std::vector<std::string>{"All", "1906", "1907", "1905"}));
+    EXPECT_EQ(YearEntries(rides), (std::vector<std::string>{"All", "2006", "2007", "2005"}));
     EXPECT_EQ(YearEntries({}), std::vector<std::string>{"All"});
+}
+
+TEST(RideList, TwoDigitYearsAroundThePivot) {
+    struct Case {
+        const char* date;
+        const char* label;
+    };
+    const Case cases[] = {
+        {"000101", "2000"},
+        {"070415", "2007"},
+        {"260601", "2026"},
+        {"691231", "2069"},
+        {"700101", "1970"},
+        {"991231", "1999"},
+        // Hand-edited years that are no number keep their characters.
+        {"  0415", "19  "},
+        {"x70415", "19x7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.date);
+        EXPECT_EQ(YearLabel(c.date), c.label);
+        Ride r = ReadRideLine(std::string(c.date) + " R  10.0     0. 12.0 x");
+        EXPECT_TRUE(PassesFilter(r, {c.label, "All Rides"}));
+    }
+    struct Typed {
+        const char* year;
+        const char* digits;  // nullptr: names no year of a log
+    };
+    const Typed typed[] = {{"2007", "07"},  {"1907", "07"},    {"1999", "99"},    {"2069", "69"},
+                           {"1970", "70"},  {"2070", nullptr}, {"2085", nullptr}, {"1812", nullptr},
+                           {"07", nullptr}, {"20O7", nullptr}, {"", nullptr}};
+    for (const Typed& t : typed) {
+        SCOPED_TRACE(t.year);
+        const auto digits = YearDigits(t.year);
+        ASSERT_EQ(digits.has_value(), t.digits != nullptr);
+        if (digits) {
+            EXPECT_EQ(*digits, t.digits);
+        }
+    }
 }
 
 TEST(RideList, KeywordsNewestFirstComparedExactly) {

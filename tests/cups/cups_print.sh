@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Prints a route sheet through a real CUPS queue: starts a private cupsd (its own socket, spool and
-# logs in a temporary folder, so a scheduler the machine runs is left alone), adds a cups-pdf queue,
-# runs CupsPrinting.* of the window tests against it and stops the scheduler again, whatever happens.
+# Prints a route sheet and a ride listing through a real CUPS queue: starts a private cupsd (its own
+# socket, spool and logs in a temporary folder, so a scheduler the machine runs is left alone), adds a
+# cups-pdf queue, runs CupsPrinting.* of the window tests against it and stops the scheduler again,
+# whatever happens.
 # Exits 77 (skipped) when the machine cannot run it: not root, CUPS or cups-pdf missing, or a
 # scheduler that does not start.
 # Usage: cups_print.sh UI_TESTS
@@ -80,8 +81,12 @@ sleep 1  # file times are compared in whole seconds
 RW_CUPS_QUEUE=$queue RW_CUPS_PDF_DIR=$pdf_dir QT_QPA_PLATFORM=offscreen \
     timeout 150 "$ui_tests" --gtest_filter='CupsPrinting.*' < /dev/null 2>&1 | tee "$top/log/test.out"
 status=${PIPESTATUS[0]}
-# A filter that matched nothing would pass without printing anything.
-[ $status = 0 ] && ! grep -q '^\[  PASSED  \] 1 test' "$top/log/test.out" && { echo "the CUPS test did not run"; status=1; }
+# A filter that matched nothing, or tests that skipped, would pass without printing anything.
+if [ $status = 0 ] && { ! grep -q '^\[  PASSED  \] [1-9]' "$top/log/test.out" ||
+    grep -q '^\[  SKIPPED \]' "$top/log/test.out"; }; then
+    echo "the CUPS tests did not run"
+    status=1
+fi
 if [ $status != 0 ]; then
     echo "--- cupsd error log"
     cat "$top/log/error_log" 2> /dev/null

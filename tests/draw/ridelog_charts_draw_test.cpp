@@ -67,6 +67,7 @@ TEST(RideLogChartsDraw, PaceChartScaleBoundariesAndCrossesInYearColours) {
 TEST(RideLogChartsDraw, CumulativeCurvesAndYearLabels) {
     const ChartColours colours = Colours();
     RecordingCanvas c;
+    c.charHeight = -50;  // a text line of a small font in a window-sized chart
     const ChartScale s = DrawCumulativeChart(c, FixtureLines(), colours);
     EXPECT_EQ(s.ymax, 2000);
     EXPECT_EQ(s.step, 100);
@@ -74,9 +75,9 @@ TEST(RideLogChartsDraw, CumulativeCurvesAndYearLabels) {
     EXPECT_TRUE(c.HasLine(0, 0, 5, 20, colours[1], 0.001));
     EXPECT_TRUE(c.HasLine(7, 50, 60, 62, colours[1], 0.001));
     EXPECT_TRUE(c.HasLine(0, 0, 6, 25.5, colours[0], 0.001));
-    EXPECT_EQ(c.FindText("06,   62.0").y1, 2000 - 1.5 * 100);
-    EXPECT_EQ(c.FindText("07,   73.0").y1, 2000 - 3.0 * 100);
-    EXPECT_EQ(c.FindText("07,   73.0").colour, colours[0]);
+    EXPECT_EQ(c.FindText("2006,   62.0").y1, 2000 - 1.5 * 100);
+    EXPECT_EQ(c.FindText("2007,   73.0").y1, 2000 - 3.0 * 100);
+    EXPECT_EQ(c.FindText("2007,   73.0").colour, colours[0]);
     // Month lines over the whole height, miles lines from one step up to one below the top.
     EXPECT_TRUE(c.HasLine(31, 0, 31, 2000, Palette(7), 0.001));
     EXPECT_TRUE(c.HasLine(0, 1900, 366, 1900, Palette(7), 0.001));
@@ -85,6 +86,21 @@ TEST(RideLogChartsDraw, CumulativeCurvesAndYearLabels) {
     RecordingCanvas empty;
     DrawCumulativeChart(empty, {}, colours);
     EXPECT_EQ(empty.ops.size(), 1u);  // cleared only
+}
+
+// Large characters in a short chart: the year labels keep a text line apart instead of overprinting.
+TEST(RideLogChartsDraw, YearLabelsTallerThanTheirSpacingStayApart) {
+    RecordingCanvas cumulative;
+    cumulative.charHeight = -200;  // 1.5 steps are 150 miles
+    DrawCumulativeChart(cumulative, FixtureLines(), Colours());
+    EXPECT_DOUBLE_EQ(cumulative.FindText("2006,   62.0").y1, 2000 - 220);
+    EXPECT_DOUBLE_EQ(cumulative.FindText("2007,   73.0").y1, 2000 - 440);
+
+    RecordingCanvas weekly;
+    weekly.charHeight = -20;  // half a step is 10 miles
+    DrawWeeklyChart(weekly, FixtureLines(), Colours());
+    EXPECT_DOUBLE_EQ(weekly.FindText("2006,   6.89").y1, 240 - 22);
+    EXPECT_DOUBLE_EQ(weekly.FindText("2007,   4.56").y1, 240 - 44);
 }
 
 TEST(RideLogChartsDraw, WeeklyBarsShareTheWeekByYear) {
@@ -101,8 +117,8 @@ TEST(RideLogChartsDraw, WeeklyBarsShareTheWeekByYear) {
     EXPECT_TRUE(bars[0].filled);
     EXPECT_NEAR(bars[3].x1, 1.0 / 3, 1e-9);
     EXPECT_EQ(bars[3].colour, colours[0]);
-    EXPECT_DOUBLE_EQ(bars[5].y2, 42.5);    // 15 and 16 April 2007 in one bar
-    EXPECT_TRUE(c.HasText("06,   6.89"));  // 62 miles by week 9
+    EXPECT_DOUBLE_EQ(bars[5].y2, 42.5);      // 15 and 16 April 2007 in one bar
+    EXPECT_TRUE(c.HasText("2006,   6.89"));  // 62 miles by week 9
 }
 
 TEST(RideLogChartsDraw, LargeChartsFrameTitlesAndLegends) {
@@ -123,8 +139,8 @@ TEST(RideLogChartsDraw, LargeChartsFrameTitlesAndLegends) {
     EXPECT_TRUE(pace.HasText("Pace vs. Speed & Hilly-Ratio"));
     EXPECT_TRUE(pace.HasText("Average Speed  (mph)"));
     EXPECT_DOUBLE_EQ(pace.FindText(" Year").x1, 150 + pace.charWidth);
-    EXPECT_DOUBLE_EQ(pace.FindText("  06").y1, 21);
-    EXPECT_DOUBLE_EQ(pace.FindText("  07").y1, 20);
+    EXPECT_DOUBLE_EQ(pace.FindText("  2006").y1, 21);
+    EXPECT_DOUBLE_EQ(pace.FindText("  2007").y1, 20);
     EXPECT_TRUE(pace.HasText("150."));
     EXPECT_TRUE(pace.HasLine(0, 5, 150, 5, Rgb{0, 0, 0}, 0.001));  // frame
 
@@ -134,7 +150,7 @@ TEST(RideLogChartsDraw, LargeChartsFrameTitlesAndLegends) {
     EXPECT_FALSE(cumulative.HasLine(0, 0, 5, 20, colours[1], 0.001));  // starts at the first ride
     EXPECT_TRUE(cumulative.HasLine(5, 20, 7, 50, colours[1], 0.001));
     EXPECT_TRUE(cumulative.HasText("Jan"));
-    EXPECT_DOUBLE_EQ(cumulative.FindText("07,   73.0").y1, 2000 - 2 * 150);
+    EXPECT_DOUBLE_EQ(cumulative.FindText("2007,   73.0").y1, 2000 - 2 * 150);
 
     RecordingCanvas weekly;
     DrawBigChart(weekly, 3, lines, colours, look);
@@ -142,6 +158,29 @@ TEST(RideLogChartsDraw, LargeChartsFrameTitlesAndLegends) {
     ASSERT_FALSE(bars.empty());
     EXPECT_NEAR(bars[0].x2, 0.25, 1e-9);  // four slots a week in the large chart
     EXPECT_TRUE(weekly.HasText(" Year, Average Miles"));
+}
+
+// A printer's wide letters: the year lines still fit beside the frame, the heading does not and rises
+// above the frame's top instead of running over its corner; nothing leaves the page.
+TEST(RideLogChartsDraw, LegendHeadingTooWideForTheMarginClearsTheFrame) {
+    RecordingCanvas weekly;
+    weekly.charWidth = 0.6;  // the margin right of the frame is 10.4 weeks: 17 characters
+    weekly.charHeight = -10;
+    DrawBigChart(weekly, 3, FixtureLines(), Colours(), ChartLook{});
+    const double right = 52 + 0.2 * 52;
+    const RecordedOp heading = weekly.FindText(" Year, Average Miles");
+    EXPECT_GE(heading.y1 - 10, 240);  // its whole height above the top edge (240 miles)
+    EXPECT_LE(heading.x1 + 20 * 0.6, right);
+    const RecordedOp line = weekly.FindText("2007,   4.56");
+    EXPECT_GT(line.x1, 52);  // beside the frame
+    EXPECT_LE(line.x1 + 12 * 0.6, right);
+
+    RecordingCanvas narrow;
+    narrow.charWidth = 0.4;  // 26 characters: the heading stays beside the frame's top corner
+    narrow.charHeight = -10;
+    DrawBigChart(narrow, 3, FixtureLines(), Colours(), ChartLook{});
+    EXPECT_DOUBLE_EQ(narrow.FindText(" Year, Average Miles").y1, 240);
+    EXPECT_GT(narrow.FindText(" Year, Average Miles").x1, 52);
 }
 
 TEST(RideLogChartsDraw, SavedRideCrossAtAnySpeed) {
@@ -163,6 +202,20 @@ TEST(RideLogPrint, ListingPagesAndRidesForm) {
     }
     EXPECT_EQ(headings, 2u);
     EXPECT_EQ(rides, 57u);
+
+    // Long descriptions on a 7.5 inch wide page in 0.1 inch characters: three lines a ride, and a
+    // ride's lines never split over two pages (18 rides fill 54 of the 56 lines).
+    RecordingCanvas wide;
+    wide.SetScale(0, 11, 7.5, -11);
+    wide.charWidth = 0.1;
+    wide.charHeight = 0.17;
+    const std::vector<std::string> longOnes(
+        30, Line("070415 R  42.5  2300. 15.2 Big climbing day: out Sandpiper Boulevard, home by Dell Drive"));
+    std::vector<size_t> pageEnds;  // texts printed when each new page began
+    Print_Listing(wide, longOnes, "Ann", 56, [&] { pageEnds.push_back(wide.TextStrings().size()); });
+    EXPECT_EQ(pageEnds, std::vector<size_t>{5 + 18 * 3});  // the heading's five lines, 18 rides
+    for (const std::string& t : wide.TextStrings()) EXPECT_LE(t.size(), 75u) << t;
+    EXPECT_TRUE(wide.HasText(std::string(51, ' ') + "Sandpiper Boulevard,"));
 
     RecordingCanvas form;
     Print_Rides_Form(form, PageStyle{});

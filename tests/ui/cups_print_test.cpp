@@ -1,4 +1,5 @@
-// Printing a route sheet to a real CUPS queue (cups-pdf), as a rider prints to an installed printer.
+// Printing a route sheet and a ride listing to a real CUPS queue (cups-pdf), as a rider prints to an
+// installed printer.
 // tests/cups/cups_print.sh starts a private scheduler with such a queue and runs this test with
 // RW_CUPS_QUEUE and RW_CUPS_PDF_DIR set; without them the test is skipped.
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <QThread>
 #include <chrono>
 #include <filesystem>
+#include <set>
 
 #include "common/numtext.h"
 #include "common/session.h"
@@ -16,6 +18,9 @@
 #include "fake_platform.h"
 #include "platform/printers.h"
 #include "platform/sheet_print.h"
+#include "ridelog/ride_list.h"
+#include "ridelog/ridelog_file.h"
+#include "ridelog/ui/ridelog_print.h"
 #include "roads/densify.h"
 #include "roads/road_files.h"
 #include "routes/routes_file.h"
@@ -31,6 +36,15 @@ std::vector<fs::path> NewPdfs(const fs::path& dir, fs::file_time_type since) {
     std::error_code ec;
     for (const auto& e : fs::directory_iterator(dir, ec))
         if (e.path().extension() == ".pdf" && e.last_write_time(ec) >= since) out.push_back(e.path());
+    return out;
+}
+
+// The PDF files in `dir` now.
+std::set<fs::path> PdfsNow(const fs::path& dir) {
+    std::set<fs::path> out;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(dir, ec))
+        if (e.path().extension() == ".pdf") out.insert(e.path());
     return out;
 }
 
@@ -83,4 +97,50 @@ TEST(CupsPrinting, RouteSheetReachesTheCupsPdfQueue) {
         QThread::msleep(200);  // the file may still be being written
     EXPECT_NE(text.find(title), std::string::npos) << text;
     EXPECT_NE(text.find("Profile View"), std::string::npos);
+}
+
+TEST(CupsPrinting, RideListingReachesTheCupsPdfQueue) {
+    const char* queue = std::getenv("RW_CUPS_QUEUE");
+    const char* pdfDir = std::getenv("RW_CUPS_PDF_DIR");
+    if (!queue || !pdfDir) GTEST_SKIP() << "no CUPS queue given: ctest -R cups_print starts one";
+
+    const auto file = ReadTextLines(std::string(RW_EXAMPLE_DATA) + "/RIDELOG1.LIB");
+    ASSERT_TRUE(file);
+    const RideListing list = Load_RideLog_List(ParseRideLogLines(*file).rides, {});
+    ASSERT_GT(list.lines.size(), 60u);  // more than one page
+    Session s;
+    s.settings.RideLog[1] = "Ann Kessler";
+    s.ridelog.RideLog_current = 1;
+
+    FakePlatform fake;
+    Printers printers(s, fake.dialogs);
+    ASSERT_TRUE(printers.Probe());
+    ASSERT_TRUE(printers.Select(queue));
+    // The route sheet of the test before may have landed moments ago: only a file new to the folder.
+    const std::set<fs::path> before = PdfsNow(pdfDir);
+    auto job = printers.Begin("Ride listing", QPageLayout::Portrait);
+    ASSERT_TRUE(job);
+    const auto error = PrintListingOn(*job->printer, s, list.lines);
+    ASSERT_FALSE(error) << *error;
+    printers.Finish(*job);
+    EXPECT_TRUE(fake.dialogs.messages.empty());
+
+    QElapsedTimer waited;
+    waited.start();
+    std::vector<fs::path> pdfs;
+    auto fresh = [&] {
+        pdfs.clear();
+        for (const fs::path& p : PdfsNow(pdfDir))
+            if (!before.count(p)) pdfs.push_back(p);
+        return !pdfs.empty();
+    };
+    while (!fresh() && waited.elapsed() < 60000) QThread::msleep(200);
+    ASSERT_EQ(pdfs.size(), 1u) << "no PDF from cups-pdf in " << pdfDir;
+    const std::string first = list.lines.front().substr(0, 6), last = list.lines.back().substr(0, 6);
+    std::string text;
+    while ((text = PdfText(pdfs[0])).find(last) == std::string::npos && waited.elapsed() < 60000)
+        QThread::msleep(200);  // the file may still be being written
+    EXPECT_NE(text.find("Listing of Rides for Ann Kessler"), std::string::npos) << text;
+    EXPECT_NE(text.find(first), std::string::npos);
+    EXPECT_NE(text.find(last), std::string::npos);
 }

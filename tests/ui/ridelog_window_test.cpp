@@ -2,6 +2,7 @@
 // ending with and without a write, the full-log refusal.
 #include <QApplication>
 #include <QComboBox>
+#include <QDate>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,6 +10,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 #include <algorithm>
 #include <cstdlib>
@@ -108,7 +110,7 @@ TEST_F(RideLogWindowTest, OpensWithTheListFiltersAndTotals) {
     EXPECT_FALSE(log->c.Ride_Data_frame->isVisible());
     EXPECT_EQ(log->c.Filter_label[1]->text(), "135 miles total.");
 
-    log->c.Filter_Year->setCurrentIndex(2);  // "1907"
+    log->c.Filter_Year->setCurrentIndex(2);  // "2007"
     log->c.Filter_Year->activated(2);
     EXPECT_EQ(log->c.RideLog_List->count(), 4);
     // A keyword typed and entered is stored as the newest and filters at once.
@@ -127,12 +129,30 @@ TEST_F(RideLogWindowTest, OpensWithTheListFiltersAndTotals) {
     EXPECT_EQ(form->c.Label2->text(), "Select an option ... ");
 }
 
+// A season of rides with long descriptions: the list scrolls both ways, the newest ride shows whole.
+TEST_F(RideLogWindowTest, TheNewestRideShowsWholeAboveTheScrollBar) {
+    std::string text = "Ridelog File for Ann\r\n";
+    for (int i = 0; i < 300; ++i)
+        text +=
+            "070415 R  42.5  2300. 15.2 Big climbing day: out Sandpiper Boulevard, home by Dell Drive "
+            "(from Madrone Town Plaza), hills, club ride, with Ben\r\n";
+    home.write("RIDELOG1.LIB", text);
+    open(1);
+    ASSERT_NE(log, nullptr);
+    QApplication::processEvents();
+    QListWidget& list = *log->c.RideLog_List;
+    ASSERT_TRUE(list.horizontalScrollBar()->isVisible());
+    const QRect last = list.visualItemRect(list.item(list.count() - 1));
+    EXPECT_LE(last.bottom(), list.viewport()->rect().bottom());
+    EXPECT_GE(last.top(), 0);
+}
+
 TEST_F(RideLogWindowTest, InputWithRouteLookupThenEditThenEndWrites) {
     open(1);
     ASSERT_NE(log, nullptr);
     log->menus.Menu_Input_Ride->trigger();
     EXPECT_TRUE(log->inputMode());
-    EXPECT_EQ(log->c.RD_Date_text->text(), "07");
+    EXPECT_EQ(log->c.RD_Date_text->text(), QDate::currentDate().toString("yy"));
     EXPECT_FALSE(log->c.Filter_frame->isVisible());
 
     // A five-character date is refused and nothing is saved.
@@ -155,7 +175,7 @@ TEST_F(RideLogWindowTest, InputWithRouteLookupThenEditThenEndWrites) {
     log->c.RD_Save_button->click();
     ASSERT_EQ(session.ridelog.Ride_Count(), 8);
     EXPECT_EQ(line(7), "070501 M  31.3     0. 15.5 MB+ evening loop");
-    EXPECT_EQ(log->c.RD_Date_text->text(), "07");
+    EXPECT_EQ(log->c.RD_Date_text->text(), QDate::currentDate().toString("yy"));
     EXPECT_TRUE(log->c.RD_BikeType[1]->isChecked());  // the bike choice stays
     EXPECT_EQ(session.ridelog.RideLog_changed, 1);
     EXPECT_EQ(log->c.Filter_label[0]->text(), "7 rides in list.");  // totals wait for End
@@ -241,6 +261,14 @@ TEST_F(RideLogWindowTest, SmallChartsOpenLargeWithTheRideUnderAPoint) {
     EXPECT_TRUE(big.c.Chart_Text->isVisible());
     EXPECT_EQ(big.c.Chart_Text->text(), "Click on a point for more details.");
     Keep(big.c.Chart->image(), "big1.png");
+    // Large characters (a rider's own size from the settings) on this short screen: the read-out
+    // grows to hold its text rather than clip it.
+    session.settings.Size1L = 20;
+    log->menus.Character_Size[2]->trigger();
+    QTest::mouseClick(log->c.Chart[0], Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_GE(big.c.Chart_Text->height(), QFontMetrics(big.c.Chart_Text->font()).height() + 4);
+    EXPECT_GE(big.c.Chart_Text->height(), big.c.Chart_Text->sizeHint().height());
+    EXPECT_GT(big.c.Chart_Text->font().pointSizeF(), 10);
     // The 1 January 2006 ride lies at hilly ratio 20, 14.5 mph: x from -30 to 180, y from 25.4 to 1.6.
     const PictureBox& chart = *big.c.Chart;
     const QPoint at(static_cast<int>((20 + 30) / 210.0 * chart.width()),

@@ -6,6 +6,7 @@
 #include "platform/picture_box.h"
 #include "views/ui/big_plots.h"
 #include "views/ui/big_window.h"
+#include "views/ui/map_view.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ void AttachViewsController(OptionHost& host) {
                      [&host](QPoint, Qt::MouseButton) {
                          if (host.session().Opt == kOptShow) Open_Big_Profile(host);
                      });
+    AttachMapView(host);
     AttachBigReadout(host, host.Big()->c.Plan, BigView::Plan);
     AttachBigReadout(host, host.Big()->c.Profile, BigView::Profile);
 }

@@ -185,16 +185,15 @@ void MapView::Show() {
 // --- size and placing ----------------------------------------------------------------------------
 
 // Tiles are shown larger than their pictures where the plan is larger than the grid: three columns and
-// two rows must cover the plan for travel to keep it covered, and the overview fills most of the plan.
+// two rows must cover the plan for travel to keep it covered, and the overview covers the plan.
 void MapView::fitToPlan() {
     MapState& m = host_.session().map;
     MainControls& c = host_.Controls();
     m.Plan_Width = std::max(1, c.Plan->width());
     m.Plan_Height = std::max(1, c.Plan->height());
     if (baseW_[1] > 0 && baseH_[1] > 0) {
-        const double f = std::max(
-            1.0, std::min(0.9 * m.Plan_Width / (4 * baseW_[1]), 0.9 * m.Plan_Height / (3 * baseH_[1])));
-        m.Level_Width[1] = std::floor(baseW_[1] * f), m.Level_Height[1] = std::floor(baseH_[1] * f);
+        const double f = std::max({1.0, m.Plan_Width / (4 * baseW_[1]), m.Plan_Height / (3 * baseH_[1])});
+        m.Level_Width[1] = std::ceil(baseW_[1] * f), m.Level_Height[1] = std::ceil(baseH_[1] * f);
     }
     for (int level = 2; level <= kMapLevels; ++level) {
         if (baseW_[level] <= 0 || baseH_[level] <= 0) continue;
@@ -222,8 +221,19 @@ void MapView::recentre() {
 }
 
 void MapView::place() {
-    const MapState& m = host_.session().map;
+    Session& session = host_.session();
+    MapState& m = session.map;
     MainControls& c = host_.Controls();
+    if (m.Map_Level == 1 && m.Last_Level == 1) {
+        // The overview centred on a region near its edge would leave part of the plan bare, showing the
+        // plan's own drawing at another scale beside the map: the frame is kept over the whole plan.
+        const double left = std::clamp(m.Box_Left, std::min(0.0, m.Plan_Width - m.Box_Width), 0.0);
+        const double top = std::clamp(m.Box_Top, std::min(0.0, m.Plan_Height - m.Box_Height), 0.0);
+        if (left != m.Box_Left || top != m.Box_Top) {
+            m.Box_Left = left, m.Box_Top = top;
+            Get_Plan_Limits(m, session.views);
+        }
+    }
     c.MapBox->setGeometry(px(m.Box_Left), px(m.Box_Top), std::max(1, px(m.Box_Width)),
                           std::max(1, px(m.Box_Height)));
     for (int s = 0; s < kMapSlots; ++s) {
@@ -287,6 +297,7 @@ void MapView::openZoomList(int slot, QPoint at) {
     Session& s = host_.session();
     MainControls& c = host_.Controls();
     const QPoint p = inPlan(slot, at);
+    c.PopUp->hide();  // the road name would cover the list
     QListWidget* list = c.Zoom_List;
     const int rowH = std::max(1, list->sizeHintForRow(0));
     list->resize(list->sizeHintForColumn(0) + 4 * list->frameWidth() + 8,

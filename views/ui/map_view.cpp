@@ -369,6 +369,8 @@ void MapView::TileReleased(int slot, QPoint at, Qt::MouseButton button) {
 
 void MapView::travel(int slot, QPoint at, int opt) {
     Session& s = host_.session();
+    const int level = s.map.Map_Level;
+    s.map.Travel_Step = baseW_[level] > 0 ? s.map.Level_Width[level] / baseW_[level] : 1;
     const TravelStep step = Travel(s.map, s.views, pics_, slot, at.x(), at.y(), static_cast<TravelOpt>(opt));
     if (step.arrow >= 1 && step.arrow <= 9)
         host_.Controls().Pbox[static_cast<size_t>(slot)]->setCursor(

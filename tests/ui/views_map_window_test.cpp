@@ -425,6 +425,16 @@ TEST_F(MapWindowTest, ABadTileShowsBlankWithItsBorderAndTheMapGoesOn) {
     EXPECT_EQ(map().Map_Level, 5);
 }
 
+// Showing a route draws its plan without the map; the next route creation brings the map back.
+TEST_F(MapWindowTest, RouteCreationShowsTheMapAgainAfterARouteWasShown) {
+    showRoute("SKG032");
+    EXPECT_FALSE(c().MapBox->isVisible());
+    QTest::mouseClick(c().End_button, Qt::LeftButton);
+    ASSERT_TRUE(createNew());
+    EXPECT_TRUE(c().MapBox->isVisible());
+    expectPlanCovered();
+}
+
 TEST_F(MapWindowTest, WithoutTheMapsPicturesThePlanStaysAsItWas) {
     fs::remove_all(home.str() + "TOPO");
     for (const char* f : {"skc_map1.gif", "okv_map1.gif", "rdh_map1.gif", "pnr_map1.gif", "dlf_map1.gif"})

@@ -256,7 +256,7 @@ TEST_F(MapWindowTest, ZoomingOntoANeighbourNamesItsMissingFolderAndSwitchesOnceI
     EXPECT_EQ(m.title, "Map Test");
     EXPECT_EQ(m.buttons, MsgButtons::RetryCancel);
     EXPECT_NE(m.text.find("Oak Valley"), std::string::npos) << m.text;
-    EXPECT_NE(m.text.find(home.str() + "TOPO/OKVMAP"), std::string::npos) << m.text;
+    EXPECT_NE(m.text.find(home.str() + "TOPO/OKVMAP is missing."), std::string::npos) << m.text;
     EXPECT_EQ(map().Cur_Region, 1);
     EXPECT_EQ(map().Map_Level, 1);
 

@@ -166,9 +166,11 @@ bool MapView::askRetry(int row) {
     const MapRegion& r = s.map.Region[static_cast<size_t>(row - 1)];
     std::string folder = RegionDirectory(r);
     std::replace(folder.begin(), folder.end(), '\\', '/');
-    const std::string text = "The map of " + r.Name + " is not installed." + "\n" + "Its folder " +
-                             NormalPath(s.DataPath("") + folder) + " is missing." + "\n" +
-                             "Click Retry when ready.";
+    const std::string path = NormalPath(s.DataPath("") + folder);
+    // The folder may be there with the region's own picture or a tile missing from it.
+    const std::string what = PathTaken(ResolvePath(path)) ? " lacks the region's pictures." : " is missing.";
+    const std::string text = "The map of " + r.Name + " is not installed." + "\n" + "Its folder " + path +
+                             what + "\n" + "Click Retry when ready.";
     return host_.platform().dialogs.Message(text, MsgButtons::RetryCancel, MsgIcon::Exclamation,
                                             "Map Test") == MsgAnswer::Retry;
 }

@@ -166,6 +166,7 @@ bool MapView::askRetry(int row) {
     const MapRegion& r = s.map.Region[static_cast<size_t>(row - 1)];
     std::string folder = RegionDirectory(r);
     std::replace(folder.begin(), folder.end(), '\\', '/');
+    while (!folder.empty() && folder.back() == '/') folder.pop_back();
     const std::string path = NormalPath(s.DataPath("") + folder);
     // The folder may be there with the region's own picture or a tile missing from it.
     const std::string what = PathTaken(ResolvePath(path)) ? " lacks the region's pictures." : " is missing.";

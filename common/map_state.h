@@ -59,5 +59,8 @@ struct MapState {
     double Plan_Width = 0, Plan_Height = 0;
 
     int Travel_Armed = 0;
+    // Screen pixels the frame moves per pixel of a travel step: the tiles' magnification on screen, so a
+    // step covers the same ground however large the tiles are shown.
+    double Travel_Step = 1;
     int Mouse_Tile = 0;  // the slot last under the mouse
 };

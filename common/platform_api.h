@@ -5,9 +5,9 @@
 // What the core asks of the desktop: message boxes and prompts, the text editor, the help viewer.
 // The Qt back-ends live in platform/; tests give scripted answers.
 
-enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
 enum class MsgIcon { None, Information, Exclamation, Question, Critical };
-enum class MsgAnswer { Ok, Cancel, Yes, No };
+enum class MsgAnswer { Ok, Cancel, Yes, No, Retry };
 
 // The title message boxes get when the caller names none.
 inline const char* const kDefaultTitle = "Routewright";

@@ -15,6 +15,8 @@ QMessageBox::StandardButtons standardButtons(MsgButtons b) {
             return QMessageBox::Yes | QMessageBox::No;
         case MsgButtons::YesNoCancel:
             return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        case MsgButtons::RetryCancel:
+            return QMessageBox::Retry | QMessageBox::Cancel;
         case MsgButtons::Ok:
             break;
     }
@@ -48,6 +50,8 @@ MsgAnswer answerFor(int clicked, MsgButtons buttons) {
             return MsgAnswer::No;
         case QMessageBox::Cancel:
             return MsgAnswer::Cancel;
+        case QMessageBox::Retry:
+            return MsgAnswer::Retry;
         default:
             break;
     }

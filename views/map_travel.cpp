@@ -59,8 +59,9 @@ TravelStep Travel(MapState& m, ViewState& v, MapPictures& pics, int index, doubl
     step.arrow = 1 + band3(px, W, 0.4, 0.6) + 3 * band3(py, H, 0.4, 0.6);
     if (opt == TravelOpt::Hover) return step;
 
-    double top = m.Box_Top - TravelDeltaY(py, H);
-    double left = m.Box_Left - TravelDeltaX(px, W);
+    const double unit = m.Travel_Step > 0 ? m.Travel_Step : 1;
+    double top = m.Box_Top - TravelDeltaY(py, H) * unit;
+    double left = m.Box_Left - TravelDeltaX(px, W) * unit;
     if (m.Map_Level >= 2) {
         const double lw = m.Level_Width[m.Map_Level], lh = m.Level_Height[m.Map_Level];
         if (top > 0 && m.Cur_Ymax > m.Tile[0].Ymax) {

@@ -101,8 +101,9 @@ void RW_form::presetOptionControls() {
 void RW_form::loadMap() {
     c.MapBox->hide();
     if (session_.settings.Topomaps == 1 && hooks.TOPO_Load) {
-        hooks.TOPO_Load();
+        // Shown first: a map that finds none of its pictures hides its frame again.
         c.MapBox->show();
+        hooks.TOPO_Load();
     }
 }
 

@@ -37,4 +37,12 @@ struct OptionHooks {
     std::function<void()> Load_Hard_Form;
     std::function<void()> Load_Calc_Form;
     std::function<void()> TOPO_Load;
+
+    // The map over the plan. Show_Map shows it when it is loaded (route creation shows the plan);
+    // Map_Roads_Changed has the roads drawn on the tiles again after the shown roads changed.
+    std::function<void()> Show_Map;
+    std::function<void()> Map_Roads_Changed;
+    // Route creation on the map: a tile's mouse move (press false) or left press, at pixel (px, py) of
+    // the plan box, for the map point that lies at (planX, planY) in twips of the plan's own drawing.
+    std::function<void(int px, int py, double planX, double planY, bool press)> Map_Pointer;
 };

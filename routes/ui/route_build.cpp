@@ -87,11 +87,19 @@ RouteBuild::RouteBuild(OptionHost& host, RouteListPanel& list, RouteShow& show)
     hooks.Create_a_New_Route = [this] { Start(); };
     hooks.Modify_route = [this] { Modify(); };
     hooks.Create_route = [this] { Finish(); };
+    // The map covers the plan: its moves and clicks choose what lies under them on the plan.
+    hooks.Map_Pointer = [this](int px, int py, double planX, double planY, bool press) {
+        mapPick_ = Twips{planX, planY};
+        if (press) PlanPressed(QPoint(px, py));
+        else PlanMoved(QPoint(px, py));
+        mapPick_.reset();
+    };
 }
 
 // --- geometry and the name label ----------------------------------------------------------------
 
 RouteBuild::Twips RouteBuild::twips(QPoint at) const {
+    if (mapPick_) return *mapPick_;
     const double tpp = host_.TwipsPerPixel();
     return {at.x() * tpp, at.y() * tpp};
 }
@@ -124,6 +132,11 @@ void RouteBuild::drawNetwork(bool buildingOn) {
     Session& s = host_.session();
     DrawOnPlan(*host_.Controls().Plan, s,
                [&s, buildingOn](Canvas& canvas, const DrawBox& box) { DrawBuildNetwork(canvas, box, s, buildingOn); });
+    mapRoadsChanged();
+}
+
+void RouteBuild::mapRoadsChanged() {
+    if (host_.Hooks().Map_Roads_Changed) host_.Hooks().Map_Roads_Changed();
 }
 
 void RouteBuild::planFull() {
@@ -161,6 +174,7 @@ void RouteBuild::Start() {
     c.Background->hide();
     c.Label_frame->show();
     showOverview();
+    if (host_.Hooks().Show_Map) host_.Hooks().Show_Map();
     c.Select_button->setText("Reverse");
     for (QWidget* w : std::initializer_list<QWidget*>{c.End_button, c.Undo_button, c.Select_button}) w->show();
     c.Select_button->setEnabled(false);
@@ -394,6 +408,7 @@ void RouteBuild::enterCrossroadStep(const QString& label2) {
     MainControls& c = host_.Controls();
     s.views.View_Mode = 1;
     redrawViews();
+    mapRoadsChanged();
     c.Label2->setText(label2);
     s.Enter(CreateStep::PickNextCrossing);
 }

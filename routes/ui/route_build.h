@@ -1,6 +1,7 @@
 #pragma once
 #include <QObject>
 #include <QPoint>
+#include <optional>
 
 class OptionHost;
 class RouteListPanel;
@@ -40,6 +41,7 @@ class RouteBuild : public QObject {
     void showPopUp(QPoint at, const QString& text);
     void fitTitleBox();
     void drawNetwork(bool buildingOn);
+    void mapRoadsChanged();
     void planFull();
     void planSplit();
 
@@ -64,4 +66,6 @@ class RouteBuild : public QObject {
     RouteListPanel& list_;
     RouteShow& show_;
     int highlightedRoad_ = 0;  // the start road under the cursor, drawn yellow
+    // While a move or click on the map is handled: where the map point under the mouse lies on the plan.
+    std::optional<Twips> mapPick_;
 };

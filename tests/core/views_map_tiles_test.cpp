@@ -388,4 +388,16 @@ TEST_F(MapGrid, TravelDownAddsRowsAndRedrawsOnRelease) {
     EXPECT_EQ(m.Travel_Armed, 0);
 }
 
+// Tiles shown at 2.5 times their picture size: each step moves the frame 2.5 times as far.
+TEST_F(MapGrid, TravelStepsGrowWithTheTilesMagnification) {
+    zoom(3, 122.0f, 37.3f);
+    for (double unit : {1.0, 2.5}) {
+        m.Travel_Step = unit;
+        const double left = m.Box_Left, top = m.Box_Top;
+        travelAt(30, 250, TravelOpt::Drag);  // far left, halfway down: two pixels to the left
+        EXPECT_DOUBLE_EQ(m.Box_Left - left, 2 * unit) << unit;
+        EXPECT_DOUBLE_EQ(m.Box_Top, top) << unit;
+    }
+}
+
 }  // namespace

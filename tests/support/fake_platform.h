@@ -36,6 +36,7 @@ public:
         switch (buttons) {
             case MsgButtons::YesNo:
             case MsgButtons::YesNoCancel: return MsgAnswer::Yes;
+            case MsgButtons::RetryCancel: return MsgAnswer::Retry;
             default: return MsgAnswer::Ok;
         }
     }

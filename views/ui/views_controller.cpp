@@ -7,6 +7,7 @@
 #include "views/ui/big_plots.h"
 #include "views/ui/big_stretch.h"
 #include "views/ui/big_window.h"
+#include "views/ui/map_view.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ void AttachViewsController(OptionHost& host) {
                      [&host](QPoint, Qt::MouseButton) {
                          if (host.session().Opt == kOptShow) Open_Big_Profile(host);
                      });
+    AttachMapView(host);
     AttachBigReadout(host, host.Big()->c.Plan, BigView::Plan);
     AttachBigReadout(host, host.Big()->c.Profile, BigView::Profile);
     AttachBigStretch(host);

@@ -1,0 +1,250 @@
+#include "osm/region_builder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+#include "common/numtext.h"
+#include "osm/region_areas.h"
+#include "osm/road_network.h"
+#include "osm/road_points.h"
+#include "osm/short_names.h"
+
+namespace {
+
+constexpr int kMostRoads = kLastRoad - kFirstRoad + 1;
+constexpr int kMostLandmarks = kLastLandmark - kFirstLandmark + 1;
+constexpr int kSplitRounds = 200;
+
+// The runs of a way that lie inside the box, each a way of its own.
+void clipWays(ImportInput& in, const BoundingBox& box, ImportTally& leftOut) {
+    std::vector<WayInput> inside;
+    for (WayInput& w : in.ways) {
+        WayInput run = w;
+        run.nodes.clear();
+        run.at.clear();
+        bool any = false;
+        for (size_t i = 0; i <= w.nodes.size(); ++i) {
+            if (i < w.nodes.size() && box.Contains(w.at[i])) {
+                run.nodes.push_back(w.nodes[i]);
+                run.at.push_back(w.at[i]);
+                continue;
+            }
+            if (run.nodes.size() >= 2) inside.push_back(run);
+            any = any || !run.nodes.empty();
+            run.nodes.clear();
+            run.at.clear();
+        }
+        if (!any) leftOut.Add("ways outside the bbox");
+    }
+    in.ways = std::move(inside);
+    std::vector<PlaceInput> places;
+    for (PlaceInput& p : in.places)
+        if (box.Contains(p.at)) places.push_back(std::move(p));
+    in.places = std::move(places);
+}
+
+std::string degrees(double v, char pos, char neg) {
+    return Trim(Str(std::round(std::fabs(v) * 1e4) / 1e4)) + " " + (v < 0 ? neg : pos);
+}
+
+// The first node the files cannot hold, as a refusal; empty when every node fits.
+std::string outsideFormat(const std::vector<WayInput>& ways) {
+    for (const WayInput& w : ways) {
+        for (const GeoPoint& p : w.at) {
+            if (p.lon <= kEastmostLongitude && p.lat >= 0 && p.lat <= kNorthmostLatitude) continue;
+            return "The region reaches " + degrees(p.lat, 'N', 'S') + " " + degrees(p.lon, 'E', 'W') +
+                   ", which the road files cannot hold: they hold longitudes from 100 E westward to 180 W "
+                   "and "
+                   "latitudes from the equator to 84 N. Choose a region inside these with --bbox.";
+        }
+    }
+    return {};
+}
+
+bool elevations(std::vector<NetRoad>& roads, ElevationSource& dem, std::string& error) {
+    for (NetRoad& r : roads) {
+        r.feet.resize(r.at.size());
+        for (size_t i = 0; i < r.at.size(); ++i) {
+            const auto feet = dem.Feet(r.at[i].lat, r.at[i].lon, error);
+            if (!feet) return false;
+            r.feet[i] = *feet;
+        }
+    }
+    return true;
+}
+
+// Keeps the `most` most important roads (class, then length); counts the rest.
+void keepMostImportant(std::vector<NetRoad>& roads, ImportTally& leftOut) {
+    if (roads.size() <= static_cast<size_t>(kMostRoads)) return;
+    std::vector<std::pair<double, size_t>> rank;
+    for (size_t i = 0; i < roads.size(); ++i)
+        rank.emplace_back(static_cast<int>(roads[i].cls) * 1e6 - roads[i].Miles(), i);
+    std::sort(rank.begin(), rank.end());
+    std::vector<NetRoad> kept;
+    for (size_t k = 0; k < static_cast<size_t>(kMostRoads); ++k)
+        kept.push_back(std::move(roads[rank[k].second]));
+    leftOut.Add("roads over the limit of " + Digits(kMostRoads),
+                static_cast<long>(roads.size() - kept.size()));
+    roads = std::move(kept);
+}
+
+// The nearest road node within reach of each landmark place.
+struct Spot {
+    int64_t node = 0;
+    std::string name;
+};
+std::vector<Spot> placeLandmarks(const std::vector<NetRoad>& roads, const std::vector<PlaceInput>& places,
+                                 ImportTally& leftOut) {
+    constexpr double kCell = 0.005;  // degrees
+    auto key = [](double lon, double lat) {
+        return (static_cast<int64_t>(std::floor(lon / kCell)) << 32) ^
+               static_cast<int64_t>(std::floor(lat / kCell) + 1e6);
+    };
+    std::unordered_map<int64_t, std::vector<std::pair<size_t, size_t>>> grid;
+    for (size_t r = 0; r < roads.size(); ++r)
+        for (size_t i = 0; i < roads[r].at.size(); ++i)
+            grid[key(roads[r].at[i].lon, roads[r].at[i].lat)].emplace_back(r, i);
+    std::vector<Spot> spots;
+    for (const PlaceInput& p : places) {
+        if (p.kind != PlaceInput::Kind::Landmark) continue;
+        double best = kLandmarkReachMiles;
+        int64_t node = 0;
+        for (int dx = -1; dx <= 1; ++dx) {
+            for (int dy = -1; dy <= 1; ++dy) {
+                const auto it = grid.find(key(p.at.lon + dx * kCell, p.at.lat + dy * kCell));
+                if (it == grid.end()) continue;
+                for (const auto& [r, i] : it->second) {
+                    const double d = GreatCircleMiles(p.at, roads[r].at[i]);
+                    if (d <= best) {
+                        best = d;
+                        node = roads[r].nodes[i];
+                    }
+                }
+            }
+        }
+        if (node == 0) {
+            leftOut.Add("landmarks not along a kept road");
+            continue;
+        }
+        if (spots.size() == static_cast<size_t>(kMostLandmarks)) {
+            leftOut.Add("landmarks over the limit of " + Digits(kMostLandmarks));
+            continue;
+        }
+        spots.push_back({node, p.name});
+    }
+    return spots;
+}
+
+NodeLandmarks landmarkOwners(const std::vector<Spot>& spots, const std::vector<NetRoad>& roads,
+                             std::vector<bool>* placed) {
+    std::unordered_map<int64_t, int> firstRoad;
+    for (size_t r = 0; r < roads.size(); ++r)
+        for (int64_t n : roads[r].nodes) firstRoad.emplace(n, static_cast<int>(r));
+    NodeLandmarks out;
+    for (size_t k = 0; k < spots.size(); ++k) {
+        const auto it = firstRoad.find(spots[k].node);
+        if (placed) (*placed)[k] = it != firstRoad.end();
+        if (it != firstRoad.end())
+            out[spots[k].node].push_back({it->second, kFirstLandmark + static_cast<int>(k)});
+    }
+    return out;
+}
+
+std::vector<int> provisionalNumbers(size_t count) {
+    std::vector<int> numbers(count);
+    for (size_t i = 0; i < count; ++i) numbers[i] = kFirstRoad + static_cast<int>(i % kMostRoads);
+    return numbers;
+}
+
+// Splits roads until every road passes each node once, every pair meets in a way the program can
+// follow, and every road's points fit.
+void splitToFit(std::vector<NetRoad>& roads, const std::vector<Spot>& spots, ImportTally& changed) {
+    const size_t before = roads.size();
+    for (int round = 0; round < kSplitRounds; ++round) {
+        const NodeRoads shared = SharedNodes(roads);
+        std::vector<SplitPlace> splits = CrossingConflicts(roads, shared);
+        if (splits.empty()) {
+            const NodeLandmarks marks = landmarkOwners(spots, roads, nullptr);
+            const std::vector<int> numbers = provisionalNumbers(roads.size());
+            const PointContext ctx{shared, numbers, marks};
+            for (size_t i = 0; i < roads.size(); ++i) {
+                if (!PointsFit(BuildRoadPoints(roads, static_cast<int>(i), ctx)))
+                    splits.push_back({i, 0, roads[i].nodes.size() - 1});
+            }
+        }
+        if (splits.empty()) break;
+        for (const SplitPlace& s : splits) SplitRoad(roads, s);
+    }
+    if (roads.size() > before)
+        changed.Add("roads split to fit the files", static_cast<long>(roads.size() - before));
+}
+
+void addEntry(RoadDatabase& db, int n, const std::string& name, int kind) {
+    db.Road_List.push_back(n);
+    RoadEntry& e = db.Road[static_cast<size_t>(n)];
+    e.Name = PadRight(ShortName(name, 25), 25);
+    e.Kind = static_cast<int16_t>(kind);
+}
+
+void fillDatabase(ImportResult& out, std::vector<NetRoad>& roads, const std::vector<Spot>& spots,
+                  const std::vector<PlaceInput>& places) {
+    std::stable_sort(roads.begin(), roads.end(),
+                     [](const NetRoad& a, const NetRoad& b) { return a.name < b.name; });
+    const NodeRoads shared = SharedNodes(roads);
+    std::vector<bool> placed(spots.size());
+    const NodeLandmarks marks = landmarkOwners(spots, roads, &placed);
+    const std::vector<int> numbers = provisionalNumbers(roads.size());
+    const PointContext ctx{shared, numbers, marks};
+    RoadDatabase& db = out.db;
+    for (size_t i = 0; i < roads.size(); ++i) {
+        addEntry(db, numbers[i], roads[i].name, 1);
+        db.Road[static_cast<size_t>(numbers[i])].Pts = BuildRoadPoints(roads, static_cast<int>(i), ctx);
+        if (ShortName(roads[i].name, 25) != roads[i].name)
+            out.changed.Add("names shortened to 25 characters");
+    }
+    long lost = 0;
+    for (size_t k = 0; k < spots.size(); ++k) {
+        if (placed[k])
+            addEntry(db, kFirstLandmark + static_cast<int>(k), spots[k].name, 0);
+        else
+            ++lost;
+    }
+    if (lost > 0) out.leftOut.Add("landmarks whose road was left out", lost);
+    double sumY = 0;
+    long count = 0;
+    for (int n : db.Road_List)
+        for (const Road_Point& p : db.Road[static_cast<size_t>(n)].Pts) sumY += p.Y, ++count;
+    db.XYFACTOR =
+        static_cast<float>(1.0 / std::cos(Radians(sumY / static_cast<double>(std::max(1L, count)))));
+    db.XMAP_SCALE = 1;
+    db.Area = GridAreas(db, places);
+    db.Start_Location = StartLocations(places);
+    out.kept.Add("roads", static_cast<long>(roads.size()));
+    out.kept.Add("landmarks", static_cast<long>(spots.size()) - lost);
+    out.kept.Add("areas", db.Area_Count());
+    out.kept.Add("start locations", db.Start_Count());
+}
+
+}  // namespace
+
+ImportResult BuildRegion(ImportInput input, const std::optional<BoundingBox>& bbox, ElevationSource& dem) {
+    ImportResult out;
+    out.leftOut = input.leftOut;
+    if (bbox) clipWays(input, *bbox, out.leftOut);
+    if (input.ways.empty()) {
+        out.error = bbox ? "No rideable road lies inside the bbox." : "The extract holds no rideable road.";
+        return out;
+    }
+    out.error = outsideFormat(input.ways);
+    if (!out.error.empty()) return out;
+    out.kept.Add("ways", static_cast<long>(input.ways.size()));
+    std::vector<NetRoad> roads = MergeWays(std::move(input.ways));
+    if (!elevations(roads, dem, out.error)) return out;
+    keepMostImportant(roads, out.leftOut);
+    const std::vector<Spot> spots = placeLandmarks(roads, input.places, out.leftOut);
+    splitToFit(roads, spots, out.changed);
+    keepMostImportant(roads, out.leftOut);
+    fillDatabase(out, roads, spots, input.places);
+    return out;
+}

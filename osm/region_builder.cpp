@@ -15,6 +15,7 @@ namespace {
 constexpr int kMostRoads = kLastRoad - kFirstRoad + 1;
 constexpr int kMostLandmarks = kLastLandmark - kFirstLandmark + 1;
 constexpr int kSplitRounds = 200;
+const std::string kOverRoadLimit = "roads over the limit of " + std::to_string(kMostRoads);
 
 // The runs of a way that lie inside the box, each a way of its own.
 void clipWays(ImportInput& in, const BoundingBox& box, ImportTally& leftOut) {
@@ -74,18 +75,39 @@ bool elevations(std::vector<NetRoad>& roads, ElevationSource& dem, std::string& 
     return true;
 }
 
-// Keeps the `most` most important roads (class, then length); counts the rest.
+// Keeps the most important roads (class, then length) up to the limit, and numbers them by importance.
 void keepMostImportant(std::vector<NetRoad>& roads, ImportTally& leftOut) {
-    if (roads.size() <= static_cast<size_t>(kMostRoads)) return;
     std::vector<std::pair<double, size_t>> rank;
     for (size_t i = 0; i < roads.size(); ++i)
         rank.emplace_back(static_cast<int>(roads[i].cls) * 1e6 - roads[i].Miles(), i);
     std::sort(rank.begin(), rank.end());
     std::vector<NetRoad> kept;
-    for (size_t k = 0; k < static_cast<size_t>(kMostRoads); ++k)
+    for (size_t k = 0; k < rank.size() && k < static_cast<size_t>(kMostRoads); ++k) {
         kept.push_back(std::move(roads[rank[k].second]));
-    leftOut.Add("roads over the limit of " + Digits(kMostRoads),
-                static_cast<long>(roads.size() - kept.size()));
+        kept.back().origin = static_cast<int>(k);
+    }
+    if (roads.size() > kept.size())
+        leftOut.Add(kOverRoadLimit, static_cast<long>(roads.size() - kept.size()));
+    roads = std::move(kept);
+}
+
+// After splitting: the pieces of the most important roads, whole roads only, up to the limit.
+void keepWholeRoads(std::vector<NetRoad>& roads, ImportTally& leftOut) {
+    if (roads.size() <= static_cast<size_t>(kMostRoads)) return;
+    std::vector<size_t> pieces(roads.size());
+    for (const NetRoad& r : roads) ++pieces[static_cast<size_t>(r.origin)];
+    size_t total = 0;
+    int lastKept = -1;
+    while (lastKept + 1 < static_cast<int>(pieces.size()) &&
+           total + pieces[static_cast<size_t>(lastKept + 1)] <= static_cast<size_t>(kMostRoads))
+        total += pieces[static_cast<size_t>(++lastKept)];
+    std::vector<NetRoad> kept;
+    long dropped = 0;
+    for (NetRoad& r : roads) {
+        if (r.origin <= lastKept) kept.push_back(std::move(r));
+    }
+    for (size_t o = static_cast<size_t>(lastKept + 1); o < pieces.size(); ++o) dropped += pieces[o] > 0;
+    leftOut.Add(kOverRoadLimit, dropped);
     roads = std::move(kept);
 }
 
@@ -127,26 +149,26 @@ std::vector<Spot> placeLandmarks(const std::vector<NetRoad>& roads, const std::v
             leftOut.Add("landmarks not along a kept road");
             continue;
         }
-        if (spots.size() == static_cast<size_t>(kMostLandmarks)) {
-            leftOut.Add("landmarks over the limit of " + Digits(kMostLandmarks));
-            continue;
-        }
         spots.push_back({node, p.name});
     }
     return spots;
 }
 
+// The landmarks on the roads as they stand: each on the first road through its node, numbered in turn
+// up to the limit. `numbers` (when given) receives each spot's number, 0 when its node is on no road
+// and -1 when over the limit.
 NodeLandmarks landmarkOwners(const std::vector<Spot>& spots, const std::vector<NetRoad>& roads,
-                             std::vector<bool>* placed) {
+                             std::vector<int>* numbers) {
     std::unordered_map<int64_t, int> firstRoad;
     for (size_t r = 0; r < roads.size(); ++r)
         for (int64_t n : roads[r].nodes) firstRoad.emplace(n, static_cast<int>(r));
     NodeLandmarks out;
+    int next = kFirstLandmark;
     for (size_t k = 0; k < spots.size(); ++k) {
         const auto it = firstRoad.find(spots[k].node);
-        if (placed) (*placed)[k] = it != firstRoad.end();
-        if (it != firstRoad.end())
-            out[spots[k].node].push_back({it->second, kFirstLandmark + static_cast<int>(k)});
+        const int number = it == firstRoad.end() ? 0 : next <= kLastLandmark ? next++ : -1;
+        if (numbers) (*numbers)[k] = number;
+        if (number > 0) out[spots[k].node].push_back({it->second, number});
     }
     return out;
 }
@@ -192,7 +214,7 @@ void fillDatabase(ImportResult& out, std::vector<NetRoad>& roads, const std::vec
     std::stable_sort(roads.begin(), roads.end(),
                      [](const NetRoad& a, const NetRoad& b) { return a.name < b.name; });
     const NodeRoads shared = SharedNodes(roads);
-    std::vector<bool> placed(spots.size());
+    std::vector<int> placed(spots.size());
     const NodeLandmarks marks = landmarkOwners(spots, roads, &placed);
     const std::vector<int> numbers = provisionalNumbers(roads.size());
     const PointContext ctx{shared, numbers, marks};
@@ -203,14 +225,17 @@ void fillDatabase(ImportResult& out, std::vector<NetRoad>& roads, const std::vec
         if (ShortName(roads[i].name, 25) != roads[i].name)
             out.changed.Add("names shortened to 25 characters");
     }
-    long lost = 0;
+    long lost = 0, over = 0, landmarks = 0;
     for (size_t k = 0; k < spots.size(); ++k) {
-        if (placed[k])
-            addEntry(db, kFirstLandmark + static_cast<int>(k), spots[k].name, 0);
-        else
-            ++lost;
+        if (placed[k] > 0) {
+            addEntry(db, placed[k], spots[k].name, 0);
+            ++landmarks;
+        }
+        lost += placed[k] == 0;
+        over += placed[k] < 0;
     }
     if (lost > 0) out.leftOut.Add("landmarks whose road was left out", lost);
+    if (over > 0) out.leftOut.Add("landmarks over the limit of " + Digits(kMostLandmarks), over);
     double sumY = 0;
     long count = 0;
     for (int n : db.Road_List)
@@ -221,7 +246,7 @@ void fillDatabase(ImportResult& out, std::vector<NetRoad>& roads, const std::vec
     db.Area = GridAreas(db, places);
     db.Start_Location = StartLocations(places);
     out.kept.Add("roads", static_cast<long>(roads.size()));
-    out.kept.Add("landmarks", static_cast<long>(spots.size()) - lost);
+    out.kept.Add("landmarks", landmarks);
     out.kept.Add("areas", db.Area_Count());
     out.kept.Add("start locations", db.Start_Count());
 }
@@ -244,7 +269,7 @@ ImportResult BuildRegion(ImportInput input, const std::optional<BoundingBox>& bb
     keepMostImportant(roads, out.leftOut);
     const std::vector<Spot> spots = placeLandmarks(roads, input.places, out.leftOut);
     splitToFit(roads, spots, out.changed);
-    keepMostImportant(roads, out.leftOut);
+    keepWholeRoads(roads, out.leftOut);
     fillDatabase(out, roads, spots, input.places);
     return out;
 }

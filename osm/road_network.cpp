@@ -159,6 +159,7 @@ void SplitRoad(std::vector<NetRoad>& roads, const SplitPlace& place) {
     second.name = r.name;
     second.cls = r.cls;
     second.oneway = r.oneway;
+    second.origin = r.origin;
     const auto from = static_cast<long>(k);
     second.nodes.assign(r.nodes.begin() + from, r.nodes.end());
     second.at.assign(r.at.begin() + from, r.at.end());

@@ -15,6 +15,7 @@ struct NetRoad {
     std::vector<int64_t> nodes;
     std::vector<GeoPoint> at;
     std::vector<double> feet;  // elevation of each node, filled after merging
+    int origin = 0;            // the road it was split from, by importance (0 the most important)
 
     double Miles() const;
 };

@@ -38,6 +38,22 @@ dump=$("$rwtool" roads --dump "$main" --data "$tmp/region"); rc=$?
 check "dump exit" "0" "$rc"
 check "Main Street starts at node 1" "1,121.9500,37.2500" "$(head -1 <<<"$dump" | cut -d, -f1,3,4)"
 
+# A route on the imported region traces, predicts and prints: River Road from its first meeting with
+# Main Street to its second, then Main Street west to the ridge road.
+number() { grep -a "$1" "$tmp/region/ROADS3a.LIB" | cut -c1-4 | tr -d ' '; }
+river=$(number 'River Road'); ridge=$(number 'Old Ridge Mtn')
+printf 'River and Main\r\nOSM001,   0.0 miles,     0. feet,   5 points\r\n%5d%5d%5d%5d 9999\r\n' \
+    "$river" "$main" "-$main" "$ridge" > "$tmp/route.txt"
+"$rwtool" import --data "$tmp/region" < "$tmp/route.txt" >/dev/null; rc=$?
+check "route imported" "0" "$rc"
+listing=$("$rwtool" trace OSM001 --data "$tmp/region"); rc=$?
+check "route traced" "0" "$rc"
+# 3.45 + 2.75 + 3.45 miles on River Road, 2 x 2.75 on Main Street; 120 + 60 m of climbing (590.6 ft).
+check "traced distance and climbing" " 15.16    591." "$(tail -1 <<<"$listing" | cut -c1-14)"
+check "prediction" "0" "$(status "$rwtool" predict 15.16 591)"
+"$rwtool" sheet OSM001 --type plan --out "$tmp/sheet.pdf" --data "$tmp/region"; rc=$?
+check "route sheet printed" "0:PDF" "$rc:$(head -c 4 "$tmp/sheet.pdf" 2>/dev/null | tail -c 3)"
+
 # Bad input: message, status 1, and the folder holds what it held.
 mkdir -p "$tmp/kept"
 echo "old" > "$tmp/kept/ROADS3a.LIB"

@@ -10,74 +10,116 @@
 
 namespace {
 
-struct Grid {
-    double minX = 1e9, minY = 1e9, maxX = -1e9, maxY = -1e9;
-    int cells = 1;  // per side
+// Start location names run to the end of their line; a long one is shortened like a road name.
+constexpr size_t kStartNameWidth = 40;
 
-    int cellOf(double x, double y) const {
-        const int cx = std::clamp(static_cast<int>((x - minX) / (maxX - minX + 1e-9) * cells), 0, cells - 1);
-        const int cy = std::clamp(static_cast<int>((maxY - y) / (maxY - minY + 1e-9) * cells), 0, cells - 1);
-        return cy * cells + cx;
-    }
+// A part of the region in map coordinates (X degrees west), half-open on its upper sides.
+struct Box {
+    double minX = 0, minY = 0, maxX = 0, maxY = 0;
+    std::vector<int> roads;
+
+    bool Holds(double x, double y) const { return x >= minX && x < maxX && y >= minY && y < maxY; }
 };
 
-Grid extentOf(const RoadDatabase& db) {
-    Grid g;
+Box extentOf(const RoadDatabase& db) {
+    Box b{1e9, 1e9, -1e9, -1e9, {}};
     for (int n : db.Road_List) {
         for (const Road_Point& p : db.Road[static_cast<size_t>(n)].Pts) {
-            g.minX = std::min<double>(g.minX, p.X);
-            g.maxX = std::max<double>(g.maxX, p.X);
-            g.minY = std::min<double>(g.minY, p.Y);
-            g.maxY = std::max<double>(g.maxY, p.Y);
+            b.minX = std::min<double>(b.minX, p.X);
+            b.maxX = std::max<double>(b.maxX, p.X);
+            b.minY = std::min<double>(b.minY, p.Y);
+            b.maxY = std::max<double>(b.maxY, p.Y);
+        }
+        b.roads.push_back(n);
+    }
+    b.maxX += 1e-6;  // the easternmost and northernmost points belong in
+    b.maxY += 1e-6;
+    return b;
+}
+
+// The roads of `from` with a point inside `box`.
+void fill(Box& box, const std::vector<int>& from, const RoadDatabase& db) {
+    for (int n : from) {
+        for (const Road_Point& p : db.Road[static_cast<size_t>(n)].Pts) {
+            if (!box.Holds(p.X, p.Y)) continue;
+            box.roads.push_back(n);
+            break;
         }
     }
-    return g;
 }
 
-std::vector<std::vector<int>> cellRoads(const RoadDatabase& db, const Grid& g) {
-    std::vector<std::vector<int>> cells(static_cast<size_t>(g.cells * g.cells));
-    for (int n : db.Road_List) {
-        std::set<int> in;
-        for (const Road_Point& p : db.Road[static_cast<size_t>(n)].Pts) in.insert(g.cellOf(p.X, p.Y));
-        for (int c : in) cells[static_cast<size_t>(c)].push_back(n);
+// An even grid, as many cells as give about 60 roads each.
+std::vector<Box> grid(const RoadDatabase& db, const Box& all) {
+    const int side = std::clamp(static_cast<int>(std::sqrt(db.Road_Count() / 60.0)), 1,
+                                static_cast<int>(std::sqrt(kMaxAreas)));
+    const double w = (all.maxX - all.minX) / side, h = (all.maxY - all.minY) / side;
+    std::vector<Box> boxes;
+    for (int row = 0; row < side; ++row) {
+        for (int col = 0; col < side; ++col) {
+            // North-west first, as the plan shows it (X grows westward).
+            Box b{all.maxX - (col + 1) * w,
+                  all.maxY - (row + 1) * h,
+                  all.maxX - col * w,
+                  all.maxY - row * h,
+                  {}};
+            if (col == side - 1) b.minX = all.minX;
+            if (row == side - 1) b.minY = all.minY;
+            fill(b, all.roads, db);
+            if (!b.roads.empty()) boxes.push_back(std::move(b));
+        }
     }
-    return cells;
+    return boxes;
 }
 
-std::string cellName(const Grid& g, int cell, const std::vector<PlaceInput>& places) {
+// Halves the fullest box along its longer side until every box holds at most 200 roads or there are
+// 100 areas.
+void refine(std::vector<Box>& boxes, const RoadDatabase& db) {
+    while (boxes.size() < static_cast<size_t>(kMaxAreas)) {
+        auto fullest = std::max_element(boxes.begin(), boxes.end(), [](const Box& a, const Box& b) {
+            return a.roads.size() < b.roads.size();
+        });
+        if (fullest->roads.size() <= static_cast<size_t>(kMaxRoadsPerArea)) return;
+        Box whole = std::move(*fullest);
+        boxes.erase(fullest);
+        Box a = whole, b = whole;
+        a.roads.clear();
+        b.roads.clear();
+        if ((whole.maxX - whole.minX) >= (whole.maxY - whole.minY) * db.XYFACTOR)
+            a.maxX = b.minX = (whole.minX + whole.maxX) / 2;
+        else
+            a.maxY = b.minY = (whole.minY + whole.maxY) / 2;
+        for (Box* half : {&a, &b}) {
+            fill(*half, whole.roads, db);
+            if (!half->roads.empty()) boxes.push_back(std::move(*half));
+        }
+    }
+}
+
+std::string boxName(const Box& box, size_t index, const std::vector<PlaceInput>& places) {
     const PlaceInput* best = nullptr;
     for (const PlaceInput& p : places) {
-        if (p.kind != PlaceInput::Kind::Settlement || p.rank == 4) continue;
-        if (p.at.lon > -g.minX || p.at.lon < -g.maxX || p.at.lat < g.minY || p.at.lat > g.maxY) continue;
-        if (g.cellOf(-p.at.lon, p.at.lat) != cell) continue;
+        if (p.kind != PlaceInput::Kind::Settlement || p.rank == 4 || !box.Holds(-p.at.lon, p.at.lat))
+            continue;
         if (!best || p.rank < best->rank) best = &p;
     }
     if (best) return ShortName(best->name, 24);
-    return "Area " + Digits(cell / g.cells + 1) + "-" + Digits(cell % g.cells + 1);
+    return "Area " + Digits(static_cast<long>(index + 1));
 }
 
 }  // namespace
 
 std::vector<AreaRecord> GridAreas(const RoadDatabase& db, const std::vector<PlaceInput>& places) {
-    Grid g = extentOf(db);
-    std::vector<std::vector<int>> cells;
-    const int most = static_cast<int>(std::sqrt(kMaxAreas));
-    for (g.cells = std::max(1, static_cast<int>(std::sqrt(db.Road_Count() / 60.0))); g.cells <= most;
-         ++g.cells) {
-        cells = cellRoads(db, g);
-        size_t fullest = 0;
-        for (const auto& c : cells) fullest = std::max(fullest, c.size());
-        if (fullest <= static_cast<size_t>(kMaxRoadsPerArea) || g.cells == most) break;
-    }
+    if (db.Road_List.empty()) return {};
+    std::vector<Box> boxes = grid(db, extentOf(db));
+    refine(boxes, db);
     std::vector<AreaRecord> areas;
     std::set<std::string> names;
-    for (size_t c = 0; c < cells.size(); ++c) {
-        if (cells[c].empty()) continue;
+    for (size_t k = 0; k < boxes.size(); ++k) {
         AreaRecord a;
-        std::string name = cellName(g, static_cast<int>(c), places);
-        for (int k = 2; !names.insert(name).second; ++k) name = ShortName(name, 21) + " " + Digits(k);
+        std::string name = boxName(boxes[k], k, places);
+        for (int n = 2; !names.insert(name).second; ++n) name = ShortName(name, 21) + " " + Digits(n);
         a.Name = PadRight(name, 24);
-        a.Roads = cells[c];
+        a.Roads = std::move(boxes[k].roads);
         if (a.Roads.size() > static_cast<size_t>(kMaxRoadsPerArea)) a.Roads.resize(kMaxRoadsPerArea);
         areas.push_back(std::move(a));
     }
@@ -96,7 +138,7 @@ std::vector<StartLocationRecord> StartLocations(const std::vector<PlaceInput>& p
     for (const PlaceInput* p : sorted) {
         if (out.size() == static_cast<size_t>(kMaxStartLocations)) break;
         if (!seen.insert(p->name).second) continue;
-        out.push_back({StartCode(p->name, taken), p->name});
+        out.push_back({StartCode(p->name, taken), ShortName(p->name, kStartNameWidth)});
     }
     return out;
 }

@@ -202,6 +202,27 @@ void splitToFit(std::vector<NetRoad>& roads, const std::vector<Spot>& spots, Imp
         changed.Add("roads split to fit the files", static_cast<long>(roads.size() - before));
 }
 
+// A safety net behind the splitting: a road that still breaks a rule (splitting gave up after its
+// rounds) is left out rather than written into files the program would complain about.
+void dropUnfit(std::vector<NetRoad>& roads, const std::vector<Spot>& spots, ImportTally& leftOut) {
+    while (true) {
+        const NodeRoads shared = SharedNodes(roads);
+        std::vector<bool> bad(roads.size());
+        for (const SplitPlace& s : CrossingConflicts(roads, shared)) bad[s.road] = true;
+        const NodeLandmarks marks = landmarkOwners(spots, roads, nullptr);
+        const std::vector<int> numbers = provisionalNumbers(roads.size());
+        const PointContext ctx{shared, numbers, marks};
+        for (size_t i = 0; i < roads.size(); ++i)
+            if (!bad[i] && !PointsFit(BuildRoadPoints(roads, static_cast<int>(i), ctx))) bad[i] = true;
+        if (std::find(bad.begin(), bad.end(), true) == bad.end()) return;
+        std::vector<NetRoad> kept;
+        for (size_t i = 0; i < roads.size(); ++i)
+            if (!bad[i]) kept.push_back(std::move(roads[i]));
+        leftOut.Add("roads that could not be made to fit", static_cast<long>(roads.size() - kept.size()));
+        roads = std::move(kept);
+    }
+}
+
 void addEntry(RoadDatabase& db, int n, const std::string& name, int kind) {
     db.Road_List.push_back(n);
     RoadEntry& e = db.Road[static_cast<size_t>(n)];
@@ -270,6 +291,7 @@ ImportResult BuildRegion(ImportInput input, const std::optional<BoundingBox>& bb
     const std::vector<Spot> spots = placeLandmarks(roads, input.places, out.leftOut);
     splitToFit(roads, spots, out.changed);
     keepWholeRoads(roads, out.leftOut);
+    dropUnfit(roads, spots, out.leftOut);
     fillDatabase(out, roads, spots, input.places);
     return out;
 }

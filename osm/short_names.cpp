@@ -36,7 +36,7 @@ std::vector<std::string> words(std::string_view s) {
     std::vector<std::string> out;
     std::string cur;
     for (char c : s) {
-        if (c == ' ') {
+        if (c == ' ' || (static_cast<unsigned char>(c) < 0x20)) {  // tabs and line breaks too
             if (!cur.empty()) out.push_back(cur);
             cur.clear();
         } else {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <map>
+#include <set>
 #include <string>
 
 #include "common/file_read.h"
@@ -112,6 +113,27 @@ TEST(ImportLimits, LongRoadsAndRepeatedMeetingsAreSplitNeverDroppingAJunction) {
             for (const Road_Point& p : r.db.Road[static_cast<size_t>(n)].Pts)
                 meetings += p.Id >= 11 && Trim(r.db.Road[static_cast<size_t>(p.Id)].Name) == "Winding Road";
     EXPECT_EQ(meetings, 3);
+    expectLoadsCleanly(r.db);
+}
+
+TEST(ImportLimits, ATownDenserThanAnAreaHoldsIsDividedFurther) {
+    ImportInput in;
+    // 900 short streets packed into a square of 0.02 degrees, and a few roads far away.
+    for (int i = 0; i < 900; ++i) {
+        const double x = -121.0 + (i % 30) * 0.0007, y = 37.0 + (i / 30) * 0.0007;
+        in.ways.push_back(way("Street " + Digits(i), {{x, y}, {x + 0.0002, y + 0.0001}}));
+    }
+    for (int i = 0; i < 5; ++i)
+        in.ways.push_back(
+            way("Far Road " + Digits(i), {{-120.0 - i * 0.1, 38.0}, {-120.05 - i * 0.1, 38.0}}));
+    in.places.push_back({PlaceInput::Kind::Settlement, "Dense Town", {-120.99, 37.01}, 2});
+    const ImportResult r = build(std::move(in));
+    ASSERT_EQ(r.error, "");
+    std::set<int> inSomeArea;
+    for (const AreaRecord& a : r.db.Area) inSomeArea.insert(a.Roads.begin(), a.Roads.end());
+    EXPECT_EQ(inSomeArea.size(), 905u);
+    EXPECT_GE(r.db.Area_Count(), 6);
+    EXPECT_EQ(Trim(r.db.Area[0].Name).rfind("Area", 0), 0u);  // the far roads: no settlement there
     expectLoadsCleanly(r.db);
 }
 

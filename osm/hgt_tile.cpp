@@ -33,9 +33,13 @@ std::optional<HgtTile> HgtTile::Parse(std::string_view bytes, int south, int wes
     }
     tile.south_ = south;
     tile.west_ = west;
-    tile.samples_.resize(bytes.size() / 2);
-    for (size_t i = 0; i < tile.samples_.size(); ++i) tile.samples_[i] = bigEndian(bytes.data() + 2 * i);
+    tile.bytes_.assign(bytes.data(), bytes.size());
     return tile;
+}
+
+int16_t HgtTile::at(int row, int col) const {
+    const size_t i = static_cast<size_t>(row) * static_cast<size_t>(size_) + static_cast<size_t>(col);
+    return bigEndian(bytes_.data() + 2 * i);
 }
 
 std::optional<double> HgtTile::nearestSound(int row, int col) const {

@@ -26,15 +26,13 @@ class HgtTile {
     int Size() const { return size_; }
 
   private:
-    int16_t at(int row, int col) const {
-        return samples_[static_cast<size_t>(row) * static_cast<size_t>(size_) + static_cast<size_t>(col)];
-    }
+    int16_t at(int row, int col) const;
     std::optional<double> nearestSound(int row, int col) const;
 
     int size_ = 0;
     int south_ = 0;
     int west_ = 0;
-    std::vector<int16_t> samples_;
+    std::string bytes_;  // as in the file: samples are decoded where they are read
 };
 
 // "N37W122.hgt" for the tile holding a position.

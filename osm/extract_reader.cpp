@@ -65,7 +65,7 @@ class Collector : public osmium::handler::Handler {
         }
         WayInput way;
         way.id = w.id();
-        way.name = nameOf(tags, v.cls, route == routes_.end() ? nullptr : &route->second);
+        way.name = WayName(tags, v.cls, route == routes_.end() ? nullptr : &route->second);
         if (way.name.empty()) {
             in_.leftOut.Add("unnamed");
             return;
@@ -76,13 +76,6 @@ class Collector : public osmium::handler::Handler {
     }
 
   private:
-    static std::string nameOf(const OsmTags& tags, WayClass cls, const std::string* routeName) {
-        if (const char* n = tags.Get("name")) return n;
-        if (const char* r = tags.Get("ref")) return r;
-        if (routeName && !routeName->empty()) return *routeName;
-        return cls == WayClass::Cycleway ? "Cycleway" : "";
-    }
-
     // A named car park drawn as an area starts riders at its first corner.
     void carPark(const osmium::Way& w, const OsmTags& tags) {
         if (PlaceRank(tags) != 4 || w.nodes().empty() || !w.nodes().front().location().valid()) return;

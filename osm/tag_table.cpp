@@ -79,6 +79,14 @@ WayVerdict ClassifyWay(const TagSource& tags, bool cycleRoute) {
     return v;
 }
 
+std::string WayName(const TagSource& tags, WayClass cls, const std::string* routeName) {
+    if (const char* n = tags.Get("name")) return n;
+    if (const char* r = tags.Get("ref")) return r;
+    if (routeName && !routeName->empty()) return *routeName;
+    if (is(tags.Get("junction"), "roundabout")) return "Roundabout";
+    return cls == WayClass::Cycleway ? "Cycleway" : "";
+}
+
 LandmarkKind ClassifyLandmark(const TagSource& t) {
     if (is(t.Get("tourism"), "viewpoint")) return {true, "Viewpoint"};
     if (is(t.Get("amenity"), "cafe")) return {true, "Cafe"};

@@ -27,6 +27,10 @@ struct WayVerdict {
 // (motorways and closed ways still go).
 WayVerdict ClassifyWay(const TagSource& tags, bool cycleRoute);
 
+// The name a kept way goes by: its name, else its ref ("B 27"), else the name of the cycle route it
+// belongs to, else "Roundabout" or "Cycleway" for those; empty (the way is left out) otherwise.
+std::string WayName(const TagSource& tags, WayClass cls, const std::string* routeName);
+
 // A node worth a landmark (viewpoints, cafés, water, passes, summits) and its default name when it has
 // none of its own ("Drinking water"); empty when the node is none of these.
 struct LandmarkKind {

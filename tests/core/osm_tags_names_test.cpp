@@ -59,6 +59,17 @@ TEST(TagTable, KeepsTheWaysARoadCyclistRides) {
     }
 }
 
+TEST(TagTable, NamesWaysWithoutANameByRefRouteOrKind) {
+    const std::string route = "Coast Route";
+    EXPECT_EQ(WayName(MapTags(Tags{{"name", "Elm Road"}, {"ref", "B 27"}}), WayClass::Residential, &route),
+              "Elm Road");
+    EXPECT_EQ(WayName(MapTags(Tags{{"ref", "B 27"}}), WayClass::Secondary, &route), "B 27");
+    EXPECT_EQ(WayName(MapTags(Tags{{"highway", "tertiary"}}), WayClass::Tertiary, &route), "Coast Route");
+    EXPECT_EQ(WayName(MapTags(Tags{{"junction", "roundabout"}}), WayClass::Tertiary, nullptr), "Roundabout");
+    EXPECT_EQ(WayName(MapTags(Tags{{"highway", "cycleway"}}), WayClass::Cycleway, nullptr), "Cycleway");
+    EXPECT_EQ(WayName(MapTags(Tags{{"highway", "residential"}}), WayClass::Residential, nullptr), "");
+}
+
 TEST(TagTable, NamesLandmarksAndRanksPlaces) {
     EXPECT_EQ(ClassifyLandmark(MapTags(Tags{{"amenity", "drinking_water"}})).fallbackName, "Drinking water");
     EXPECT_TRUE(ClassifyLandmark(MapTags(Tags{{"mountain_pass", "yes"}})).is);

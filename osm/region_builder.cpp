@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "common/numtext.h"
+#include "osm/landmark_spots.h"
 #include "osm/region_areas.h"
 #include "osm/road_network.h"
 #include "osm/road_points.h"
@@ -111,68 +112,6 @@ void keepWholeRoads(std::vector<NetRoad>& roads, ImportTally& leftOut) {
     roads = std::move(kept);
 }
 
-// The nearest road node within reach of each landmark place.
-struct Spot {
-    int64_t node = 0;
-    std::string name;
-};
-std::vector<Spot> placeLandmarks(const std::vector<NetRoad>& roads, const std::vector<PlaceInput>& places,
-                                 ImportTally& leftOut) {
-    constexpr double kCell = 0.005;  // degrees
-    auto key = [](double lon, double lat) {
-        return (static_cast<int64_t>(std::floor(lon / kCell)) << 32) ^
-               static_cast<int64_t>(std::floor(lat / kCell) + 1e6);
-    };
-    std::unordered_map<int64_t, std::vector<std::pair<size_t, size_t>>> grid;
-    for (size_t r = 0; r < roads.size(); ++r)
-        for (size_t i = 0; i < roads[r].at.size(); ++i)
-            grid[key(roads[r].at[i].lon, roads[r].at[i].lat)].emplace_back(r, i);
-    std::vector<Spot> spots;
-    for (const PlaceInput& p : places) {
-        if (p.kind != PlaceInput::Kind::Landmark) continue;
-        double best = kLandmarkReachMiles;
-        int64_t node = 0;
-        for (int dx = -1; dx <= 1; ++dx) {
-            for (int dy = -1; dy <= 1; ++dy) {
-                const auto it = grid.find(key(p.at.lon + dx * kCell, p.at.lat + dy * kCell));
-                if (it == grid.end()) continue;
-                for (const auto& [r, i] : it->second) {
-                    const double d = GreatCircleMiles(p.at, roads[r].at[i]);
-                    if (d <= best) {
-                        best = d;
-                        node = roads[r].nodes[i];
-                    }
-                }
-            }
-        }
-        if (node == 0) {
-            leftOut.Add("landmarks not along a kept road");
-            continue;
-        }
-        spots.push_back({node, p.name});
-    }
-    return spots;
-}
-
-// The landmarks on the roads as they stand: each on the first road through its node, numbered in turn
-// up to the limit. `numbers` (when given) receives each spot's number, 0 when its node is on no road
-// and -1 when over the limit.
-NodeLandmarks landmarkOwners(const std::vector<Spot>& spots, const std::vector<NetRoad>& roads,
-                             std::vector<int>* numbers) {
-    std::unordered_map<int64_t, int> firstRoad;
-    for (size_t r = 0; r < roads.size(); ++r)
-        for (int64_t n : roads[r].nodes) firstRoad.emplace(n, static_cast<int>(r));
-    NodeLandmarks out;
-    int next = kFirstLandmark;
-    for (size_t k = 0; k < spots.size(); ++k) {
-        const auto it = firstRoad.find(spots[k].node);
-        const int number = it == firstRoad.end() ? 0 : next <= kLastLandmark ? next++ : -1;
-        if (numbers) (*numbers)[k] = number;
-        if (number > 0) out[spots[k].node].push_back({it->second, number});
-    }
-    return out;
-}
-
 std::vector<int> provisionalNumbers(size_t count) {
     std::vector<int> numbers(count);
     for (size_t i = 0; i < count; ++i) numbers[i] = kFirstRoad + static_cast<int>(i % kMostRoads);
@@ -187,7 +126,7 @@ void splitToFit(std::vector<NetRoad>& roads, const std::vector<Spot>& spots, Imp
         const NodeRoads shared = SharedNodes(roads);
         std::vector<SplitPlace> splits = CrossingConflicts(roads, shared);
         if (splits.empty()) {
-            const NodeLandmarks marks = landmarkOwners(spots, roads, nullptr);
+            const NodeLandmarks marks = LandmarkOwners(spots, roads, nullptr);
             const std::vector<int> numbers = provisionalNumbers(roads.size());
             const PointContext ctx{shared, numbers, marks};
             for (size_t i = 0; i < roads.size(); ++i) {
@@ -209,7 +148,7 @@ void dropUnfit(std::vector<NetRoad>& roads, const std::vector<Spot>& spots, Impo
         const NodeRoads shared = SharedNodes(roads);
         std::vector<bool> bad(roads.size());
         for (const SplitPlace& s : CrossingConflicts(roads, shared)) bad[s.road] = true;
-        const NodeLandmarks marks = landmarkOwners(spots, roads, nullptr);
+        const NodeLandmarks marks = LandmarkOwners(spots, roads, nullptr);
         const std::vector<int> numbers = provisionalNumbers(roads.size());
         const PointContext ctx{shared, numbers, marks};
         for (size_t i = 0; i < roads.size(); ++i)
@@ -236,7 +175,7 @@ void fillDatabase(ImportResult& out, std::vector<NetRoad>& roads, const std::vec
                      [](const NetRoad& a, const NetRoad& b) { return a.name < b.name; });
     const NodeRoads shared = SharedNodes(roads);
     std::vector<int> placed(spots.size());
-    const NodeLandmarks marks = landmarkOwners(spots, roads, &placed);
+    const NodeLandmarks marks = LandmarkOwners(spots, roads, &placed);
     const std::vector<int> numbers = provisionalNumbers(roads.size());
     const PointContext ctx{shared, numbers, marks};
     RoadDatabase& db = out.db;
@@ -288,7 +227,7 @@ ImportResult BuildRegion(ImportInput input, const std::optional<BoundingBox>& bb
     std::vector<NetRoad> roads = MergeWays(std::move(input.ways));
     if (!elevations(roads, dem, out.error)) return out;
     keepMostImportant(roads, out.leftOut);
-    const std::vector<Spot> spots = placeLandmarks(roads, input.places, out.leftOut);
+    const std::vector<Spot> spots = PlaceLandmarks(roads, input.places, out.leftOut);
     splitToFit(roads, spots, out.changed);
     keepWholeRoads(roads, out.leftOut);
     dropUnfit(roads, spots, out.leftOut);

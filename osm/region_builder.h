@@ -8,10 +8,6 @@
 
 constexpr int kFirstRoad = 11;
 constexpr int kLastRoad = 999;
-constexpr int kFirstLandmark = 1001;
-constexpr int kLastLandmark = 1999;
-// A landmark further than this from every road is not along a road.
-constexpr double kLandmarkReachMiles = 0.1;
 
 // The positions the road files can hold: X (degrees west) in an eight-character field with four
 // decimals, Y in seven, northern latitudes only, and an XYFACTOR below 10.

@@ -122,6 +122,7 @@ std::vector<int> provisionalNumbers(size_t count) {
 // follow, and every road's points fit.
 void splitToFit(std::vector<NetRoad>& roads, const std::vector<Spot>& spots, ImportTally& changed) {
     const size_t before = roads.size();
+    int64_t madeNode = kFirstMadeNode;
     for (int round = 0; round < kSplitRounds; ++round) {
         const NodeRoads shared = SharedNodes(roads);
         std::vector<SplitPlace> splits = CrossingConflicts(roads, shared);
@@ -135,7 +136,7 @@ void splitToFit(std::vector<NetRoad>& roads, const std::vector<Spot>& spots, Imp
             }
         }
         if (splits.empty()) break;
-        for (const SplitPlace& s : splits) SplitRoad(roads, s);
+        for (const SplitPlace& s : splits) SplitRoad(roads, s, madeNode);
     }
     if (roads.size() > before)
         changed.Add("roads split to fit the files", static_cast<long>(roads.size() - before));

@@ -6,12 +6,6 @@
 
 namespace {
 
-// Node ids the import makes up for half-way nodes: far below anything an editor writes.
-int64_t nextMadeNode() {
-    static thread_local int64_t next = -(int64_t{1} << 62);
-    return next--;
-}
-
 // A node listed twice in a row adds nothing and would read as the way meeting itself.
 void dropRepeats(WayInput& w) {
     size_t k = 0;
@@ -143,14 +137,14 @@ NodeRoads SharedNodes(const std::vector<NetRoad>& roads) {
     return shared;
 }
 
-void SplitRoad(std::vector<NetRoad>& roads, const SplitPlace& place) {
+void SplitRoad(std::vector<NetRoad>& roads, const SplitPlace& place, int64_t& madeNode) {
     NetRoad& r = roads[place.road];
     size_t k = (place.from + place.to) / 2;
     if (place.to - place.from < 2) {
         const size_t i = place.from;
         const GeoPoint a = r.at[i], b = r.at[i + 1];
         const auto pos = static_cast<long>(i + 1);
-        r.nodes.insert(r.nodes.begin() + pos, nextMadeNode());
+        r.nodes.insert(r.nodes.begin() + pos, madeNode--);
         r.at.insert(r.at.begin() + pos, GeoPoint{(a.lon + b.lon) / 2, (a.lat + b.lat) / 2});
         if (!r.feet.empty()) r.feet.insert(r.feet.begin() + pos, (r.feet[i] + r.feet[i + 1]) / 2);
         k = i + 1;

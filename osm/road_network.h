@@ -38,8 +38,11 @@ struct SplitPlace {
 
 // Splits the road half-way between the two node indices; when they are neighbours a node is made
 // half-way along the segment first, so any road of two or more nodes can be split. The first piece
-// stays in place, the second is appended.
-void SplitRoad(std::vector<NetRoad>& roads, const SplitPlace& place);
+// stays in place, the second is appended. A made node takes the id `madeNode`, which then counts down.
+void SplitRoad(std::vector<NetRoad>& roads, const SplitPlace& place, int64_t& madeNode);
+
+// The first id for made nodes: far below anything an editor writes.
+constexpr int64_t kFirstMadeNode = -(int64_t{1} << 62);
 
 // Where road `i` must be split so that every pair of roads can be told apart by the program's
 // crossings: a road may pass a node once only, and two roads may meet at most twice, in the same order

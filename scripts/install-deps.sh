@@ -10,6 +10,7 @@ packages=("$@")
   fonts-liberation2 xvfb xauth imagemagick poppler-utils python3
   cups printer-driver-cups-pdf
   libxml2-utils gpsbabel desktop-file-utils
+  libosmium2-dev libprotozero-dev zlib1g-dev libbz2-dev libexpat1-dev liblz4-dev
 )
 missing=()
 for p in "${packages[@]}"; do

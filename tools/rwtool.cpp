@@ -82,13 +82,14 @@ const CommandEntry kCommands[] = {
     {"calc", CmdCalc, "speed, power and gearing on a steady grade"},
     {"listing", CmdListing, "print a route's listing file"},
     {"sheet", CmdSheet, "print a route sheet into a PDF file"},
+    {"import-osm", CmdImportOsm, "build the road database from an OpenStreetMap extract"},
 };
 
 int help() {
     std::cout << "usage: rwtool COMMAND [ARGS...]\n\n"
                  "Routewright's calculations without a window. Commands:\n";
     for (const auto& c : kCommands)
-        std::cout << "  " << std::left << std::setw(9) << c.name << " " << c.summary << "\n";
+        std::cout << "  " << std::left << std::setw(10) << c.name << " " << c.summary << "\n";
     return 0;
 }
 

@@ -31,3 +31,4 @@ int CmdRideLog(const ToolArgs& args);
 int CmdCalc(const ToolArgs& args);
 int CmdListing(const ToolArgs& args);
 int CmdSheet(const ToolArgs& args);
+int CmdImportOsm(const ToolArgs& args);

@@ -8,11 +8,11 @@ rc=$?
 fail=0
 [ $rc = 1 ] || { echo "FAIL: exit $rc, wanted 1"; fail=1; }
 expected='app/ui/load_form.cpp:2: #include "tests/support/fake_platform.h": tests/ is for tools and tests; the program never includes it
-common/session.h:3: #include "views/view_state.h": common/ may not include views/ (folders: common < roads < views < routes < sheets < ridelog < calc < app)
-roads/road_files.cpp:2: #include "app/settings_file.h": roads/ may not include app/ (folders: common < roads < views < routes < sheets < ridelog < calc < app)
+common/session.h:3: #include "views/view_state.h": common/ may not include views/ (folders: common < roads < osm < views < routes < sheets < ridelog < calc < app)
+roads/road_files.cpp:2: #include "app/settings_file.h": roads/ may not include app/ (folders: common < roads < osm < views < routes < sheets < ridelog < calc < app)
 routes/tracing.cpp:2: #include "platform/picture_box.h": a core file may not include a platform file (layers: core < draw < platform < ui)
 views/draw/plan_view.cpp:3: #include "views/ui/big_window.h": a draw file may not include a ui file (layers: core < draw < platform < ui)
-views/ui/big_plots.cpp:2: #include "app/ui/main_window.h": views/ may not include app/ (folders: common < roads < views < routes < sheets < ridelog < calc < app)
+views/ui/big_plots.cpp:2: #include "app/ui/main_window.h": views/ may not include app/ (folders: common < roads < osm < views < routes < sheets < ridelog < calc < app)
 views/ui/big_plots.cpp:3: #include "big_window.h": an include names its folder from the top ("views/...")'
 got=$(grep -v ' include(s) against the rules' <<<"$out")
 [ "$got" = "$expected" ] || { echo "FAIL: the check reported"; echo "$got"; diff <(echo "$expected") <(echo "$got"); fail=1; }

@@ -1,0 +1,163 @@
+#include "osm/extract_reader.h"
+
+#include <filesystem>
+#include <osmium/handler.hpp>
+#include <osmium/handler/node_locations_for_ways.hpp>
+#include <osmium/index/map/flex_mem.hpp>
+#include <osmium/io/any_input.hpp>
+#include <osmium/visitor.hpp>
+#include <unordered_map>
+
+namespace {
+
+class OsmTags : public TagSource {
+  public:
+    explicit OsmTags(const osmium::TagList& tags) : tags_(tags) {}
+    const char* Get(const char* key) const override { return tags_.get_value_by_key(key); }
+
+  private:
+    const osmium::TagList& tags_;
+};
+
+// Way id -> the name of a cycle route it belongs to ("" when the route has none).
+using RouteWays = std::unordered_map<osmium::object_id_type, std::string>;
+
+RouteWays cycleRouteWays(const osmium::io::File& file) {
+    RouteWays ways;
+    osmium::io::Reader reader{file, osmium::osm_entity_bits::relation};
+    while (osmium::memory::Buffer buffer = reader.read()) {
+        for (const osmium::Relation& rel : buffer.select<osmium::Relation>()) {
+            const char* route = rel.tags()["route"];
+            if (!route || std::string(route) != "bicycle") continue;
+            const char* name = rel.tags()["name"];
+            for (const osmium::RelationMember& m : rel.members())
+                if (m.type() == osmium::item_type::way) ways.emplace(m.ref(), name ? name : "");
+        }
+    }
+    reader.close();
+    return ways;
+}
+
+class Collector : public osmium::handler::Handler {
+  public:
+    Collector(ImportInput& in, const RouteWays& routes) : in_(in), routes_(routes) {}
+
+    void node(const osmium::Node& n) {
+        if (n.tags().empty() || !n.location().valid()) return;
+        const OsmTags tags(n.tags());
+        const char* name = tags.Get("name");
+        const GeoPoint at{n.location().lon(), n.location().lat()};
+        const LandmarkKind mark = ClassifyLandmark(tags);
+        if (mark.is)
+            in_.places.push_back({PlaceInput::Kind::Landmark, name ? name : mark.fallbackName, at, 0});
+        const int rank = PlaceRank(tags);
+        if (rank > 0 && name) in_.places.push_back({PlaceInput::Kind::Settlement, name, at, rank});
+    }
+
+    void way(const osmium::Way& w) {
+        const OsmTags tags(w.tags());
+        const auto route = routes_.find(w.id());
+        const WayVerdict v = ClassifyWay(tags, route != routes_.end());
+        if (!v.kept) {
+            if (!v.reason.empty()) in_.leftOut.Add(v.reason);
+            carPark(w, tags);
+            return;
+        }
+        WayInput way;
+        way.id = w.id();
+        way.name = WayName(tags, v.cls, route == routes_.end() ? nullptr : &route->second);
+        if (way.name.empty()) {
+            in_.leftOut.Add("unnamed");
+            return;
+        }
+        way.cls = v.cls;
+        way.oneway = v.oneway;
+        addRuns(w, way);
+    }
+
+  private:
+    // A named car park drawn as an area starts riders at its first corner.
+    void carPark(const osmium::Way& w, const OsmTags& tags) {
+        if (PlaceRank(tags) != 4 || w.nodes().empty() || !w.nodes().front().location().valid()) return;
+        const osmium::Location l = w.nodes().front().location();
+        in_.places.push_back({PlaceInput::Kind::Settlement, tags.Get("name"), {l.lon(), l.lat()}, 4});
+    }
+
+    // The way, or its runs between nodes the extract lacks.
+    void addRuns(const osmium::Way& w, WayInput& way) {
+        WayInput run = way;
+        bool missing = false;
+        for (const osmium::NodeRef& ref : w.nodes()) {
+            if (ref.location().valid()) {
+                run.nodes.push_back(ref.ref());
+                run.at.push_back({ref.location().lon(), ref.location().lat()});
+                continue;
+            }
+            missing = true;
+            keepRun(run);
+        }
+        keepRun(run);
+        if (missing) in_.leftOut.Add("ways with nodes missing from the extract (partly kept)");
+    }
+
+    void keepRun(WayInput& run) {
+        if (run.nodes.size() >= 2) in_.ways.push_back(run);
+        run.nodes.clear();
+        run.at.clear();
+    }
+
+    ImportInput& in_;
+    const RouteWays& routes_;
+};
+
+using LocationIndex = osmium::index::map::FlexMem<osmium::unsigned_object_id_type, osmium::Location>;
+
+void readNodesAndWays(const osmium::io::File& file, ImportInput& in, const RouteWays& routes,
+                      const std::function<void(int)>& progress, size_t size) {
+    LocationIndex index;
+    osmium::handler::NodeLocationsForWays<LocationIndex> locations{index};
+    locations.ignore_errors();
+    Collector collector{in, routes};
+    osmium::io::Reader reader{file, osmium::osm_entity_bits::node | osmium::osm_entity_bits::way};
+    const osmium::Box box = reader.header().box();
+    if (box.valid()) {
+        in.hasExtent = true;
+        in.extent = {box.bottom_left().lon(), box.bottom_left().lat(), box.top_right().lon(),
+                     box.top_right().lat()};
+    }
+    int shown = -1;
+    while (osmium::memory::Buffer buffer = reader.read()) {
+        osmium::apply(buffer, locations, collector);
+        const int percent = size > 0 ? static_cast<int>(reader.offset() * 100 / size) : 100;
+        if (progress && percent / 10 != shown / 10) progress(percent);
+        shown = percent;
+    }
+    reader.close();
+}
+
+}  // namespace
+
+std::optional<ImportInput> ReadExtract(const std::string& path, std::string& error,
+                                       const std::function<void(int percent)>& progress) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        error = "The extract " + path + " does not exist or is not a file.";
+        return std::nullopt;
+    }
+    const size_t size = static_cast<size_t>(std::filesystem::file_size(path, ec));
+    try {
+        osmium::io::File file{path};
+        if (file.format() == osmium::io::file_format::unknown) {
+            error = "The extract " + path +
+                    " is not named as an OpenStreetMap file (.osm, .osm.pbf, .osm.bz2 or .osm.gz).";
+            return std::nullopt;
+        }
+        ImportInput in;
+        const RouteWays routes = cycleRouteWays(file);
+        readNodesAndWays(file, in, routes, progress, size);
+        return in;
+    } catch (const std::exception& e) {
+        error = "The extract " + path + " cannot be read as OpenStreetMap data: " + e.what() + ".";
+        return std::nullopt;
+    }
+}

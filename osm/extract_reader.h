@@ -1,0 +1,13 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "osm/import_input.h"
+
+// Reads an OpenStreetMap extract (.osm, .osm.pbf, .osm.bz2, .osm.gz) through libosmium: cycle route
+// relations first, then nodes and ways, keeping the ways of the tag table with their node positions and
+// the named places. `progress` hears the share read (0..100) now and then. Nothing, with `error` set,
+// when the file cannot be read as an extract.
+std::optional<ImportInput> ReadExtract(const std::string& path, std::string& error,
+                                       const std::function<void(int percent)>& progress = {});

@@ -1,0 +1,237 @@
+#include "osm/region_builder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+#include "common/numtext.h"
+#include "osm/landmark_spots.h"
+#include "osm/region_areas.h"
+#include "osm/road_network.h"
+#include "osm/road_points.h"
+#include "osm/short_names.h"
+
+namespace {
+
+constexpr int kMostRoads = kLastRoad - kFirstRoad + 1;
+constexpr int kMostLandmarks = kLastLandmark - kFirstLandmark + 1;
+constexpr int kSplitRounds = 200;
+const std::string kOverRoadLimit = "roads over the limit of " + std::to_string(kMostRoads);
+
+// The runs of a way that lie inside the box, each a way of its own.
+void clipWays(ImportInput& in, const BoundingBox& box, ImportTally& leftOut) {
+    std::vector<WayInput> inside;
+    for (WayInput& w : in.ways) {
+        WayInput run = w;
+        run.nodes.clear();
+        run.at.clear();
+        bool any = false;
+        for (size_t i = 0; i <= w.nodes.size(); ++i) {
+            if (i < w.nodes.size() && box.Contains(w.at[i])) {
+                run.nodes.push_back(w.nodes[i]);
+                run.at.push_back(w.at[i]);
+                continue;
+            }
+            if (run.nodes.size() >= 2) inside.push_back(run);
+            any = any || !run.nodes.empty();
+            run.nodes.clear();
+            run.at.clear();
+        }
+        if (!any) leftOut.Add("ways outside the bbox");
+    }
+    in.ways = std::move(inside);
+    std::vector<PlaceInput> places;
+    for (PlaceInput& p : in.places)
+        if (box.Contains(p.at)) places.push_back(std::move(p));
+    in.places = std::move(places);
+}
+
+std::string degrees(double v, char pos, char neg) {
+    return Trim(Str(std::round(std::fabs(v) * 1e4) / 1e4)) + " " + (v < 0 ? neg : pos);
+}
+
+// The first node the files cannot hold, as a refusal; empty when every node fits.
+std::string outsideFormat(const std::vector<WayInput>& ways) {
+    for (const WayInput& w : ways) {
+        for (const GeoPoint& p : w.at) {
+            if (p.lon <= kEastmostLongitude && p.lat >= 0 && p.lat <= kNorthmostLatitude) continue;
+            return "The region reaches " + degrees(p.lat, 'N', 'S') + " " + degrees(p.lon, 'E', 'W') +
+                   ", which the road files cannot hold: they hold longitudes from 100 E westward to 180 W "
+                   "and "
+                   "latitudes from the equator to 84 N. Choose a region inside these with --bbox.";
+        }
+    }
+    return {};
+}
+
+bool elevations(std::vector<NetRoad>& roads, ElevationSource& dem, std::string& error) {
+    for (NetRoad& r : roads) {
+        r.feet.resize(r.at.size());
+        for (size_t i = 0; i < r.at.size(); ++i) {
+            const auto feet = dem.Feet(r.at[i].lat, r.at[i].lon, error);
+            if (!feet) return false;
+            r.feet[i] = *feet;
+        }
+    }
+    return true;
+}
+
+// Keeps the most important roads (class, then length) up to the limit, and numbers them by importance.
+void keepMostImportant(std::vector<NetRoad>& roads, ImportTally& leftOut) {
+    std::vector<std::pair<double, size_t>> rank;
+    for (size_t i = 0; i < roads.size(); ++i)
+        rank.emplace_back(static_cast<int>(roads[i].cls) * 1e6 - roads[i].Miles(), i);
+    std::sort(rank.begin(), rank.end());
+    std::vector<NetRoad> kept;
+    for (size_t k = 0; k < rank.size() && k < static_cast<size_t>(kMostRoads); ++k) {
+        kept.push_back(std::move(roads[rank[k].second]));
+        kept.back().origin = static_cast<int>(k);
+    }
+    if (roads.size() > kept.size())
+        leftOut.Add(kOverRoadLimit, static_cast<long>(roads.size() - kept.size()));
+    roads = std::move(kept);
+}
+
+// After splitting: the pieces of the most important roads, whole roads only, up to the limit.
+void keepWholeRoads(std::vector<NetRoad>& roads, ImportTally& leftOut) {
+    if (roads.size() <= static_cast<size_t>(kMostRoads)) return;
+    std::vector<size_t> pieces(roads.size());
+    for (const NetRoad& r : roads) ++pieces[static_cast<size_t>(r.origin)];
+    size_t total = 0;
+    int lastKept = -1;
+    while (lastKept + 1 < static_cast<int>(pieces.size()) &&
+           total + pieces[static_cast<size_t>(lastKept + 1)] <= static_cast<size_t>(kMostRoads))
+        total += pieces[static_cast<size_t>(++lastKept)];
+    std::vector<NetRoad> kept;
+    long dropped = 0;
+    for (NetRoad& r : roads) {
+        if (r.origin <= lastKept) kept.push_back(std::move(r));
+    }
+    for (size_t o = static_cast<size_t>(lastKept + 1); o < pieces.size(); ++o) dropped += pieces[o] > 0;
+    leftOut.Add(kOverRoadLimit, dropped);
+    roads = std::move(kept);
+}
+
+std::vector<int> provisionalNumbers(size_t count) {
+    std::vector<int> numbers(count);
+    for (size_t i = 0; i < count; ++i) numbers[i] = kFirstRoad + static_cast<int>(i % kMostRoads);
+    return numbers;
+}
+
+// Splits roads until every road passes each node once, every pair meets in a way the program can
+// follow, and every road's points fit.
+void splitToFit(std::vector<NetRoad>& roads, const std::vector<Spot>& spots, ImportTally& changed) {
+    const size_t before = roads.size();
+    int64_t madeNode = kFirstMadeNode;
+    for (int round = 0; round < kSplitRounds; ++round) {
+        const NodeRoads shared = SharedNodes(roads);
+        std::vector<SplitPlace> splits = CrossingConflicts(roads, shared);
+        if (splits.empty()) {
+            const NodeLandmarks marks = LandmarkOwners(spots, roads, nullptr);
+            const std::vector<int> numbers = provisionalNumbers(roads.size());
+            const PointContext ctx{shared, numbers, marks};
+            for (size_t i = 0; i < roads.size(); ++i) {
+                if (!PointsFit(BuildRoadPoints(roads, static_cast<int>(i), ctx)))
+                    splits.push_back({i, 0, roads[i].nodes.size() - 1});
+            }
+        }
+        if (splits.empty()) break;
+        for (const SplitPlace& s : splits) SplitRoad(roads, s, madeNode);
+    }
+    if (roads.size() > before)
+        changed.Add("roads split to fit the files", static_cast<long>(roads.size() - before));
+}
+
+// A safety net behind the splitting: a road that still breaks a rule (splitting gave up after its
+// rounds) is left out rather than written into files the program would complain about.
+void dropUnfit(std::vector<NetRoad>& roads, const std::vector<Spot>& spots, ImportTally& leftOut) {
+    while (true) {
+        const NodeRoads shared = SharedNodes(roads);
+        std::vector<bool> bad(roads.size());
+        for (const SplitPlace& s : CrossingConflicts(roads, shared)) bad[s.road] = true;
+        const NodeLandmarks marks = LandmarkOwners(spots, roads, nullptr);
+        const std::vector<int> numbers = provisionalNumbers(roads.size());
+        const PointContext ctx{shared, numbers, marks};
+        for (size_t i = 0; i < roads.size(); ++i)
+            if (!bad[i] && !PointsFit(BuildRoadPoints(roads, static_cast<int>(i), ctx))) bad[i] = true;
+        if (std::find(bad.begin(), bad.end(), true) == bad.end()) return;
+        std::vector<NetRoad> kept;
+        for (size_t i = 0; i < roads.size(); ++i)
+            if (!bad[i]) kept.push_back(std::move(roads[i]));
+        leftOut.Add("roads that could not be made to fit", static_cast<long>(roads.size() - kept.size()));
+        roads = std::move(kept);
+    }
+}
+
+void addEntry(RoadDatabase& db, int n, const std::string& name, int kind) {
+    db.Road_List.push_back(n);
+    RoadEntry& e = db.Road[static_cast<size_t>(n)];
+    e.Name = PadRight(ShortName(name, 25), 25);
+    e.Kind = static_cast<int16_t>(kind);
+}
+
+void fillDatabase(ImportResult& out, std::vector<NetRoad>& roads, const std::vector<Spot>& spots,
+                  const std::vector<PlaceInput>& places) {
+    std::stable_sort(roads.begin(), roads.end(),
+                     [](const NetRoad& a, const NetRoad& b) { return a.name < b.name; });
+    const NodeRoads shared = SharedNodes(roads);
+    std::vector<int> placed(spots.size());
+    const NodeLandmarks marks = LandmarkOwners(spots, roads, &placed);
+    const std::vector<int> numbers = provisionalNumbers(roads.size());
+    const PointContext ctx{shared, numbers, marks};
+    RoadDatabase& db = out.db;
+    for (size_t i = 0; i < roads.size(); ++i) {
+        addEntry(db, numbers[i], roads[i].name, 1);
+        db.Road[static_cast<size_t>(numbers[i])].Pts = BuildRoadPoints(roads, static_cast<int>(i), ctx);
+        if (ShortName(roads[i].name, 25) != roads[i].name)
+            out.changed.Add("names shortened to 25 characters");
+    }
+    long lost = 0, over = 0, landmarks = 0;
+    for (size_t k = 0; k < spots.size(); ++k) {
+        if (placed[k] > 0) {
+            addEntry(db, placed[k], spots[k].name, 0);
+            ++landmarks;
+        }
+        lost += placed[k] == 0;
+        over += placed[k] < 0;
+    }
+    if (lost > 0) out.leftOut.Add("landmarks whose road was left out", lost);
+    if (over > 0) out.leftOut.Add("landmarks over the limit of " + Digits(kMostLandmarks), over);
+    double sumY = 0;
+    long count = 0;
+    for (int n : db.Road_List)
+        for (const Road_Point& p : db.Road[static_cast<size_t>(n)].Pts) sumY += p.Y, ++count;
+    db.XYFACTOR =
+        static_cast<float>(1.0 / std::cos(Radians(sumY / static_cast<double>(std::max(1L, count)))));
+    db.XMAP_SCALE = 1;
+    db.Area = GridAreas(db, places);
+    db.Start_Location = StartLocations(places);
+    out.kept.Add("roads", static_cast<long>(roads.size()));
+    out.kept.Add("landmarks", landmarks);
+    out.kept.Add("areas", db.Area_Count());
+    out.kept.Add("start locations", db.Start_Count());
+}
+
+}  // namespace
+
+ImportResult BuildRegion(ImportInput input, const std::optional<BoundingBox>& bbox, ElevationSource& dem) {
+    ImportResult out;
+    out.leftOut = input.leftOut;
+    if (bbox) clipWays(input, *bbox, out.leftOut);
+    if (input.ways.empty()) {
+        out.error = bbox ? "No rideable road lies inside the bbox." : "The extract holds no rideable road.";
+        return out;
+    }
+    out.error = outsideFormat(input.ways);
+    if (!out.error.empty()) return out;
+    out.kept.Add("ways", static_cast<long>(input.ways.size()));
+    std::vector<NetRoad> roads = MergeWays(std::move(input.ways));
+    if (!elevations(roads, dem, out.error)) return out;
+    keepMostImportant(roads, out.leftOut);
+    const std::vector<Spot> spots = PlaceLandmarks(roads, input.places, out.leftOut);
+    splitToFit(roads, spots, out.changed);
+    keepWholeRoads(roads, out.leftOut);
+    dropUnfit(roads, spots, out.leftOut);
+    fillDatabase(out, roads, spots, input.places);
+    return out;
+}

@@ -1,0 +1,228 @@
+#include "osm/road_network.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace {
+
+// A node listed twice in a row adds nothing and would read as the way meeting itself.
+void dropRepeats(WayInput& w) {
+    size_t k = 0;
+    for (size_t i = 0; i < w.nodes.size(); ++i) {
+        if (k > 0 && w.nodes[k - 1] == w.nodes[i]) continue;
+        w.nodes[k] = w.nodes[i];
+        w.at[k] = w.at[i];
+        ++k;
+    }
+    w.nodes.resize(k);
+    w.at.resize(k);
+}
+
+void reverseWay(WayInput& w) {
+    std::reverse(w.nodes.begin(), w.nodes.end());
+    std::reverse(w.at.begin(), w.at.end());
+}
+
+// The ways of one name, joined where exactly two of their ends meet.
+class NameMerger {
+  public:
+    explicit NameMerger(std::vector<WayInput*> ways) : ways_(std::move(ways)), used_(ways_.size()) {
+        for (size_t i = 0; i < ways_.size(); ++i) {
+            ends_[ways_[i]->nodes.front()].push_back(i);
+            ends_[ways_[i]->nodes.back()].push_back(i);
+        }
+    }
+
+    std::vector<NetRoad> Roads() {
+        std::vector<NetRoad> out;
+        for (size_t i = 0; i < ways_.size(); ++i)
+            if (!used_[i]) out.push_back(grow(i));
+        return out;
+    }
+
+  private:
+    // The one other unused way with an end at `node`, when just two ends meet there.
+    long partner(int64_t node, size_t self) const {
+        const auto it = ends_.find(node);
+        if (it == ends_.end() || it->second.size() != 2) return -1;
+        const size_t other = it->second[0] == self ? it->second[1] : it->second[0];
+        return other == self || used_[other] ? -1 : static_cast<long>(other);
+    }
+
+    void append(NetRoad& r, const WayInput& w, bool front) {
+        if (front) {
+            r.nodes.insert(r.nodes.begin(), w.nodes.begin(), w.nodes.end() - 1);
+            r.at.insert(r.at.begin(), w.at.begin(), w.at.end() - 1);
+        } else {
+            r.nodes.insert(r.nodes.end(), w.nodes.begin() + 1, w.nodes.end());
+            r.at.insert(r.at.end(), w.at.begin() + 1, w.at.end());
+        }
+        r.oneway = r.oneway || w.oneway != 0;
+        r.cls = std::min(r.cls, w.cls);
+    }
+
+    // Extends at the back (or the front) while a partner fits; stops when the road closes on itself.
+    void extend(NetRoad& r, size_t last, bool front) {
+        while (r.nodes.front() != r.nodes.back()) {
+            const int64_t node = front ? r.nodes.front() : r.nodes.back();
+            const long p = partner(node, last);
+            if (p < 0) return;
+            WayInput& w = *ways_[static_cast<size_t>(p)];
+            const bool fits = front ? w.nodes.back() == node : w.nodes.front() == node;
+            if (!fits && w.oneway != 0) return;
+            if (!fits) reverseWay(w);
+            used_[static_cast<size_t>(p)] = true;
+            append(r, w, front);
+            last = static_cast<size_t>(p);
+        }
+    }
+
+    NetRoad grow(size_t seed) {
+        used_[seed] = true;
+        const WayInput& w = *ways_[seed];
+        NetRoad r;
+        r.name = w.name;
+        r.cls = w.cls;
+        r.oneway = w.oneway != 0;
+        r.nodes = w.nodes;
+        r.at = w.at;
+        extend(r, seed, false);
+        extend(r, seed, true);
+        return r;
+    }
+
+    std::vector<WayInput*> ways_;
+    std::vector<bool> used_;
+    std::unordered_map<int64_t, std::vector<size_t>> ends_;
+};
+
+}  // namespace
+
+double NetRoad::Miles() const {
+    double d = 0;
+    for (size_t i = 1; i < at.size(); ++i) d += GreatCircleMiles(at[i - 1], at[i]);
+    return d;
+}
+
+std::vector<NetRoad> MergeWays(std::vector<WayInput> ways) {
+    std::map<std::string, std::vector<WayInput*>> byName;
+    for (WayInput& w : ways) {
+        dropRepeats(w);
+        if (w.nodes.size() < 2) continue;
+        if (w.oneway < 0) {
+            reverseWay(w);
+            w.oneway = 1;
+        }
+        byName[w.name].push_back(&w);
+    }
+    std::vector<NetRoad> roads;
+    for (auto& group : byName) {
+        for (NetRoad& r : NameMerger(group.second).Roads()) roads.push_back(std::move(r));
+    }
+    return roads;
+}
+
+NodeRoads SharedNodes(const std::vector<NetRoad>& roads) {
+    NodeRoads all;
+    for (size_t i = 0; i < roads.size(); ++i) {
+        for (int64_t n : roads[i].nodes) {
+            auto& list = all[n];
+            if (list.empty() || list.back() != static_cast<int>(i)) list.push_back(static_cast<int>(i));
+        }
+    }
+    NodeRoads shared;
+    for (auto& entry : all)
+        if (entry.second.size() > 1) shared.emplace(entry.first, std::move(entry.second));
+    return shared;
+}
+
+void SplitRoad(std::vector<NetRoad>& roads, const SplitPlace& place, int64_t& madeNode) {
+    NetRoad& r = roads[place.road];
+    size_t k = (place.from + place.to) / 2;
+    if (place.to - place.from < 2) {
+        const size_t i = place.from;
+        const GeoPoint a = r.at[i], b = r.at[i + 1];
+        const auto pos = static_cast<long>(i + 1);
+        r.nodes.insert(r.nodes.begin() + pos, madeNode--);
+        r.at.insert(r.at.begin() + pos, GeoPoint{(a.lon + b.lon) / 2, (a.lat + b.lat) / 2});
+        if (!r.feet.empty()) r.feet.insert(r.feet.begin() + pos, (r.feet[i] + r.feet[i + 1]) / 2);
+        k = i + 1;
+    }
+    NetRoad second;
+    second.name = r.name;
+    second.cls = r.cls;
+    second.oneway = r.oneway;
+    second.origin = r.origin;
+    const auto from = static_cast<long>(k);
+    second.nodes.assign(r.nodes.begin() + from, r.nodes.end());
+    second.at.assign(r.at.begin() + from, r.at.end());
+    if (!r.feet.empty()) second.feet.assign(r.feet.begin() + from, r.feet.end());
+    r.nodes.resize(k + 1);
+    r.at.resize(k + 1);
+    if (!r.feet.empty()) r.feet.resize(k + 1);
+    roads.push_back(std::move(second));
+}
+
+namespace {
+
+// A node the road passes twice: split half-way between the two passes.
+bool selfRevisit(const NetRoad& r, SplitPlace& at) {
+    std::unordered_map<int64_t, size_t> seen;
+    for (size_t i = 0; i < r.nodes.size(); ++i) {
+        const auto [it, fresh] = seen.emplace(r.nodes[i], i);
+        if (!fresh) {
+            at.from = it->second;
+            at.to = i;
+            return true;
+        }
+    }
+    return false;
+}
+
+// For road i: the node indices where it meets each other road, in its own order.
+std::map<int, std::vector<size_t>> meetings(const NetRoad& r, int self, const NodeRoads& shared) {
+    std::map<int, std::vector<size_t>> out;
+    for (size_t k = 0; k < r.nodes.size(); ++k) {
+        const auto it = shared.find(r.nodes[k]);
+        if (it == shared.end()) continue;
+        for (int other : it->second)
+            if (other != self) out[other].push_back(k);
+    }
+    return out;
+}
+
+}  // namespace
+
+std::vector<SplitPlace> CrossingConflicts(const std::vector<NetRoad>& roads, const NodeRoads& shared) {
+    std::vector<SplitPlace> splits;
+    std::vector<bool> marked(roads.size());
+    for (size_t i = 0; i < roads.size(); ++i) {
+        SplitPlace at{i, 0, 0};
+        if (selfRevisit(roads[i], at)) {
+            splits.push_back(at);
+            marked[i] = true;
+        }
+    }
+    if (!splits.empty()) return splits;  // pairs are judged once every road is simple
+    std::vector<std::map<int, std::vector<size_t>>> meet(roads.size());
+    for (size_t i = 0; i < roads.size(); ++i) meet[i] = meetings(roads[i], static_cast<int>(i), shared);
+    for (size_t a = 0; a < roads.size(); ++a) {
+        for (const auto& [b, posA] : meet[a]) {
+            if (static_cast<size_t>(b) <= a || posA.size() < 2) continue;
+            const auto& posB = meet[static_cast<size_t>(b)].at(static_cast<int>(a));
+            bool same = posA.size() <= 2 && posA.size() == posB.size();
+            for (size_t k = 0; same && k < posA.size(); ++k)
+                same = roads[a].nodes[posA[k]] == roads[static_cast<size_t>(b)].nodes[posB[k]];
+            if (same) continue;
+            // Split the longer of the two between its first two meetings.
+            const bool splitA = roads[a].nodes.size() >= roads[static_cast<size_t>(b)].nodes.size();
+            const size_t s = splitA ? a : static_cast<size_t>(b);
+            const auto& pos = splitA ? posA : posB;
+            if (marked[s]) continue;
+            marked[s] = true;
+            splits.push_back({s, pos[0], pos[1]});
+        }
+    }
+    return splits;
+}

@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <osmium/io/any_input.hpp>
+#include <osmium/io/any_output.hpp>
+#include <string>
+
+#include "common/file_read.h"
+#include "fake_platform.h"
+#include "osm/extract_reader.h"
+#include "osm/road_network.h"
+
+namespace {
+
+const std::string kFixture = std::string(RW_TEST_DATA) + "/osm/region.osm";
+
+// The hand-made fixture as .osm.pbf, written by libosmium.
+void writePbf(const std::string& path) {
+    osmium::io::Reader reader{kFixture};
+    osmium::io::Header header = reader.header();
+    osmium::io::Writer writer{path, header, osmium::io::overwrite::allow};
+    while (osmium::memory::Buffer buffer = reader.read()) writer(std::move(buffer));
+    writer.close();
+    reader.close();
+}
+
+TEST(ExtractReader, ReadsPbfAsXmlAndRefusesATruncatedFile) {
+    TempDir dir;
+    writePbf(dir.file("region.osm.pbf"));
+    std::string error;
+    const auto xml = ReadExtract(kFixture, error);
+    const auto pbf = ReadExtract(dir.file("region.osm.pbf"), error);
+    ASSERT_TRUE(xml && pbf) << error;
+    ASSERT_EQ(pbf->ways.size(), xml->ways.size());
+    for (size_t i = 0; i < xml->ways.size(); ++i) {
+        EXPECT_EQ(pbf->ways[i].name, xml->ways[i].name);
+        EXPECT_EQ(pbf->ways[i].nodes, xml->ways[i].nodes);
+    }
+    EXPECT_EQ(pbf->places.size(), xml->places.size());
+    EXPECT_TRUE(pbf->hasExtent);
+    EXPECT_DOUBLE_EQ(pbf->extent.west, -122.0);
+
+    const std::string bytes = *ReadWholeFile(dir.file("region.osm.pbf"));
+    dir.write("cut.osm.pbf", bytes.substr(0, bytes.size() * 2 / 3));
+    EXPECT_FALSE(ReadExtract(dir.file("cut.osm.pbf"), error));
+    EXPECT_NE(error.find("cannot be read as OpenStreetMap data"), std::string::npos) << error;
+}
+
+WayInput way(const std::string& name, std::vector<int64_t> nodes, int oneway = 0) {
+    WayInput w;
+    w.name = name;
+    w.cls = WayClass::Residential;
+    w.oneway = oneway;
+    for (int64_t n : nodes) w.at.push_back({-121.0 + static_cast<double>(n) * 0.001, 37.0});
+    w.nodes = std::move(nodes);
+    return w;
+}
+
+std::vector<std::vector<int64_t>> merged(std::vector<WayInput> ways) {
+    std::vector<std::vector<int64_t>> out;
+    for (const NetRoad& r : MergeWays(std::move(ways))) out.push_back(r.nodes);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+TEST(MergeWays, JoinsEndToEndTurningTwoWayWaysButNeverOneWayOnes) {
+    using Roads = std::vector<std::vector<int64_t>>;
+    // A two-way way drawn backwards is turned round to continue the road.
+    EXPECT_EQ(merged({way("A", {1, 2, 3}), way("A", {5, 4, 3})}), (Roads{{1, 2, 3, 4, 5}}));
+    // A one-way way against the road is not; oneway=-1 runs against its node order.
+    EXPECT_EQ(merged({way("A", {1, 2, 3}, 1), way("A", {5, 4, 3}, 1)}), (Roads{{1, 2, 3}, {5, 4, 3}}));
+    EXPECT_EQ(merged({way("A", {1, 2, 3}, 1), way("A", {5, 4, 3}, -1)}), (Roads{{1, 2, 3, 4, 5}}));
+    // Where three ends of one name meet, the road forks: nothing joins there.
+    EXPECT_EQ(merged({way("A", {1, 2}), way("A", {2, 3}), way("A", {2, 4})}),
+              (Roads{{1, 2}, {2, 3}, {2, 4}}));
+    // Other names never join; a node repeated in a row is dropped.
+    EXPECT_EQ(merged({way("A", {1, 2, 2}), way("B", {2, 3})}), (Roads{{1, 2}, {2, 3}}));
+}
+
+}  // namespace

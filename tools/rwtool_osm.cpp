@@ -1,0 +1,110 @@
+#include <filesystem>
+#include <iostream>
+#include <sstream>
+
+#include "app/settings_file.h"
+#include "common/numtext.h"
+#include "osm/extract_reader.h"
+#include "osm/hgt_tile.h"
+#include "osm/region_builder.h"
+#include "osm/region_files.h"
+#include "roads/road_file_writer.h"
+#include "tools/rwtool.h"
+
+namespace {
+
+constexpr const char* kUsage = "import-osm EXTRACT [--dem DIR] [--bbox W,S,E,N] [--out DIR]";
+// Extracts smaller than this read in a moment; larger ones show how far the reading has come.
+constexpr std::uintmax_t kProgressBytes = 8u << 20;
+
+bool parseBox(const std::string& text, BoundingBox& box) {
+    std::istringstream in(text);
+    double v[4];
+    char comma = 0;
+    for (int i = 0; i < 4; ++i) {
+        if (i > 0 && (!(in >> comma) || comma != ',')) return false;
+        if (!(in >> v[i])) return false;
+    }
+    if (!(in >> std::ws).eof()) return false;
+    box = {v[0], v[1], v[2], v[3]};
+    return true;
+}
+
+std::string boxText(const BoundingBox& b) {
+    return Trim(Str(b.west)) + "," + Trim(Str(b.south)) + "," + Trim(Str(b.east)) + "," + Trim(Str(b.north));
+}
+
+std::optional<std::string> badBox(const BoundingBox& b) {
+    if (b.west >= b.east || b.south >= b.north || b.west < -180 || b.east > 180 || b.south < -90 ||
+        b.north > 90)
+        return "The bbox " + boxText(b) +
+               " is no box: give west,south,east,north in degrees, west below east "
+               "and south below north.";
+    return std::nullopt;
+}
+
+void printTally(const char* head, const ImportTally& tally) {
+    if (tally.Items().empty()) return;
+    std::cout << head << "\n";
+    for (const auto& [reason, count] : tally.Items()) std::cout << "  " << count << " " << reason << "\n";
+}
+
+// The files of the region, plus a settings file and an empty routes file where the folder has none,
+// so the program opens the folder without a question.
+std::vector<std::pair<std::string, std::string>> regionFiles(const RoadDatabase& db, const std::string& out) {
+    std::vector<std::pair<std::string, std::string>> files = {
+        {"ROADS3a.LIB", RoadsAText(db)}, {"ROADS3b.LIB", RoadsBText(db)}, {"START.LIB", StartFileText(db)}};
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::path(out) / kIniFileName, ec)) {
+        Settings settings;
+        files.emplace_back(kIniFileName, IniFileText(settings));
+    }
+    if (!std::filesystem::exists(std::filesystem::path(out) / "ROUTES3.LIB", ec))
+        files.emplace_back("ROUTES3.LIB", "");
+    return files;
+}
+
+}  // namespace
+
+int CmdImportOsm(const ToolArgs& given) {
+    ToolArgs args = given;
+    bool bad = false;
+    std::string dem, bboxText, out = ".";
+    const bool hasDem = TakeOption(args, "--dem", dem, bad);
+    const bool hasBox = TakeOption(args, "--bbox", bboxText, bad);
+    TakeOption(args, "--out", out, bad);
+    BoundingBox box;
+    if (bad || args.size() != 1 || (hasBox && !parseBox(bboxText, box))) return Usage(kUsage);
+    if (hasBox)
+        if (auto why = badBox(box)) return Fail(*why);
+    std::error_code ec;
+    if (hasDem && !std::filesystem::is_directory(dem, ec))
+        return Fail("The elevation folder " + dem + " does not exist.");
+
+    const std::string& extract = args[0];
+    const bool showProgress = std::filesystem::file_size(extract, ec) > kProgressBytes && !ec;
+    std::string error;
+    auto input = ReadExtract(extract, error, [&](int percent) {
+        if (showProgress) std::cerr << "Reading " << extract << ": " << percent << " %\n";
+    });
+    if (!input) return Fail(error);
+    if (hasBox && input->hasExtent && !box.Meets(input->extent))
+        return Fail("The bbox " + boxText(box) + " lies outside the extract, which covers " +
+                    boxText(input->extent) + ".");
+
+    ElevationSource elevations(hasDem ? dem : std::string());
+    const ImportResult result =
+        BuildRegion(std::move(*input), hasBox ? std::optional<BoundingBox>(box) : std::nullopt, elevations);
+    if (!result.error.empty()) return Fail(result.error);
+    if (!PlaceFiles(out, regionFiles(result.db, out), error)) return Fail(error);
+
+    printTally("Kept:", result.kept);
+    printTally("Left out:", result.leftOut);
+    printTally("Changed to fit the road files:", result.changed);
+    if (!hasDem) std::cout << "No --dem folder was given: every elevation is 0 ft.\n";
+    if (elevations.VoidCount() > 0)
+        std::cout << elevations.VoidCount()
+                  << " points lie in voids of the elevation tiles and stand at 0 ft.\n";
+    std::cout << "Wrote ROADS3a.LIB, ROADS3b.LIB and START.LIB into " << out << ".\n";
+    return 0;
+}

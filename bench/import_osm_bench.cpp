@@ -67,7 +67,7 @@ void BM_ImportOsmCounty(benchmark::State& state) {
             return;
         }
         ElevationSource dem(kDir + "dem");
-        const ImportResult r = BuildRegion(std::move(*input), std::nullopt, dem);
+        const RegionImport r = BuildRegion(std::move(*input), std::nullopt, dem);
         if (!r.error.empty() || !PlaceFiles(kDir + "region",
                                             {{"ROADS3a.LIB", RoadsAText(r.db)},
                                              {"ROADS3b.LIB", RoadsBText(r.db)},

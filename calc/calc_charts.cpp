@@ -52,6 +52,9 @@ std::vector<ChartLine> BandPieces(double gear, int firstSpeed, bool lowest, bool
     return pieces;
 }
 
+
+}  // namespace
+
 // Liang-Barsky: the part of the segment inside the range, or false.
 bool ClipSegment(ChartPoint& a, ChartPoint& b, const ChartRange& r) {
     const double dx = b.x - a.x, dy = b.y - a.y;
@@ -75,8 +78,6 @@ bool ClipSegment(ChartPoint& a, ChartPoint& b, const ChartRange& r) {
     b = {from.x + t1 * dx, from.y + t1 * dy};
     return true;
 }
-
-}  // namespace
 
 ChartRange SpeedGradeRange() {
     return {ChartX(3), ChartX(50), -15, 15};

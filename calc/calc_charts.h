@@ -54,5 +54,8 @@ double ChartCadence(double speed, double gear);
 // runs on to 50 mph. A wheel of 0 inches counts as 27. Nothing for any bike.
 std::vector<GearLine> GearLines(const GearSelection& g, double wheelDiameter, int firstSpeed);
 
+// Liang-Barsky: cuts the segment a-b to the part inside the range; false when none of it is.
+bool ClipSegment(ChartPoint& a, ChartPoint& b, const ChartRange& r);
+
 // The parts of a line inside the range, cut where it crosses an edge.
 std::vector<ChartLine> ClipToRange(const ChartLine& line, const ChartRange& r);

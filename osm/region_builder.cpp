@@ -170,7 +170,7 @@ void addEntry(RoadDatabase& db, int n, const std::string& name, int kind) {
     e.Kind = static_cast<int16_t>(kind);
 }
 
-void fillDatabase(ImportResult& out, std::vector<NetRoad>& roads, const std::vector<Spot>& spots,
+void fillDatabase(RegionImport& out, std::vector<NetRoad>& roads, const std::vector<Spot>& spots,
                   const std::vector<PlaceInput>& places) {
     std::stable_sort(roads.begin(), roads.end(),
                      [](const NetRoad& a, const NetRoad& b) { return a.name < b.name; });
@@ -214,8 +214,8 @@ void fillDatabase(ImportResult& out, std::vector<NetRoad>& roads, const std::vec
 
 }  // namespace
 
-ImportResult BuildRegion(ImportInput input, const std::optional<BoundingBox>& bbox, ElevationSource& dem) {
-    ImportResult out;
+RegionImport BuildRegion(ImportInput input, const std::optional<BoundingBox>& bbox, ElevationSource& dem) {
+    RegionImport out;
     out.leftOut = input.leftOut;
     if (bbox) clipWays(input, *bbox, out.leftOut);
     if (input.ways.empty()) {

@@ -14,7 +14,7 @@ constexpr int kLastRoad = 999;
 constexpr double kEastmostLongitude = 99.9999;
 constexpr double kNorthmostLatitude = 84.0;
 
-struct ImportResult {
+struct RegionImport {
     RoadDatabase db;
     ImportTally kept;     // "ways", "roads", "landmarks", ...
     ImportTally leftOut;  // by reason
@@ -25,4 +25,4 @@ struct ImportResult {
 // Builds the road database of the region from what the extract holds: ways clipped to `bbox`, merged
 // into roads, split where the files' limits or the program's crossings need it, numbered 11.. by name,
 // with junctions on both roads, landmarks, areas, start locations and XYFACTOR.
-ImportResult BuildRegion(ImportInput input, const std::optional<BoundingBox>& bbox, ElevationSource& dem);
+RegionImport BuildRegion(ImportInput input, const std::optional<BoundingBox>& bbox, ElevationSource& dem);

@@ -93,7 +93,7 @@ int CmdImportOsm(const ToolArgs& given) {
                     boxText(input->extent) + ".");
 
     ElevationSource elevations(hasDem ? dem : std::string());
-    const ImportResult result =
+    const RegionImport result =
         BuildRegion(std::move(*input), hasBox ? std::optional<BoundingBox>(box) : std::nullopt, elevations);
     if (!result.error.empty()) return Fail(result.error);
     if (!PlaceFiles(out, regionFiles(result.db, out), error)) return Fail(error);

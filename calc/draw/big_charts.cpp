@@ -108,25 +108,9 @@ void Curves(Canvas& c, const BigChartStyle& s, const Frame& f, const CalcValues&
     }
 }
 
-// Whether the segment a-b passes through the box (Liang-Barsky clipping).
+// Whether the segment a-b passes through the box.
 bool SegmentCrosses(ChartPoint a, ChartPoint b, double left, double right, double bottom, double top) {
-    double t0 = 0, t1 = 1;
-    const double dx = b.x - a.x, dy = b.y - a.y;
-    const double p[] = {-dx, dx, -dy, dy};
-    const double q[] = {a.x - left, right - a.x, a.y - bottom, top - a.y};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0) return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 > t1) return false;
-    }
-    return true;
+    return ClipSegment(a, b, ChartRange{left, right, bottom, top});
 }
 
 // Tooth labels stand beside the point where their gear enters the band: level to its left or right,

@@ -65,7 +65,7 @@ class FixtureImport : public ::testing::Test {
     }
 
     TempDir dem, out;
-    ImportResult result;
+    RegionImport result;
     RoadDatabase read;
 };
 

@@ -30,15 +30,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The PDF files in `dir` written after `since`.
-std::vector<fs::path> NewPdfs(const fs::path& dir, fs::file_time_type since) {
-    std::vector<fs::path> out;
-    std::error_code ec;
-    for (const auto& e : fs::directory_iterator(dir, ec))
-        if (e.path().extension() == ".pdf" && e.last_write_time(ec) >= since) out.push_back(e.path());
-    return out;
-}
-
 // The PDF files in `dir` now.
 std::set<fs::path> PdfsNow(const fs::path& dir) {
     std::set<fs::path> out;
@@ -53,6 +44,29 @@ std::string PdfText(const fs::path& path) {
     p.start("pdftotext", {QString::fromStdString(path.string()), "-"});
     if (!p.waitForFinished(20000)) return "";
     return p.readAllStandardOutput().toStdString();
+}
+
+// Waits (a minute at most) for cups-pdf to write a PDF that was not in `before` and for its text to
+// hold `mark` (the file may still be being written); the text, or "" with a failure noted.
+std::string AwaitPdfText(const fs::path& dir, const std::set<fs::path>& before, const std::string& mark) {
+    QElapsedTimer waited;
+    waited.start();
+    std::vector<fs::path> pdfs;
+    auto fresh = [&] {
+        pdfs.clear();
+        for (const fs::path& p : PdfsNow(dir))
+            if (!before.count(p)) pdfs.push_back(p);
+        return !pdfs.empty();
+    };
+    while (!fresh() && waited.elapsed() < 60000) QThread::msleep(200);
+    if (pdfs.size() != 1) {
+        ADD_FAILURE() << pdfs.size() << " new PDF files from cups-pdf in " << dir;
+        return "";
+    }
+    std::string text;
+    while ((text = PdfText(pdfs[0])).find(mark) == std::string::npos && waited.elapsed() < 60000)
+        QThread::msleep(200);
+    return text;
 }
 
 }  // namespace
@@ -77,7 +91,7 @@ TEST(CupsPrinting, RouteSheetReachesTheCupsPdfQueue) {
     Printers printers(s, fake.dialogs);
     ASSERT_TRUE(printers.Probe());
     ASSERT_TRUE(printers.Select(queue)) << "the queue " << queue << " is not among the installed printers";
-    const auto since = fs::file_time_type::clock::now() - std::chrono::seconds(2);
+    const std::set<fs::path> before = PdfsNow(pdfDir);
     auto job = printers.Begin(title, QPageLayout::Portrait);
     ASSERT_TRUE(job);
     EXPECT_TRUE(job->pdfPath.empty());  // a real printer, not the built-in PDF file
@@ -86,15 +100,7 @@ TEST(CupsPrinting, RouteSheetReachesTheCupsPdfQueue) {
     printers.Finish(*job);
     EXPECT_TRUE(fake.dialogs.messages.empty());
 
-    // cups-pdf writes the file when the scheduler has run the job: wait for it, a minute at most.
-    QElapsedTimer waited;
-    waited.start();
-    std::vector<fs::path> pdfs;
-    while ((pdfs = NewPdfs(pdfDir, since)).empty() && waited.elapsed() < 60000) QThread::msleep(200);
-    ASSERT_EQ(pdfs.size(), 1u) << "no PDF from cups-pdf in " << pdfDir;
-    std::string text;
-    while ((text = PdfText(pdfs[0])).find(title) == std::string::npos && waited.elapsed() < 60000)
-        QThread::msleep(200);  // the file may still be being written
+    const std::string text = AwaitPdfText(pdfDir, before, title);
     EXPECT_NE(text.find(title), std::string::npos) << text;
     EXPECT_NE(text.find("Profile View"), std::string::npos);
 }
@@ -125,21 +131,8 @@ TEST(CupsPrinting, RideListingReachesTheCupsPdfQueue) {
     printers.Finish(*job);
     EXPECT_TRUE(fake.dialogs.messages.empty());
 
-    QElapsedTimer waited;
-    waited.start();
-    std::vector<fs::path> pdfs;
-    auto fresh = [&] {
-        pdfs.clear();
-        for (const fs::path& p : PdfsNow(pdfDir))
-            if (!before.count(p)) pdfs.push_back(p);
-        return !pdfs.empty();
-    };
-    while (!fresh() && waited.elapsed() < 60000) QThread::msleep(200);
-    ASSERT_EQ(pdfs.size(), 1u) << "no PDF from cups-pdf in " << pdfDir;
     const std::string first = list.lines.front().substr(0, 6), last = list.lines.back().substr(0, 6);
-    std::string text;
-    while ((text = PdfText(pdfs[0])).find(last) == std::string::npos && waited.elapsed() < 60000)
-        QThread::msleep(200);  // the file may still be being written
+    const std::string text = AwaitPdfText(pdfDir, before, last);
     EXPECT_NE(text.find("Listing of Rides for Ann Kessler"), std::string::npos) << text;
     EXPECT_NE(text.find(first), std::string::npos);
     EXPECT_NE(text.find(last), std::string::npos);

@@ -32,7 +32,7 @@ class OsmRegionWindowTest : public RoutesWindowTest {
         auto input = ReadExtract(std::string(RW_TEST_DATA) + "/osm/region.osm", error);
         ASSERT_TRUE(input) << error;
         ElevationSource tiles(dem.str());
-        const ImportResult r = BuildRegion(std::move(*input), std::nullopt, tiles);
+        const RegionImport r = BuildRegion(std::move(*input), std::nullopt, tiles);
         ASSERT_EQ(r.error, "");
         // What rwtool import-osm leaves in a new folder.
         home.write("ROADS3a.LIB", RoadsAText(r.db));

@@ -19,6 +19,24 @@ bool holdsSettings(const fs::path& dir) {
     return fs::is_regular_file(dir / kSettingsFile, ec);
 }
 
+// Copies what `from` holds into `to` but the entry named `leave`, keeping what `to` already holds.
+void copyInto(const fs::path& from, const fs::path& to, const std::string& leave, std::error_code& ec) {
+    for (fs::directory_iterator it(from, ec), end; !ec && it != end; it.increment(ec)) {
+        if (it->path().filename() == leave) continue;
+        fs::copy(it->path(), to / it->path().filename(),
+                 fs::copy_options::recursive | fs::copy_options::skip_existing, ec);
+    }
+}
+
+// The example's map, when the build drew one; `.made` only tells the build it is done.
+std::optional<std::string> copyMaps(const std::string& maps, const std::string& home) {
+    std::error_code ec;
+    if (maps.empty() || !fs::is_directory(maps, ec)) return std::nullopt;
+    copyInto(maps, home, ".made", ec);
+    if (ec) return "The example map could not be copied from " + maps + " into " + home + ": " + ec.message();
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::string ChooseHome(const HomeEnvironment& env) {
@@ -31,21 +49,34 @@ std::string ChooseHome(const HomeEnvironment& env) {
     return asFolder(fs::path(env.userHome) / "Routewright");
 }
 
-std::vector<std::string> ExampleFolders(const std::string& programDir, const std::string& sourceExample) {
-    std::vector<std::string> out{asFolder(fs::path(programDir) / ".." / "share" / "routewright" / "example")};
-    if (!sourceExample.empty()) out.push_back(asFolder(sourceExample));
+std::vector<ExampleFolder> ExampleFolders(const std::string& programDir, const std::string& sourceExample,
+                                          const std::string& sourceMaps) {
+    const fs::path share = fs::path(programDir) / ".." / "share" / "routewright";
+    std::vector<ExampleFolder> out{{asFolder(share / "example"), asFolder(share / "example-maps")}};
+    if (!sourceExample.empty())
+        out.push_back({asFolder(sourceExample), sourceMaps.empty() ? std::string() : asFolder(sourceMaps)});
     return out;
 }
 
-std::optional<std::string> MakeHomeFolder(const std::string& home, const std::vector<std::string>& examples) {
+std::optional<std::string> MakeHomeFolder(const std::string& home,
+                                          const std::vector<ExampleFolder>& examples) {
     if (holdsSettings(home)) return std::nullopt;
-    for (const std::string& example : examples) {
-        if (!holdsSettings(example)) continue;
+    for (const ExampleFolder& example : examples) {
+        if (!holdsSettings(example.data)) continue;
         std::error_code ec;
         fs::create_directories(home, ec);
-        if (!ec) fs::copy(example, home, fs::copy_options::recursive | fs::copy_options::skip_existing, ec);
-        if (ec) return "The home folder " + home + " could not be made from " + example + ": " + ec.message();
-        return std::nullopt;
+        if (!ec) copyInto(example.data, home, kSettingsFile, ec);
+        if (ec)
+            return "The home folder " + home + " could not be made from " + example.data + ": " +
+                   ec.message();
+        // A map that cannot be copied leaves the program without its map, not without its home.
+        const auto mapProblem = copyMaps(example.maps, home);
+        fs::copy(fs::path(example.data) / kSettingsFile, fs::path(home) / kSettingsFile,
+                 fs::copy_options::skip_existing, ec);
+        if (ec)
+            return "The home folder " + home + " could not be made from " + example.data + ": " +
+                   ec.message();
+        return mapProblem;
     }
     // No example at hand: the program starts on an empty folder and writes its defaults there.
     std::error_code ec;

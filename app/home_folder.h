@@ -13,11 +13,23 @@ struct HomeEnvironment {
 };
 std::string ChooseHome(const HomeEnvironment& env);
 
-// Folders the example region may lie in for a program in `programDir`: the installed share folder
-// (PREFIX/bin -> PREFIX/share/routewright/example), then `sourceExample`, the one it was built from.
-std::vector<std::string> ExampleFolders(const std::string& programDir, const std::string& sourceExample);
+// An example region and the folder of its map (tiles under TOPO/, region pictures, cursors), which the
+// build draws and which may be missing.
+struct ExampleFolder {
+    std::string data;
+    std::string maps;
+    bool operator==(const ExampleFolder& o) const { return data == o.data && maps == o.maps; }
+};
 
-// A home folder without a settings file is made and filled from the first of `examples` that holds
-// one, copying nothing over what the folder already holds. Nothing when the home is ready (or was
-// made); otherwise why it could not be made.
-std::optional<std::string> MakeHomeFolder(const std::string& home, const std::vector<std::string>& examples);
+// Where the example region may lie for a program in `programDir`: the installed share folder
+// (PREFIX/bin -> PREFIX/share/routewright/example and example-maps), then `sourceExample` with
+// `sourceMaps`, the ones it was built from.
+std::vector<ExampleFolder> ExampleFolders(const std::string& programDir, const std::string& sourceExample,
+                                          const std::string& sourceMaps);
+
+// A home folder without a settings file is made and filled from the first of `examples` whose data
+// holds one, with that example's map when there is one, copying nothing over what the folder already
+// holds. The settings file comes last, so a copy cut short is completed at the next start. Nothing when
+// the home is ready (or was made); otherwise why it could not be made.
+std::optional<std::string> MakeHomeFolder(const std::string& home,
+                                          const std::vector<ExampleFolder>& examples);

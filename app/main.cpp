@@ -31,8 +31,8 @@ int main(int argc, char** argv) {
         const HomeEnvironment env{qEnvironmentVariable("RW_HOME").toStdString(),
                                   QDir::homePath().toStdString(), QDir::currentPath().toStdString()};
         commandLine->home = ChooseHome(env);
-        const auto examples =
-            ExampleFolders(QCoreApplication::applicationDirPath().toStdString(), RW_SOURCE_EXAMPLE);
+        const auto examples = ExampleFolders(QCoreApplication::applicationDirPath().toStdString(),
+                                             RW_SOURCE_EXAMPLE, RW_SOURCE_MAPS);
         if (const auto problem = MakeHomeFolder(commandLine->home, examples))
             std::fprintf(stderr, "routewright: %s\n", problem->c_str());
     }

@@ -120,9 +120,9 @@ std::vector<int> provisionalNumbers(size_t count) {
 
 // Splits roads until every road passes each node once, every pair meets in a way the program can
 // follow, and every road's points fit.
-void splitToFit(std::vector<NetRoad>& roads, const std::vector<Spot>& spots, ImportTally& changed) {
+void splitToFit(std::vector<NetRoad>& roads, const std::vector<Spot>& spots, ImportTally& changed,
+                int64_t& madeNode) {
     const size_t before = roads.size();
-    int64_t madeNode = kFirstMadeNode;
     for (int round = 0; round < kSplitRounds; ++round) {
         const NodeRoads shared = SharedNodes(roads);
         std::vector<SplitPlace> splits = CrossingConflicts(roads, shared);
@@ -228,8 +228,9 @@ RegionImport BuildRegion(ImportInput input, const std::optional<BoundingBox>& bb
     std::vector<NetRoad> roads = MergeWays(std::move(input.ways));
     if (!elevations(roads, dem, out.error)) return out;
     keepMostImportant(roads, out.leftOut);
-    const std::vector<Spot> spots = PlaceLandmarks(roads, input.places, out.leftOut);
-    splitToFit(roads, spots, out.changed);
+    int64_t madeNode = kFirstMadeNode;
+    const std::vector<Spot> spots = PlaceLandmarks(roads, input.places, out.leftOut, madeNode);
+    splitToFit(roads, spots, out.changed, madeNode);
     keepWholeRoads(roads, out.leftOut);
     dropUnfit(roads, spots, out.leftOut);
     fillDatabase(out, roads, spots, input.places);

@@ -3,7 +3,10 @@
 #include <sstream>
 
 #include "app/settings_file.h"
+#include "common/file_read.h"
 #include "common/numtext.h"
+#include "common/path_resolve.h"
+#include "common/session.h"
 #include "osm/extract_reader.h"
 #include "osm/hgt_tile.h"
 #include "osm/region_builder.h"
@@ -64,6 +67,26 @@ std::vector<std::pair<std::string, std::string>> regionFiles(const RoadDatabase&
     return files;
 }
 
+// A settings file already in the folder whose path$ names another folder has the program read its roads
+// from there, not from the files just written. The rider is told; the settings stay theirs to change.
+void warnOtherDataFolder(const std::string& out) {
+    namespace fs = std::filesystem;
+    const fs::path ini = fs::path(out) / kIniFileName;
+    const auto lines = ReadTextLines(ini.string());
+    std::error_code ec;
+    std::string home = fs::absolute(out, ec).lexically_normal().string();
+    if (!lines || ec) return;
+    if (home.back() != '/') home += '/';
+    Session session;
+    session.home = home;
+    ParseIniLines(*lines, session.settings);
+    const std::string data = session.DataPath("");
+    if (fs::equivalent(data, home, ec) && !ec) return;
+    std::cerr << "Warning: " << NormalPath(ini.string()) << " sets path$ = " << session.settings.path
+              << ", so the program reads its roads from " << data << ", not from the files written here.\n"
+              << "Set path$ = ./ in it to ride on the imported region.\n";
+}
+
 }  // namespace
 
 int CmdImportOsm(const ToolArgs& given) {
@@ -106,5 +129,6 @@ int CmdImportOsm(const ToolArgs& given) {
         std::cout << elevations.VoidCount()
                   << " points lie in voids of the elevation tiles and stand at 0 ft.\n";
     std::cout << "Wrote ROADS3a.LIB, ROADS3b.LIB and START.LIB into " << out << ".\n";
+    warnOtherDataFolder(out);
     return 0;
 }

@@ -28,8 +28,10 @@ TEST(HomeFolder, ChosenByRwHomeThenASettingsFolderThenRoutewrightInHome) {
 }
 
 TEST(HomeFolder, ExamplesBesideTheInstalledProgramComeFirst) {
-    EXPECT_EQ(ExampleFolders("/usr/local/bin", "/src/data/example"),
-              (std::vector<std::string>{"/usr/local/share/routewright/example/", "/src/data/example/"}));
+    EXPECT_EQ(ExampleFolders("/usr/local/bin", "/src/data/example", "/src/build/example-maps"),
+              (std::vector<ExampleFolder>{
+                  {"/usr/local/share/routewright/example/", "/usr/local/share/routewright/example-maps/"},
+                  {"/src/data/example/", "/src/build/example-maps/"}}));
 }
 
 TEST(HomeFolder, MadeOnceFromTheFirstExampleWithSettings) {
@@ -39,7 +41,8 @@ TEST(HomeFolder, MadeOnceFromTheFirstExampleWithSettings) {
     dir.write("example/RWv30.INI", "example settings");
     dir.write("example/ROUTES3.LIB", "example routes");
     dir.write("example/LISTINGS/a.txt", "listing");
-    const std::vector<std::string> examples{dir.file("bare"), dir.file("example")};
+    const std::vector<ExampleFolder> examples{{dir.file("bare"), ""},
+                                              {dir.file("example"), dir.file("nomaps")}};
 
     const std::string home = dir.file("home/Routewright");
     EXPECT_EQ(MakeHomeFolder(home, examples), std::nullopt);
@@ -55,11 +58,41 @@ TEST(HomeFolder, MadeOnceFromTheFirstExampleWithSettings) {
     EXPECT_EQ(dir.read("home/Routewright/RWv30.INI"), "example settings");
 
     // No example at hand: an empty folder the program fills with its defaults.
-    EXPECT_EQ(MakeHomeFolder(dir.file("other"), {dir.file("bare")}), std::nullopt);
+    EXPECT_EQ(MakeHomeFolder(dir.file("other"), {{dir.file("bare"), ""}}), std::nullopt);
     EXPECT_TRUE(std::filesystem::is_directory(dir.file("other")));
     // A file in the folder's place cannot be made a folder.
     dir.write("blocked", "x");
     EXPECT_NE(MakeHomeFolder(dir.file("blocked/Routewright"), examples), std::nullopt);
+}
+
+// The map the build drew comes along into TOPO/ and beside it, without the build's own marker; the
+// settings file is copied last, so a first start cut short is finished by the next one.
+TEST(HomeFolder, MadeWithTheExamplesMap) {
+    TempDir dir;
+    std::filesystem::create_directories(dir.file("example"));
+    std::filesystem::create_directories(dir.file("maps/TOPO/SKCMAP"));
+    dir.write("example/RWv30.INI", "example settings");
+    dir.write("example/ROUTES3.LIB", "example routes");
+    dir.write("maps/TOPO/SKCMAP/1l0101.gif", "tile");
+    dir.write("maps/skc_map1.gif", "overview");
+    dir.write("maps/zoom.ico", "cursor");
+    dir.write("maps/.made", "");
+
+    const std::string home = dir.file("home");
+    EXPECT_EQ(MakeHomeFolder(home, {{dir.file("example"), dir.file("maps")}}), std::nullopt);
+    EXPECT_EQ(dir.read("home/TOPO/SKCMAP/1l0101.gif"), "tile");
+    EXPECT_EQ(dir.read("home/skc_map1.gif"), "overview");
+    EXPECT_EQ(dir.read("home/zoom.ico"), "cursor");
+    EXPECT_FALSE(std::filesystem::exists(dir.file("home/.made")));
+
+    // Cut short before the settings: the next start adds what is missing and keeps what is there.
+    std::filesystem::remove(dir.file("home/RWv30.INI"));
+    std::filesystem::remove(dir.file("home/TOPO/SKCMAP/1l0101.gif"));
+    dir.write("home/skc_map1.gif", "half");
+    EXPECT_EQ(MakeHomeFolder(home, {{dir.file("example"), dir.file("maps")}}), std::nullopt);
+    EXPECT_EQ(dir.read("home/TOPO/SKCMAP/1l0101.gif"), "tile");
+    EXPECT_EQ(dir.read("home/skc_map1.gif"), "half");
+    EXPECT_EQ(dir.read("home/RWv30.INI"), "example settings");
 }
 
 TEST(HomeFolder, CommandLineTellsWhetherHomeWasGiven) {

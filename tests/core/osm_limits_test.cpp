@@ -80,6 +80,79 @@ TEST(ImportLimits, TheMostImportantRoadsAndTheirLandmarksAreKept) {
     expectLoadsCleanly(r.db);
 }
 
+// Where each landmark stands: the name of the road whose points carry it, and that point.
+struct Carried {
+    std::string road;
+    Road_Point at;
+};
+std::map<std::string, Carried> landmarksOn(const RoadDatabase& db) {
+    std::map<std::string, Carried> out;
+    for (int n : db.Road_List)
+        for (const Road_Point& p : db.Road[static_cast<size_t>(n)].Pts)
+            if (p.Id >= 1001)
+                out[Trim(db.Road[static_cast<size_t>(p.Id)].Name)] = {
+                    Trim(db.Road[static_cast<size_t>(n)].Name), p};
+    return out;
+}
+
+// Rural roads have nodes miles apart: a landmark beside such a road stands on it at the point nearest
+// to it, not at a node far off (or on another road whose node happens to be nearer).
+TEST(ImportLandmarks, ALandmarkStandsAtTheNearestPointAlongTheNearestRoad) {
+    ImportInput in;
+    const int64_t junction = gNextNode++;
+    in.ways.push_back(way("Valley Road", {{-121.0, 37.0}, {-120.95, 37.0}, {-120.9, 37.0}},
+                          {gNextNode++, junction, gNextNode++}));
+    in.ways.push_back(way("Cross Street", {{-120.95, 36.99}, {-120.95, 37.0}, {-120.95, 37.01}},
+                          {gNextNode++, junction, gNextNode++}));
+    const struct {
+        const char* name;
+        GeoPoint at;
+        const char* road;  // empty: left out
+        float x, y;        // where it stands
+    } cases[] = {
+        {"Cafe", {-120.975, 37.0005}, "Valley Road", 120.975f, 37.0f},     // half-way, nodes miles off
+        {"Fountain", {-120.9998, 37.0002}, "Valley Road", 121.0f, 37.0f},  // by the road's end node
+        {"Post Office", {-120.9501, 37.0013}, "Cross Street", 120.95f, 37.0013f},  // the junction is nearer
+        {"Shop", {-120.925, 37.0002}, "Valley Road", 120.925f, 37.0f},
+        {"Bakery", {-120.9249, 36.9999}, "Valley Road", 120.925f, 37.0f},  // beside the shop: one point
+        {"Far Barn", {-120.975, 37.003}, "", 0, 0},                        // 0.2 miles off
+    };
+    for (const auto& c : cases) in.places.push_back({PlaceInput::Kind::Landmark, c.name, c.at, 0});
+    const ImportResult r = build(std::move(in));
+    ASSERT_EQ(r.error, "");
+    const std::map<std::string, Carried> on = landmarksOn(r.db);
+    for (const auto& c : cases) {
+        const auto it = on.find(c.name);
+        if (*c.road == 0) {
+            EXPECT_EQ(it, on.end()) << c.name;
+            continue;
+        }
+        ASSERT_NE(it, on.end()) << c.name;
+        EXPECT_EQ(it->second.road, c.road) << c.name;
+        EXPECT_NEAR(it->second.at.X, c.x, 1e-4) << c.name;
+        EXPECT_NEAR(it->second.at.Y, c.y, 1e-4) << c.name;
+    }
+    EXPECT_EQ(r.leftOut.Count("landmarks not along a kept road"), 1);
+    EXPECT_NEAR(on.at("Cafe").at.Dist, 0.025 * std::cos(37 * kPi / 180) * 69.09, 0.002);
+    EXPECT_FLOAT_EQ(on.at("Shop").at.X, on.at("Bakery").at.X);
+    expectLoadsCleanly(r.db);
+}
+
+// Every landmark makes a point of its own: a road carrying more than its points can hold is split.
+TEST(ImportLandmarks, LandmarksAlongARoadNeverOverflowItsPoints) {
+    ImportInput in;
+    in.ways.push_back(way("Long Valley Road", {{-121.0, 37.0}, {-120.2, 37.0}}));
+    for (int i = 0; i < 400; ++i)
+        in.places.push_back(
+            {PlaceInput::Kind::Landmark, "Mile " + Digits(i), {-120.999 + i * 0.002, 37.0003}, 0});
+    const ImportResult r = build(std::move(in));
+    ASSERT_EQ(r.error, "");
+    EXPECT_EQ(r.kept.Count("landmarks"), 400);
+    EXPECT_GE(r.changed.Count("roads split to fit the files"), 1);
+    EXPECT_EQ(landmarksOn(r.db).size(), 400u);
+    expectLoadsCleanly(r.db);
+}
+
 TEST(ImportLimits, LongRoadsAndRepeatedMeetingsAreSplitNeverDroppingAJunction) {
     ImportInput in;
     // A winding road of 8000 nodes, 45 miles long, and a straight one it meets three times.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # `cmake --install` into a temporary prefix: the programs, the example region, the menu entry and icon
 # (desktop-file-validate clean), a manual page naming every rwtool command, and a first start as from
-# the menu (no --home) that makes ~/Routewright from the installed example region.
+# the menu (no --home) that makes ~/Routewright from the installed example region and its map.
 set -u
 build=$1
 src=$2
@@ -19,6 +19,14 @@ for f in share/applications/routewright.desktop share/icons/hicolor/scalable/app
 done
 example=$prefix/share/routewright/example
 diff -r "$src/data/example" "$example" >/dev/null || { echo "FAIL: installed example differs from data/example"; fail=1; }
+
+# The map the build drew lies beside the example, without the build's marker.
+maps=$prefix/share/routewright/example-maps
+for f in skc_map1.gif zoom.ico; do
+    [ -s "$maps/$f" ] || { echo "FAIL: example-maps/$f not installed"; fail=1; }
+done
+[ -n "$(find "$maps/TOPO/SKCMAP" -name '*.gif' 2>/dev/null | head -1)" ] || { echo "FAIL: no map tiles installed"; fail=1; }
+[ ! -e "$maps/.made" ] || { echo "FAIL: the build's marker was installed"; fail=1; }
 
 desktop=$prefix/share/applications/routewright.desktop
 if command -v desktop-file-validate >/dev/null; then
@@ -61,5 +69,9 @@ kill "$(cat "$prefix/pid")" 2>/dev/null
 wait 2>/dev/null
 [ -e "$home/Routewright/INSTALLED.MARK" ] || { echo "FAIL: ~/Routewright not made from the installed example"; fail=1; }
 cmp -s "$example/ROUTES3.LIB" "$home/Routewright/ROUTES3.LIB" || { echo "FAIL: routes not copied"; fail=1; }
+for f in skc_map1.gif zoom.ico; do
+    cmp -s "$maps/$f" "$home/Routewright/$f" || { echo "FAIL: the map's $f did not arrive in the home"; fail=1; }
+done
+diff -r "$maps/TOPO" "$home/Routewright/TOPO" >/dev/null || { echo "FAIL: the map tiles did not arrive in the home"; fail=1; }
 [ -z "$(ls -A "$prefix/elsewhere")" ] || { echo "FAIL: the first start wrote into the folder it was started in"; fail=1; }
 exit $fail

@@ -54,6 +54,29 @@ check "prediction" "0" "$(status "$rwtool" predict 15.16 591)"
 "$rwtool" sheet OSM001 --type plan --out "$tmp/sheet.pdf" --data "$tmp/region"; rc=$?
 check "route sheet printed" "0:PDF" "$rc:$(head -c 4 "$tmp/sheet.pdf" 2>/dev/null | tail -c 3)"
 
+# A settings file already in the folder is left alone; when its path$ sends the program to another
+# folder, the rider is told which. Relative paths are taken from the folder, in any letter case.
+mkdir -p "$tmp/other"
+while IFS='|' read -r what path warned; do
+    mkdir -p "$tmp/again"
+    sed "s#^path\\$ .*#path\$      = $path\r#" "$tmp/region/RWv30.INI" > "$tmp/again/RWv30.INI"
+    cp "$tmp/again/RWv30.INI" "$tmp/ini.before"
+    err=$("$rwtool" import-osm "$fixture" --dem "$tmp/dem" --out "$tmp/again" 2>&1 >/dev/null); rc=$?
+    check "$what: status" "0" "$rc"
+    check "$what: settings kept" "same" "$(cmp -s "$tmp/ini.before" "$tmp/again/RWv30.INI" && echo same)"
+    if [ "$warned" = yes ]; then
+        grep -qF "reads its roads from $tmp/other/" <<<"$err" || check "$what: warning" "names $tmp/other/" "$err"
+    else
+        check "$what: no warning" "" "$err"
+    fi
+done <<EOF2
+the folder itself|./|no
+the folder by its full path|$tmp/again/|no
+the folder in other letters|../AGAIN|no
+another folder|../other/|yes
+another folder by its full path|$tmp/other|yes
+EOF2
+
 # Bad input: message, status 1, and the folder holds what it held.
 mkdir -p "$tmp/kept"
 echo "old" > "$tmp/kept/ROADS3a.LIB"

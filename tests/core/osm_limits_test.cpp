@@ -27,7 +27,7 @@ WayInput way(const std::string& name, std::vector<GeoPoint> at, std::vector<int6
     return w;
 }
 
-ImportResult build(ImportInput in, const std::optional<BoundingBox>& box = std::nullopt) {
+RegionImport build(ImportInput in, const std::optional<BoundingBox>& box = std::nullopt) {
     ElevationSource flat;
     return BuildRegion(std::move(in), box, flat);
 }
@@ -65,7 +65,7 @@ TEST(ImportLimits, TheMostImportantRoadsAndTheirLandmarksAreKept) {
         in.places.push_back({PlaceInput::Kind::Landmark, "Water " + Digits(i), w.at[1], 0});
         in.ways.push_back(std::move(w));
     }
-    const ImportResult r = build(std::move(in));
+    const RegionImport r = build(std::move(in));
     ASSERT_EQ(r.error, "");
     EXPECT_EQ(r.kept.Count("roads"), 989);
     EXPECT_EQ(r.leftOut.Count("roads over the limit of 989"), 111);
@@ -118,7 +118,7 @@ TEST(ImportLandmarks, ALandmarkStandsAtTheNearestPointAlongTheNearestRoad) {
         {"Far Barn", {-120.975, 37.003}, "", 0, 0},                        // 0.2 miles off
     };
     for (const auto& c : cases) in.places.push_back({PlaceInput::Kind::Landmark, c.name, c.at, 0});
-    const ImportResult r = build(std::move(in));
+    const RegionImport r = build(std::move(in));
     ASSERT_EQ(r.error, "");
     const std::map<std::string, Carried> on = landmarksOn(r.db);
     for (const auto& c : cases) {
@@ -145,7 +145,7 @@ TEST(ImportLandmarks, LandmarksAlongARoadNeverOverflowItsPoints) {
     for (int i = 0; i < 400; ++i)
         in.places.push_back(
             {PlaceInput::Kind::Landmark, "Mile " + Digits(i), {-120.999 + i * 0.002, 37.0003}, 0});
-    const ImportResult r = build(std::move(in));
+    const RegionImport r = build(std::move(in));
     ASSERT_EQ(r.error, "");
     EXPECT_EQ(r.kept.Count("landmarks"), 400);
     EXPECT_GE(r.changed.Count("roads split to fit the files"), 1);
@@ -171,7 +171,7 @@ TEST(ImportLimits, LongRoadsAndRepeatedMeetingsAreSplitNeverDroppingAJunction) {
     in.ways.push_back(way("Straight Road", straight, straightNodes));
     // A long two-node road: densification alone would overflow it.
     in.ways.push_back(way("Long Straight", {{-121.0, 37.2}, {-116.0, 37.2}}));
-    const ImportResult r = build(std::move(in));
+    const RegionImport r = build(std::move(in));
     ASSERT_EQ(r.error, "");
     int meetings = 0, windingPieces = 0, straightPieces = 0;
     for (int n : r.db.Road_List) {
@@ -200,7 +200,7 @@ TEST(ImportLimits, ATownDenserThanAnAreaHoldsIsDividedFurther) {
         in.ways.push_back(
             way("Far Road " + Digits(i), {{-120.0 - i * 0.1, 38.0}, {-120.05 - i * 0.1, 38.0}}));
     in.places.push_back({PlaceInput::Kind::Settlement, "Dense Town", {-120.99, 37.01}, 2});
-    const ImportResult r = build(std::move(in));
+    const RegionImport r = build(std::move(in));
     ASSERT_EQ(r.error, "");
     std::set<int> inSomeArea;
     for (const AreaRecord& a : r.db.Area) inSomeArea.insert(a.Roads.begin(), a.Roads.end());
@@ -235,7 +235,7 @@ TEST(ImportLimits, RegionsTheFilesCannotHoldAreRefused) {
         SCOPED_TRACE(c.what);
         ImportInput in;
         if (!c.road.empty()) in.ways.push_back(way("Some Road", c.road));
-        const ImportResult r = build(std::move(in), c.box);
+        const RegionImport r = build(std::move(in), c.box);
         EXPECT_EQ(r.error.rfind(c.message, 0), 0u) << r.error;
         EXPECT_EQ(r.db.Road_Count(), 0);
     }

@@ -24,12 +24,15 @@ int band3(double p, double size, double lo, double hi) {
 
 }  // namespace
 
-int Check_For_Travel(MapState& m, int index, double x, double y) {
-    m.Travel_Armed = 0;
+int TravelZone(const MapState& m, int index, double x, double y) {
     double px = 0, py = 0;
     if (!planPoint(m, index, x, y, px, py)) return 0;
-    const int code = 1 + band3(px, m.Plan_Width, 0.1, 0.9) + 3 * band3(py, m.Plan_Height, 0.1, 0.9);
-    if (code != 5) m.Travel_Armed = 1;
+    return 1 + band3(px, m.Plan_Width, 0.1, 0.9) + 3 * band3(py, m.Plan_Height, 0.1, 0.9);
+}
+
+int Check_For_Travel(MapState& m, int index, double x, double y) {
+    const int code = TravelZone(m, index, x, y);
+    m.Travel_Armed = code != 0 && code != 5 ? 1 : 0;
     return code;
 }
 

@@ -9,6 +9,8 @@
 // Zone of pixel (x, y) of slot `index` in the plan, laid out like a keypad (1 top left .. 9 bottom
 // right, 5 the inner area), or 0 outside the frame or the plan. Arms travel for codes other than 5.
 int Check_For_Travel(MapState& m, int index, double x, double y);
+// The same zone, leaving the armed state alone.
+int TravelZone(const MapState& m, int index, double x, double y);
 
 enum class TravelOpt { Press = 0, Drag = 1, Release = 2, Hover = 3 };
 

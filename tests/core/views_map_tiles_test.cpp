@@ -347,6 +347,7 @@ TEST(MapTravel, EdgeZonesAndSteps) {
     for (const Zone& z :
          {Zone{50, 20, 1}, Zone{500, 20, 2}, Zone{950, 20, 3}, Zone{50, 250, 4}, Zone{500, 250, 5},
           Zone{950, 250, 6}, Zone{50, 480, 7}, Zone{99.9, 451, 7}, Zone{100, 450, 5}, Zone{1001, 250, 0}}) {
+        EXPECT_EQ(TravelZone(m, 5, z.x, z.y), z.code) << z.x << "," << z.y;
         EXPECT_EQ(Check_For_Travel(m, 5, z.x, z.y), z.code) << z.x << "," << z.y;
         EXPECT_EQ(m.Travel_Armed, z.code != 5 && z.code != 0 ? 1 : 0);
     }

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTimer>
 #include <filesystem>
 
 #include "common/numtext.h"
@@ -243,6 +244,92 @@ TEST_F(MapWindowTest, TheEdgeArrowsTravelEveryWayAddingRowsAndColumnsWithTheRoad
             }
         }
     }
+}
+
+// A rider holds the button at an edge with the mouse still: the map goes on travelling that way until
+// the button is released, the region's edge stops it, or the option ends. Waits on the event loop, but
+// only positions are asserted.
+TEST_F(MapWindowTest, HoldingTheButtonStillAtAnEdgeKeepsTravellingUntilReleaseLimitOrEnd) {
+    ASSERT_TRUE(createNew());
+    const auto [cx, cy] = regionCentre();
+    zoom(4, cx, cy);
+    ASSERT_EQ(map().Map_Level, 4);
+    const ViewState& v = session.views;
+    const auto centre = [&] {
+        return std::make_pair((v.Plan_Xmax + v.Plan_Xmin) / 2, (v.Plan_Ymax + v.Plan_Ymin) / 2);
+    };
+    // One pixel of the plan in map units, and the frame's step at the edge: two pixels times the tiles'
+    // magnification.
+    const double perPixel = (v.Plan_Xmax - v.Plan_Xmin) / c().Plan->width();
+    const double step = 2 * map().Travel_Step * perPixel;
+    QTimer* repeat = form->findChild<QTimer*>("travelRepeat");
+    ASSERT_NE(repeat, nullptr);
+    // Presses at the plan's point `inPlan` with the mouse still; returns the pressed box and its point.
+    const auto hold = [&](QPoint inPlan) {
+        QWidget* under = c().MapBox->childAt(c().MapBox->mapFrom(c().Plan, inPlan));
+        const int s = static_cast<int>(std::find(c().Pbox.begin(), c().Pbox.end(), under) - c().Pbox.begin());
+        EXPECT_LT(s, kMapSlots);
+        const QPoint at = tile(s)->mapFrom(c().Plan, inPlan);
+        move(s, at);
+        EXPECT_EQ(map().Travel_Armed, 1);
+        send(tile(s), QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        return s;
+    };
+    struct Way {
+        double fx, fy;  // where in the plan the mouse is held, as fractions
+        int dx, dy;     // which way the view's centre moves: +1 west / north
+    };
+    for (const Way& way :
+         {Way{0.02, 0.5, 1, 0}, Way{0.98, 0.5, -1, 0}, Way{0.5, 0.02, 0, 1}, Way{0.5, 0.98, 0, -1}}) {
+        SCOPED_TRACE(testing::Message() << way.fx << "," << way.fy);
+        const QPoint inPlan(static_cast<int>(way.fx * c().Plan->width()),
+                            static_cast<int>(way.fy * c().Plan->height()));
+        const auto start = centre();
+        const double x0 = start.first, y0 = start.second;
+        const int s = hold(inPlan);
+        const auto far = [&] {
+            const auto now = centre();
+            return std::abs(now.first - x0) + std::abs(now.second - y0) >= 6 * step;
+        };
+        // Several steps beyond the press's own, with no mouse move at all.
+        EXPECT_TRUE(QTest::qWaitFor(far, 10000));
+        const auto [x1, y1] = centre();
+        EXPECT_EQ(x1 > x0 + 1e-6, way.dx > 0);
+        EXPECT_EQ(x1 < x0 - 1e-6, way.dx < 0);
+        EXPECT_EQ(y1 > y0 + 1e-6, way.dy > 0);
+        EXPECT_EQ(y1 < y0 - 1e-6, way.dy < 0);
+        send(tile(s), QEvent::MouseButtonRelease, tile(s)->mapFrom(c().Plan, inPlan), Qt::LeftButton,
+             Qt::NoButton);
+        const auto released = centre();
+        QTest::qWait(300);
+        EXPECT_EQ(centre(), released);
+        expectPlanCovered();
+    }
+
+    // Held towards the region's top edge, travel ends at the margin and the map stays there.
+    zoom(1, centre().first, centre().second);
+    zoom(2, cx, map().Cur_Ymax - 0.01);
+    const QPoint top(c().Plan->width() / 2, 2);
+    const double below = centre().second;
+    const int s = hold(top);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !repeat->isActive(); }, 60000));
+    EXPECT_GT(centre().second, below + 6 * step);
+    EXPECT_GE(v.Plan_Ymax, map().Cur_Ymax);
+    const auto stopped = centre();
+    QTest::qWait(300);
+    EXPECT_EQ(centre(), stopped);
+    send(tile(s), QEvent::MouseButtonRelease, tile(s)->mapFrom(c().Plan, top), Qt::LeftButton, Qt::NoButton);
+
+    // Held at the bottom edge when the option ends: the map hides and travels no further.
+    const QPoint bottom(c().Plan->width() / 2, c().Plan->height() - 3);
+    hold(bottom);
+    EXPECT_TRUE(repeat->isActive());
+    QTest::mouseClick(c().End_button, Qt::LeftButton);
+    EXPECT_FALSE(c().MapBox->isVisible());
+    const auto ended = centre();
+    QTest::qWait(300);
+    EXPECT_FALSE(repeat->isActive());
+    EXPECT_EQ(centre(), ended);
 }
 
 TEST_F(MapWindowTest, ZoomingOntoANeighbourNamesItsMissingFolderAndSwitchesOnceItIsThere) {

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -24,6 +25,8 @@
 #include "views/map_travel.h"
 
 namespace {
+
+constexpr int kTravelRepeatMs = 70;
 
 const char* const kTravelIcons[] = {"arw21nw.ico", "arw21up.ico", "arw21ne.ico", "arw21lt.ico", "arw21.ico",
                                     "arw21rt.ico", "arw21sw.ico", "arw21dn.ico", "arw21se.ico"};
@@ -45,7 +48,12 @@ T* named(QWidget* parent, const QString& name) {
 
 MapView::MapView(OptionHost& host) : QObject(host.HostWindow()), host_(host) {
     MainControls& c = host.Controls();
+    travelRepeat_ = new QTimer(this);
+    travelRepeat_->setObjectName("travelRepeat");
+    travelRepeat_->setInterval(kTravelRepeatMs);
+    connect(travelRepeat_, &QTimer::timeout, this, [this] { travelTick(); });
     c.Plan->installEventFilter(this);
+    c.MapBox->installEventFilter(this);
     for (int level = 1; level <= kMapLevels; ++level) c.Zoom_List->addItem(QString("Level %1").arg(level));
     c.Zoom_List->hide();
     connect(c.Zoom_List, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
@@ -337,9 +345,10 @@ void MapView::TilePressed(int slot, QPoint at, Qt::MouseButton button) {
         openZoomList(slot, at);
         return;
     }
+    stopTravelling();
     if (button != Qt::LeftButton) return;
     if (m.Travel_Armed == 1)
-        travel(slot, at, static_cast<int>(TravelOpt::Press));
+        keepTravelling(slot, at, travel(slot, at, static_cast<int>(TravelOpt::Press)));
     else
         passToBuild(slot, at, true);
 }
@@ -356,8 +365,11 @@ void MapView::TileMoved(int slot, QPoint at, Qt::MouseButtons buttons) {
         box->setCursor(m.Travel_Armed == 1 ? travelCursor_[static_cast<size_t>(zone)]
                                            : QCursor(Qt::ArrowCursor));
     }
-    if (m.Travel_Armed == 1)
-        travel(slot, at, static_cast<int>(buttons == Qt::LeftButton ? TravelOpt::Drag : TravelOpt::Hover));
+    if (buttons != Qt::LeftButton) stopTravelling();
+    if (m.Travel_Armed == 1 && buttons == Qt::LeftButton)
+        keepTravelling(slot, at, travel(slot, at, static_cast<int>(TravelOpt::Drag)));
+    else if (m.Travel_Armed == 1)
+        travel(slot, at, static_cast<int>(TravelOpt::Hover));
     else if (buttons == Qt::NoButton)
         passToBuild(slot, at, false);
 }
@@ -365,13 +377,16 @@ void MapView::TileMoved(int slot, QPoint at, Qt::MouseButtons buttons) {
 void MapView::TileReleased(int slot, QPoint at, Qt::MouseButton button) {
     MapState& m = host_.session().map;
     if (!loaded_) return;
+    if (button == Qt::LeftButton) stopTravelling();
     if (m.Travel_Armed == 1 && button == Qt::LeftButton)
         travel(slot, at, static_cast<int>(TravelOpt::Release));
     host_.Controls().PopUp->hide();
 }
 
-void MapView::travel(int slot, QPoint at, int opt) {
+// Whether the frame moved: at a travel limit a step leaves it where it was.
+bool MapView::travel(int slot, QPoint at, int opt) {
     Session& s = host_.session();
+    const double left = s.map.Box_Left, top = s.map.Box_Top;
     const int level = s.map.Map_Level;
     s.map.Travel_Step = baseW_[level] > 0 ? s.map.Level_Width[level] / baseW_[level] : 1;
     const TravelStep step = Travel(s.map, s.views, pics_, slot, at.x(), at.y(), static_cast<TravelOpt>(opt));
@@ -379,6 +394,39 @@ void MapView::travel(int slot, QPoint at, int opt) {
         host_.Controls().Pbox[static_cast<size_t>(slot)]->setCursor(
             travelCursor_[static_cast<size_t>(step.arrow)]);
     if (step.moved || step.redrawRoads) place();
+    return s.map.Box_Left != left || s.map.Box_Top != top;
+}
+
+// After a press or drag step: a button held still in a travel zone goes on travelling the same way.
+void MapView::keepTravelling(int slot, QPoint at, bool moved) {
+    const Session& s = host_.session();
+    const int zone = TravelZone(s.map, slot, at.x(), at.y());
+    if (!moved || zone == 0 || zone == 5) {
+        stopTravelling();
+        return;
+    }
+    heldSlot_ = slot;
+    heldInPlan_ = host_.Controls().Pbox[static_cast<size_t>(slot)]->mapTo(host_.Controls().Plan, at);
+    heldOpt_ = s.Opt;
+    if (!travelRepeat_->isActive()) travelRepeat_->start();
+}
+
+// The step a mouse move at the same screen point would make: the pressed box keeps the mouse, so the
+// point is taken relative to where that box now lies.
+void MapView::travelTick() {
+    const Session& s = host_.session();
+    MainControls& c = host_.Controls();
+    if (!loaded_ || s.Opt != heldOpt_ || s.map.Travel_Armed != 1 || !c.MapBox->isVisible()) {
+        stopTravelling();
+        return;
+    }
+    const QPoint at = c.Pbox[static_cast<size_t>(heldSlot_)]->mapFrom(c.Plan, heldInPlan_);
+    const int zone = TravelZone(s.map, heldSlot_, at.x(), at.y());
+    if (zone == 0 || zone == 5 || !travel(heldSlot_, at, static_cast<int>(TravelOpt::Drag))) stopTravelling();
+}
+
+void MapView::stopTravelling() {
+    travelRepeat_->stop();
 }
 
 // Route creation on the map: the map point under the mouse is where the plan's own drawing has it.
@@ -391,6 +439,7 @@ void MapView::passToBuild(int slot, QPoint at, bool press) {
 }
 
 bool MapView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == host_.Controls().MapBox && event->type() == QEvent::Hide) stopTravelling();
     if (loaded_ && watched == host_.Controls().Plan && event->type() == QEvent::Resize) {
         const MapState& m = host_.session().map;
         MainControls& c = host_.Controls();

@@ -9,6 +9,7 @@
 #include "platform/tile_pictures.h"
 
 class OptionHost;
+class QTimer;
 
 // The map behind the plan: the tile boxes in their frame, the map level list, travel by the edge arrows
 // with its cursors, and the roads drawn on each tile. Tiles are shown larger than their pictures when
@@ -47,7 +48,10 @@ class MapView : public QObject {
     void place();
     void drawTile(int slot);
     void openZoomList(int slot, QPoint at);
-    void travel(int slot, QPoint at, int opt);
+    bool travel(int slot, QPoint at, int opt);
+    void keepTravelling(int slot, QPoint at, bool moved);
+    void travelTick();
+    void stopTravelling();
     void passToBuild(int slot, QPoint at, bool press);
     QPoint inPlan(int slot, QPoint at) const;
 
@@ -57,6 +61,12 @@ class MapView : public QObject {
     std::array<double, 6> baseW_{}, baseH_{};  // picture sizes per level
     std::array<PictureTransform, 12> transform_{};
     std::vector<QCursor> travelCursor_;  // 1..9 like a keypad; 0 the default
+    // Travel repeats while the left button is held still in a travel zone: the pressed box and the
+    // pointer's place in the plan, which stays put while the map moves under it.
+    QTimer* travelRepeat_ = nullptr;
+    int heldSlot_ = 0;
+    QPoint heldInPlan_;
+    int heldOpt_ = 0;
 };
 
 // Makes the map view of the main window and sets its hooks.

@@ -123,10 +123,13 @@ std::optional<FormLayout> ComputeFormLayout(const FormLayoutInput& in) {
     placeButtons(out, m);
 
     // The panel below the top line: turn listing down to the split, then the lower lists. The prediction
-    // panel starts at the split, or higher where the space below it cannot hold all its rows (large
-    // characters on a laptop screen); the turn listing then ends where it starts.
-    const double predictionsTop = std::max<double>(m.Button_Height, std::min<double>(m.Split, H - predictionsHeight(cell)));
-    out.push_back({"T_list", {m.Panel_Left, m.Button_Height, m.Panel_Width, predictionsTop - m.Button_Height}});
+    // panel starts at the split, or higher where the space below it cannot hold all its rows and the note
+    // line under them (large characters on a laptop screen); the turn listing, which scrolls, then ends
+    // where it starts.
+    const double below = predictionsHeight(cell) + kPredictionsNoteLines * cell.ch;
+    const double predictionsTop = std::max<double>(m.Button_Height, std::min<double>(m.Split, H - below));
+    out.push_back(
+        {"T_list", {m.Panel_Left, m.Button_Height, m.Panel_Width, predictionsTop - m.Button_Height}});
     out.push_back({"R_list", {m.Panel_Left, m.Split, m.Panel_Width, H - m.Split}});
     placePredictions(out, m, cell, predictionsTop, H);
     placeRoutesFrame(out, m, cell, m.Button_Height);

@@ -22,6 +22,10 @@ struct PlacedControl {
     TwipsRect rect;
 };
 
+// Room kept free below the prediction panel, in character heights: one line of a note with a button
+// (the pace the ride log shows). The panel moves up into the turn listing rather than leave it out.
+constexpr double kPredictionsNoteLines = 2;
+
 struct FormLayoutInput {
     double innerWidth = 0;  // the window's drawable area
     double innerHeight = 0;

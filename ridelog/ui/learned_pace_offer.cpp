@@ -41,7 +41,8 @@ void LearnedPaceOffer::Refresh() {
     place();
 }
 
-// Just below the panel, as wide as it; hidden with the panel or where the window has no room below it.
+// Just below the panel, as wide as it, in the line the window keeps free there; hidden with the panel, or
+// where a window too small for both has no room left below it.
 void LearnedPaceOffer::place() {
     const QGroupBox* frame = host_.Controls().Predictions_frame;
     const QRect r = frame->geometry();

@@ -170,7 +170,8 @@ TEST(CharacterSize, SizesComeFromTheSettingsAndBadValuesMeanSmall) {
 }  // namespace
 
 // Large characters on a 1366 x 768 laptop screen: the space below the split cannot hold the prediction
-// panel, which then starts higher, so that Total Time stays on screen; the turn listing ends above it.
+// panel and its note line, so the panel starts higher, Total Time and the note stay on screen, and the
+// turn listing ends above it.
 TEST(FormLayout, PredictionPanelFitsALaptopScreenWithLargeCharacters) {
     for (const double charHeight : {240.0, 285.0, 330.0}) {
         FormLayoutInput in = window(1366 * 15, 745 * 15, kOptShow);
@@ -181,7 +182,7 @@ TEST(FormLayout, PredictionPanelFitsALaptopScreenWithLargeCharacters) {
         const TwipsRect frame = *layout->Find("Predictions_frame");
         const TwipsRect total = *layout->Find("TT_text");  // placed inside the frame
         EXPECT_LE(total.bottom(), frame.height + 1) << charHeight;
-        EXPECT_LE(frame.bottom(), in.innerHeight + 1) << charHeight;
+        EXPECT_LE(frame.bottom() + kPredictionsNoteLines * charHeight, in.innerHeight + 1) << charHeight;
         EXPECT_LE(layout->Find("T_list")->bottom(), frame.top + 1) << charHeight;
     }
 }

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "recording_canvas.h"
 #include "views/draw/big_views.h"
 #include "views_fixture.h"
@@ -11,11 +14,22 @@ namespace {
 
 const Rgb kLightRed{255, 0, 0};
 
-TEST(StretchMark, EndLinesDownTheBoxAndTheCurveBetweenInLightRed) {
+TEST(StretchMark, EndLinesSpanTheFrameAndTheCurveBetweenInLightRed) {
     Session s = views_fixture::HillySession();
     RecordingCanvas c;
     const DrawBox box = MeasureBox(c);
     Big_profile(c, box, s);
+    // The frame's left edge, as the profile drew it: the longest solid vertical line at distance 0.
+    const AxisPair pair = BigProfilePair(s.views);
+    double frameTop = box.H, frameBottom = 0;
+    for (const RecordedOp& op : c.Of(OpKind::Line))
+        if (op.style == DrawStyle::Solid && op.x1 == op.x2 && std::abs(op.x1 - pair.X(0)) < 1e-6 &&
+            std::abs(op.y2 - op.y1) > frameBottom - frameTop) {
+            frameTop = std::min(op.y1, op.y2);
+            frameBottom = std::max(op.y1, op.y2);
+        }
+    ASSERT_GT(frameTop, 0) << "the title sits above the frame";
+    ASSERT_LT(frameBottom, box.H) << "the road names sit below the frame";
     // Dragged from right to left, from the climb into the descent's start.
     const auto stretch = StretchStatistics(s.track, 5.0, 2.6);
     ASSERT_TRUE(stretch);
@@ -23,7 +37,6 @@ TEST(StretchMark, EndLinesDownTheBoxAndTheCurveBetweenInLightRed) {
     c.SetForeColor(Rgb{0, 0, 0});
     DrawStretchMark(c, box, s.track, s.views, *stretch);
 
-    const AxisPair pair = BigProfilePair(s.views);
     std::vector<RecordedOp> dashed, curve;
     for (const RecordedOp& op : c.Of(OpKind::Line)) {
         EXPECT_EQ(op.colour, kLightRed);
@@ -34,8 +47,8 @@ TEST(StretchMark, EndLinesDownTheBoxAndTheCurveBetweenInLightRed) {
     EXPECT_NEAR(dashed[1].x1, pair.X(5.0), 1e-6);
     for (const RecordedOp& op : dashed) {
         EXPECT_EQ(op.x1, op.x2);
-        EXPECT_EQ(op.y1, 0);
-        EXPECT_EQ(op.y2, box.H);
+        EXPECT_NEAR(std::min(op.y1, op.y2), frameTop, 1e-6);
+        EXPECT_NEAR(std::max(op.y1, op.y2), frameBottom, 1e-6);
     }
     // 2.6 -> 3.2 (900 ft) -> 4.5 (1200 ft, the junction's point twice) -> 5.0, joined, three pixels
     // wide, on the curve and inside the stretch.

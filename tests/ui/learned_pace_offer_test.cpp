@@ -48,6 +48,33 @@ TEST_F(LearnedPaceOfferTest, OfferedBelowThePanelAndUsedWithOneClick) {
     EXPECT_TRUE(use()->isEnabled());
 }
 
+// At every character size on a large and a laptop screen the offer is on screen, below the panel's
+// rows: where the space below the split is short, the panel moves up into the turn listing instead.
+TEST_F(LearnedPaceOfferTest, OnScreenBelowThePanelAtEveryCharacterSize) {
+    const QSize screens[] = {{1600, 1000}, {1366, 768}};
+    for (int size = 1; size <= 3; ++size) {
+        ASSERT_TRUE(Choose(form->menus.Options, form->menus.Character_size[static_cast<size_t>(size - 1)]));
+        for (const QSize& screen : screens) {
+            form->resize(screen);
+            showRoute("SKG032");
+            QApplication::processEvents();
+            const std::string where = "size " + std::to_string(size) + " at " +
+                                      std::to_string(screen.width()) + "x" + std::to_string(screen.height());
+            const QRect inner(QPoint(0, 0), form->inner()->size());
+            const QRect frame = c().Predictions_frame->geometry();
+            const QRect total = c().TT_text->geometry().translated(frame.topLeft());
+            EXPECT_TRUE(inner.contains(total)) << where << ": Total Time cut off";
+            EXPECT_LE(c().T_list->geometry().bottom(), frame.top()) << where;
+            for (QWidget* w : std::initializer_list<QWidget*>{label(), use()}) {
+                EXPECT_TRUE(w->isVisible()) << where << ": " << w->objectName().toStdString();
+                EXPECT_TRUE(inner.contains(w->geometry())) << where << ": " << w->objectName().toStdString();
+                EXPECT_GT(w->y(), frame.bottom()) << where << ": " << w->objectName().toStdString();
+            }
+            QTest::mouseClick(c().End_button, Qt::LeftButton);
+        }
+    }
+}
+
 TEST_F(LearnedPaceOfferTest, TheLogIsReadAgainAfterTheRideLogOption) {
     showRoute("SKG032");
     const std::string before = text(label());

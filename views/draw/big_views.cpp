@@ -89,6 +89,10 @@ void Big_Plan(Canvas& c, const DrawBox& box, Session& s) {
     s.views.Big_Chart_Kind = 3;
 }
 
+bool FitBigProfileFrame(const TrackState& track, ViewState& v, const DrawBox& box, ProfileFrame& f) {
+    return FitProfileFrame(track, v, Get_Bigscale, BigProfilePair, -1000, box, f);
+}
+
 void Big_profile(Canvas& c, const DrawBox& box, Session& s) {
     const TrackState& track = s.track;
     const int n = TrackPointCount(track);
@@ -97,7 +101,7 @@ void Big_profile(Canvas& c, const DrawBox& box, Session& s) {
     ProfileFrame f;
     c.Cls();
     DrawProfileTitle(c, box.W, box.cw);
-    if (!FitProfileFrame(track, s.views, Get_Bigscale, BigProfilePair, -1000, box, f)) {
+    if (!FitBigProfileFrame(track, s.views, box, f)) {
         DrawProfileWithoutElevations(c, track, s.views, Get_Bigscale, BigProfilePair, box, "#####0.");
         return;
     }

@@ -1,5 +1,7 @@
 #include "views/draw/stretch_mark.h"
 
+#include "views/draw/big_views.h"
+
 namespace {
 
 constexpr int kMarkColour = 12;  // light red
@@ -15,9 +17,18 @@ void DrawStretchMark(Canvas& c, const DrawBox& box, const TrackState& track, con
     const DrawStyle style = c.GetDrawStyle();
     const Rgb fore = c.ForeColor();
 
+    // The end lines span the profile's frame, clear of the title above it and the road names below it;
+    // the frame is fitted again on a copy, so the drawn profile's scale is left alone.
+    double top = 0, bottom = box.H;
+    ViewState fitted = v;
+    ProfileFrame frame;
+    if (FitBigProfileFrame(track, fitted, box, frame)) {
+        top = frame.pair.Y(frame.Top);
+        bottom = frame.pair.Y(frame.Floor);
+    }
     c.SetDrawStyle(DrawStyle::Dash);
     for (double miles : {stretch.fromMiles, stretch.toMiles})
-        c.Line(pair.X(miles), 0, pair.X(miles), box.H, colour);
+        c.Line(pair.X(miles), top, pair.X(miles), bottom, colour);
 
     const std::vector<ProfilePoint> profile = ProfileOf(track);
     c.SetDrawStyle(DrawStyle::Solid);

@@ -6,6 +6,7 @@
 #include "views/stretch_stats.h"
 
 // The stretch marked on the Big profile, drawn over the profile as it stands: a dashed light red line
-// down the whole box at each end, and the curve between them retraced in light red, three pixels wide.
+// from the frame's top to its bottom at each end, and the curve between them retraced in light red, three
+// pixels wide.
 void DrawStretchMark(Canvas& c, const DrawBox& box, const TrackState& track, const ViewState& v,
                      const StretchStats& stretch);

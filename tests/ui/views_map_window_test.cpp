@@ -520,6 +520,13 @@ TEST_F(MapWindowTest, RouteCreationShowsTheMapAgainAfterARouteWasShown) {
     ASSERT_TRUE(createNew());
     EXPECT_TRUE(c().MapBox->isVisible());
     expectPlanCovered();
+    // Nothing is built yet: the route shown before is not drawn on the tiles as if it were.
+    for (int s = 0; s < kMapSlots; ++s) {
+        const QImage& img = tile(s)->image();
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                ASSERT_NE(img.pixel(x, y), qRgb(0, 0, 0)) << "slot " << s << " at " << x << "," << y;
+    }
 }
 
 TEST_F(MapWindowTest, WithoutTheMapsPicturesThePlanStaysAsItWas) {

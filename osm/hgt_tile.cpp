@@ -68,12 +68,15 @@ std::optional<double> HgtTile::Metres(double lat, double lon) const {
     const int16_t values[4] = {at(r0, c0), at(r0, c0 + 1), at(r0 + 1, c0), at(r0 + 1, c0 + 1)};
     double sum = 0;
     double weight = 0;
+    double lo = 32767, hi = -32767;
     for (int i = 0; i < 4; ++i) {
         if (values[i] == kVoid) continue;
         sum += weights[i] * values[i];
         weight += weights[i];
+        lo = std::min(lo, double(values[i])), hi = std::max(hi, double(values[i]));
     }
-    if (weight > 1e-9) return sum / weight;
+    // Rounding may carry the weighted mean a hair past the samples it is made of.
+    if (weight > 1e-9) return std::clamp(sum / weight, lo, hi);
     return nearestSound(static_cast<int>(std::lround(y)), static_cast<int>(std::lround(x)));
 }
 

@@ -41,6 +41,22 @@ TEST(HgtTile, VoidsAreLeftOutOfTheInterpolation) {
     EXPECT_FALSE(allVoid->Metres(37.5, -121.5));
 }
 
+TEST(HgtTile, AnInterpolatedHeightNeverLeavesTheSamplesAround) {
+    std::string error;
+    // All samples at the highest a tile holds, but for one void: the weights left do not sum to one
+    // exactly, and the mean must still not pass 32767.
+    const auto tile = HgtTile::Parse(
+        TileBytes([](int r, int c) { return r == 5 && c == 5 ? -32768 : 32767; }), 37, -122, error);
+    ASSERT_TRUE(tile) << error;
+    const double step = 1.0 / 1200;
+    for (const double f : {0.1, 0.3, 0.37, 0.5, 0.71, 0.9, 0.999})
+        for (const double g : {0.13, 0.5, 0.77}) {
+            const double m = *tile->Metres(38 - (4 + f) * step, -122 + (4 + g) * step);
+            EXPECT_LE(m, 32767) << f << " " << g;
+            EXPECT_GE(m, 32767 - 1e-6);
+        }
+}
+
 TEST(HgtTile, ATileOfTheWrongSizeIsRefused) {
     std::string error;
     EXPECT_FALSE(HgtTile::Parse(std::string(1000, '\0'), 37, -122, error));

@@ -11,7 +11,7 @@
 set -uo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${RW_FUZZ_DIR:-$top/build-fuzz}
-all_targets=(settings roads_a roads_b start routes route_text ridelog listing hgt)
+all_targets=(settings roads_a roads_b start routes route_text ridelog listing hgt osm_extract)
 
 do_build=1
 if [ "${1:-}" = "--no-build" ]; then do_build=0; shift; fi
@@ -39,6 +39,7 @@ dict() {
     ridelog) echo ridelog ;;
     listing) echo listing ;;
     hgt) echo hgt ;;
+    osm_extract) echo osm ;;
   esac
 }
 
@@ -66,6 +67,7 @@ seed_files() {
     route_text) ;;
     listing) find "$d/sheets" -name '*.txt' ;;
     hgt) ;;
+    osm_extract) find "$d/osm" -name '*.osm' ;;
   esac
 }
 

@@ -1,0 +1,42 @@
+// OpenStreetMap extracts (.osm XML): the bytes go through the extract reader and the region builder as
+// `rwtool import-osm` takes them. Whatever arrives is either refused with a reason or becomes road files
+// that the program's own readers take without a message, with every road inside the files' limits.
+#include <unistd.h>
+
+#include <fstream>
+
+#include "fuzz/fuzz_support.h"
+#include "osm/extract_reader.h"
+#include "osm/region_builder.h"
+#include "roads/densify.h"
+#include "roads/road_file_writer.h"
+#include "roads/roads_a_reader.h"
+#include "roads/roads_b_reader.h"
+#include "roads/start_file_reader.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // The reader takes a file by its name, as the extracts are far too big to hold twice.
+    static const std::string path = "/tmp/rw_fuzz_extract_" + std::to_string(getpid()) + ".osm";
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    }
+    std::string error;
+    auto input = ReadExtract(path, error);
+    if (!input) {
+        if (error.empty()) fuzz::Fail("osm_extract", "a refused extract without a reason");
+        return 0;
+    }
+    ElevationSource flat;
+    const RegionImport region = BuildRegion(std::move(*input), std::nullopt, flat);
+    if (!region.error.empty()) return 0;
+
+    RoadDatabase read;
+    if (const auto p = ParseRoadsA(RoadsAText(region.db), read)) fuzz::Fail("osm_extract", ProblemLineText(*p));
+    if (const auto p = ParseRoadsB(RoadsBText(region.db), read)) fuzz::Fail("osm_extract", ProblemLineText(*p));
+    if (const auto p = ParseStartFile(StartFileText(region.db), read))
+        fuzz::Fail("osm_extract", ProblemLineText(*p));
+    if (const auto entry = DensifyAllRoads(read))
+        fuzz::Fail("osm_extract", "entry " + std::to_string(*entry) + " overflows its points when densified");
+    return 0;
+}

@@ -27,7 +27,10 @@ double lineAt(long index) {
 GridCoord gridCoord(float p) {
     const double d = p;
     const double cells = d * kCellsPerDegree;
-    const long g = static_cast<long>(std::floor(cells));
+    // floor without the library call: truncation, one down for a negative value with a fraction
+    // (coordinates are within +-360 degrees, so the cell fits a long exactly).
+    long g = static_cast<long>(cells);
+    if (static_cast<double>(g) > cells) --g;
     // A single lies within a few ten-thousandths of a cell of its value at map coordinates; only
     // values that close to a line need the exact test.
     const double frac = cells - static_cast<double>(g);

@@ -1,6 +1,7 @@
 #include "roads/roads_b_reader.h"
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "common/numtext.h"
@@ -36,6 +37,77 @@ std::optional<LoadProblem> readHeader(std::string_view line, int lineNo, BlockHe
                                    Digits(kMaxRoadPoints));
     h = {static_cast<int>(n), static_cast<int>(c), line.size() >= 10 && line[9] == '*'};
     return std::nullopt;
+}
+
+// The common point line in one pass: every field plain decimal text of at most 15 digits, a whole Id
+// and a position within range. Anything else, errors included, is left to readPoint. The arithmetic is
+// FieldCursor::NextNumber's, so both give the same bits.
+constexpr double kPow10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// One plain field at s[i]: blanks before it, then the separator after it (blanks and one comma) are
+// taken as NextNumber takes them. False when the field is not plain.
+bool plainField(const char* s, size_t len, size_t& at, double& value, int& decimalsOut) {
+    size_t i = at;  // locals: a store through a reference could alias the text and stall the loop
+    while (i < len && isBlank(s[i])) ++i;
+    bool negative = false;
+    if (i < len && (s[i] == '-' || s[i] == '+')) negative = s[i++] == '-';
+    uint64_t mantissa = 0;
+    int digits = 0;
+    int decimals = 0;
+    bool point = false;
+    for (; i < len; ++i) {
+        const unsigned d = static_cast<unsigned char>(s[i]) - static_cast<unsigned>('0');
+        if (d <= 9) {
+            mantissa = mantissa * 10 + d;
+            ++digits;
+            decimals += point;
+        } else if (s[i] == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (digits == 0 || digits > 15) return false;
+    if (i < len && s[i] != ',' && !isBlank(s[i])) return false;
+    while (i < len && isBlank(s[i])) ++i;
+    if (i < len && s[i] == ',') ++i;
+    at = i;
+    decimalsOut = decimals;
+    const double v = static_cast<double>(mantissa) / kPow10[decimals];
+    value = negative ? -v : v;
+    return true;
+}
+
+bool fastPoint(std::string_view line, Road_Point& pt) {
+    const char* s = line.data();
+    const size_t len = line.size();
+    size_t i = 0;
+    double id = 0;
+    int decimals = 0;
+    if (!plainField(s, len, i, id, decimals) || decimals != 0 || id < 0 || id > kMaxPointId) return false;
+    const bool surveyed = id > 0;
+    double v[4] = {};
+    const int count = surveyed ? 4 : 2;
+    for (int k = 0; k < count; ++k)
+        if (!plainField(s, len, i, v[k], decimals)) return false;
+    while (i < len && isBlank(s[i])) ++i;
+    if (i != len) return false;
+    const float y = static_cast<float>(v[count - 2]);
+    const float x = static_cast<float>(v[count - 1]);
+    if (std::fabs(x) > kMaxDegrees || std::fabs(y) > kMaxDegrees) return false;
+    pt.Id = static_cast<int16_t>(id);
+    if (surveyed) {
+        pt.Dist = static_cast<float>(v[0]);
+        pt.Elev = static_cast<float>(v[1]);
+    }
+    pt.Y = y;
+    pt.X = x;
+    return true;
 }
 
 // One point line: Id, then Dist and Elev when Id > 0, then Y and X.
@@ -92,6 +164,10 @@ std::optional<LoadProblem> readBlock(LineCursor& cur, const BlockHeader& h, Road
                                                  " points but the file ends after " + Digits(i - 1) +
                                                  " of them");
         Road_Point pt;
+        if (fastPoint(line, pt)) {
+            road.Pts.push_back(pt);
+            continue;
+        }
         if (auto what = readPoint(line, pt))
             return problem(cur.Number(), "point " + Digits(i) + " of road " + Digits(h.road) + ": " + *what);
         road.Pts.push_back(pt);

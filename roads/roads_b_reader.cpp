@@ -1,7 +1,6 @@
 #include "roads/roads_b_reader.h"
 
 #include <cmath>
-#include <cstdint>
 #include <string>
 
 #include "common/numtext.h"
@@ -40,46 +39,20 @@ std::optional<LoadProblem> readHeader(std::string_view line, int lineNo, BlockHe
 }
 
 // The common point line in one pass: every field plain decimal text of at most 15 digits, a whole Id
-// and a position within range. Anything else, errors included, is left to readPoint. The arithmetic is
-// FieldCursor::NextNumber's, so both give the same bits.
-constexpr double kPow10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+// and a position within range. Anything else, errors included, is left to readPoint. Fields are scanned
+// as FieldCursor::NextNumber scans them, so both give the same bits.
 
-bool isBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-// One plain field at s[i]: blanks before it, then the separator after it (blanks and one comma) are
-// taken as NextNumber takes them. False when the field is not plain.
-bool plainField(const char* s, size_t len, size_t& at, double& value, int& decimalsOut) {
-    size_t i = at;  // locals: a store through a reference could alias the text and stall the loop
-    while (i < len && isBlank(s[i])) ++i;
-    bool negative = false;
-    if (i < len && (s[i] == '-' || s[i] == '+')) negative = s[i++] == '-';
-    uint64_t mantissa = 0;
-    int digits = 0;
-    int decimals = 0;
-    bool point = false;
-    for (; i < len; ++i) {
-        const unsigned d = static_cast<unsigned char>(s[i]) - static_cast<unsigned>('0');
-        if (d <= 9) {
-            mantissa = mantissa * 10 + d;
-            ++digits;
-            decimals += point;
-        } else if (s[i] == '.' && !point) {
-            point = true;
-        } else {
-            break;
-        }
-    }
-    if (digits == 0 || digits > 15) return false;
-    if (i < len && s[i] != ',' && !isBlank(s[i])) return false;
-    while (i < len && isBlank(s[i])) ++i;
-    if (i < len && s[i] == ',') ++i;
-    at = i;
-    decimalsOut = decimals;
-    const double v = static_cast<double>(mantissa) / kPow10[decimals];
-    value = negative ? -v : v;
+// One plain field at s[at]: blanks before it, the separator after it. False when the field is not plain.
+bool plainField(const char* s, size_t len, size_t& at, double& value, int& decimals) {
+    size_t i = at;  // a local: a store through a reference could alias the text and stall the loop
+    while (i < len && IsBlankChar(s[i])) ++i;
+    const DecimalScan d = ScanDecimal(s, i, len);
+    if (!d.Exact()) return false;
+    i = d.end;
+    if (i < len && s[i] != ',' && !IsBlankChar(s[i])) return false;
+    at = SkipSeparator(s, i, len);
+    decimals = d.decimals;
+    value = d.Value();
     return true;
 }
 
@@ -95,7 +68,7 @@ bool fastPoint(std::string_view line, Road_Point& pt) {
     const int count = surveyed ? 4 : 2;
     for (int k = 0; k < count; ++k)
         if (!plainField(s, len, i, v[k], decimals)) return false;
-    while (i < len && isBlank(s[i])) ++i;
+    while (i < len && IsBlankChar(s[i])) ++i;
     if (i != len) return false;
     const float y = static_cast<float>(v[count - 2]);
     const float x = static_cast<float>(v[count - 1]);

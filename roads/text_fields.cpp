@@ -11,17 +11,11 @@
 namespace {
 
 bool isBlank(char c) {
-    return c == ' ' || c == '\t';
+    return IsBlankChar(c);
 }
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
-
-// Exact powers of ten: a mantissa below 2^53 divided by one of these is correctly rounded, so the
-// fast path gives the same double as strtod.
-constexpr double kPow10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-constexpr int kMaxFastDigits = 15;
 
 // Only plain decimal text with an exponent reaches the library: no "inf", "nan" or hex.
 bool parseSlow(std::string_view field, double& out) {
@@ -54,8 +48,7 @@ bool FieldCursor::Next(std::string_view& field) {
     const size_t start = pos_;
     while (pos_ < len && line_[pos_] != ',' && !isBlank(line_[pos_])) ++pos_;
     field = line_.substr(start, pos_ - start);
-    while (pos_ < len && isBlank(line_[pos_])) ++pos_;
-    if (pos_ < len && line_[pos_] == ',') ++pos_;
+    pos_ = SkipSeparator(line_.data(), pos_, len);
     return true;
 }
 
@@ -69,32 +62,14 @@ FieldCursor::Kind FieldCursor::NextNumber(double& value, std::string_view& field
         return Kind::None;
     }
     const size_t start = i;
-    bool negative = false;
-    if (s[i] == '-' || s[i] == '+') negative = s[i++] == '-';
-    uint64_t mantissa = 0;
-    int digits = 0, decimals = 0;
-    bool point = false;
-    for (; i < len; ++i) {
-        const char c = s[i];
-        if (isDigit(c)) {
-            mantissa = mantissa * 10 + static_cast<uint64_t>(c - '0');
-            ++digits;
-            decimals += point;
-        } else if (c == '.' && !point) {
-            point = true;
-        } else {
-            break;
-        }
-    }
-    const bool plain = digits > 0 && digits <= kMaxFastDigits && (i == len || s[i] == ',' || isBlank(s[i]));
+    const DecimalScan d = ScanDecimal(s, i, len);
+    i = d.end;
+    const bool plain = d.Exact() && (i == len || s[i] == ',' || isBlank(s[i]));
     while (i < len && s[i] != ',' && !isBlank(s[i])) ++i;
     field = line_.substr(start, i - start);
-    while (i < len && isBlank(s[i])) ++i;
-    if (i < len && s[i] == ',') ++i;
-    pos_ = i;
+    pos_ = SkipSeparator(s, i, len);
     if (plain) {
-        const double v = static_cast<double>(mantissa) / kPow10[decimals];
-        value = negative ? -v : v;
+        value = d.Value();
         return Kind::Number;
     }
     return ParseNumber(field, value) ? Kind::Number : Kind::NotNumber;
@@ -111,33 +86,14 @@ bool StartsWithStars(std::string_view line) {
 }
 
 bool ParseNumber(std::string_view field, double& out) {
-    size_t i = 0;
     const size_t len = field.size();
-    bool negative = false;
-    if (i < len && (field[i] == '-' || field[i] == '+')) negative = field[i++] == '-';
-    uint64_t mantissa = 0;
-    int digits = 0;
-    int decimals = 0;
-    bool point = false;
-    for (; i < len; ++i) {
-        const char c = field[i];
-        if (isDigit(c)) {
-            mantissa = mantissa * 10 + static_cast<uint64_t>(c - '0');
-            ++digits;
-            if (point) ++decimals;
-        } else if (c == '.' && !point) {
-            point = true;
-        } else {
-            break;
-        }
-    }
-    if (i == len && digits > 0 && digits <= kMaxFastDigits) {
-        const double v = static_cast<double>(mantissa) / kPow10[decimals];
-        out = negative ? -v : v;
+    const DecimalScan d = ScanDecimal(field.data(), 0, len);
+    if (d.end == len && d.Exact()) {
+        out = d.Value();
         return true;
     }
     // Exponents and very long digit strings are rare; leave them to the library.
-    if (digits == 0 && i == len) return false;
+    if (d.digits == 0 && d.end == len) return false;
     return parseSlow(field, out);
 }
 

@@ -1,9 +1,61 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
 // Reading helpers for the road files: lines of a file held in memory, comma- or blank-separated
 // fields, and numbers read without allocating (the points file holds a few hundred thousand lines).
+
+inline bool IsBlankChar(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// Plain decimal text: an optional sign, digits and at most one decimal point, read up to the first
+// other character. The value is mantissa / 10^decimals, which for at most 15 digits is correctly
+// rounded: the same double as strtod gives, in a fraction of its time.
+struct DecimalScan {
+    size_t end = 0;  // the first character after the number
+    uint64_t mantissa = 0;
+    int digits = 0, decimals = 0;
+    bool negative = false;
+
+    bool Exact() const { return digits > 0 && digits <= 15; }
+    double Value() const {
+        constexpr double kPow10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                     1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        const double v = static_cast<double>(mantissa) / kPow10[decimals];
+        return negative ? -v : v;
+    }
+};
+
+// Inline: it runs for every field of the points file.
+inline DecimalScan ScanDecimal(const char* s, size_t i, size_t len) {
+    DecimalScan d;
+    if (i < len && (s[i] == '-' || s[i] == '+')) d.negative = s[i++] == '-';
+    bool point = false;
+    for (; i < len; ++i) {
+        const unsigned digit = static_cast<unsigned char>(s[i]) - static_cast<unsigned>('0');
+        if (digit <= 9) {
+            d.mantissa = d.mantissa * 10 + digit;
+            ++d.digits;
+            d.decimals += point;
+        } else if (s[i] == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    d.end = i;
+    return d;
+}
+
+// Past the separator after a field: blanks, then at most one comma.
+inline size_t SkipSeparator(const char* s, size_t i, size_t len) {
+    while (i < len && IsBlankChar(s[i])) ++i;
+    if (i < len && s[i] == ',') ++i;
+    return i;
+}
 
 // Walks the lines of a text; CR LF and LF both end a line.
 class LineCursor {

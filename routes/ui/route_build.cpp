@@ -189,6 +189,9 @@ void RouteBuild::showOverview() {
     c.Plan->show();
     ShowAllRoads(s.roads);
     s.views.View_Mode = 1;
+    // Choosing the area starts from nothing: the track still held the route shown or saved last.
+    s.building.Work_Pts.clear();
+    s.track.Clear();
     s.track.Cur_Road = 0;
     highlightedRoad_ = 0;
     drawNetwork(false);

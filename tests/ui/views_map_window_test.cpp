@@ -128,6 +128,15 @@ class MapWindowTest : public RoutesWindowTest {
         return std::nullopt;
     }
     // The plan box is covered by the map, edge to edge.
+    // No pixel of the tiles in the route's black.
+    void expectNoRouteOnTiles() {
+        for (int s = 0; s < kMapSlots; ++s) {
+            const QImage& img = tile(s)->image();
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x)
+                    ASSERT_NE(img.pixel(x, y), qRgb(0, 0, 0)) << "slot " << s << " at " << x << "," << y;
+        }
+    }
     void expectPlanCovered() {
         const QRect box = c().MapBox->geometry();
         EXPECT_LE(box.left(), 0);
@@ -454,6 +463,11 @@ TEST_P(MapBuildTest, ARouteIsBuiltByPointingOnTheMapAndSaved) {
     QTest::mouseClick(saveForm()->Yes_button, Qt::LeftButton);
     ASSERT_EQ(session.routes.Route_Count(), before + 1);
     EXPECT_EQ(TrimRight(session.routes.At(before + 1).Title), "On the map");
+
+    // The next creation starts from nothing: the saved route, shown now, is not on the tiles.
+    QTest::mouseClick(c().End_button, Qt::LeftButton);
+    ASSERT_TRUE(createNew());
+    expectNoRouteOnTiles();
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, MapBuildTest, testing::Values(1, 4));
@@ -521,12 +535,7 @@ TEST_F(MapWindowTest, RouteCreationShowsTheMapAgainAfterARouteWasShown) {
     EXPECT_TRUE(c().MapBox->isVisible());
     expectPlanCovered();
     // Nothing is built yet: the route shown before is not drawn on the tiles as if it were.
-    for (int s = 0; s < kMapSlots; ++s) {
-        const QImage& img = tile(s)->image();
-        for (int y = 0; y < img.height(); ++y)
-            for (int x = 0; x < img.width(); ++x)
-                ASSERT_NE(img.pixel(x, y), qRgb(0, 0, 0)) << "slot " << s << " at " << x << "," << y;
-    }
+    expectNoRouteOnTiles();
 }
 
 TEST_F(MapWindowTest, WithoutTheMapsPicturesThePlanStaysAsItWas) {

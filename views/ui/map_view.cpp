@@ -260,15 +260,11 @@ void MapView::place() {
 }
 
 void MapView::drawTile(int s) {
-    const Session& session = host_.session();
-    const MapState& m = session.map;
+    const MapState& m = host_.session().map;
     const MapSlotBox& b = m.Slot[static_cast<size_t>(s)];
-    // The track is the route being built only once a start road and crossroad are chosen; before that
-    // it still holds the route shown last.
-    const bool building = session.Opt == kOptCreate && session.building.Work_Count() >= 2;
-    pics_.Shown(s) = ComposeTile(pics_.Tile(s), QSize(px(b.Width), px(b.Height)), session,
+    pics_.Shown(s) = ComposeTile(pics_.Tile(s), QSize(px(b.Width), px(b.Height)), host_.session(),
                                  m.Tile[static_cast<size_t>(s)], transform_[static_cast<size_t>(s)],
-                                 host_.Controls().Plan->logicalDpiX(), building);
+                                 host_.Controls().Plan->logicalDpiX(), host_.session().Opt == kOptCreate);
     pics_.Drawn(s);
 }
 

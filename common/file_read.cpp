@@ -1,5 +1,6 @@
 #include "common/file_read.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -71,18 +72,28 @@ std::optional<std::string> ReadWholeFile(const std::string& path, ReadFailure* w
     return contents;
 }
 
+bool LineSplitter::Next(std::string_view& line) {
+    if (pos_ >= text_.size()) return false;
+    if (!searched_ || nextLf_ < pos_) nextLf_ = text_.find('\n', pos_);
+    if (!searched_ || nextCr_ < pos_) nextCr_ = text_.find('\r', pos_);
+    searched_ = true;
+    const size_t end = std::min(nextLf_, nextCr_);
+    if (end == std::string_view::npos) {
+        line = text_.substr(pos_);
+        pos_ = text_.size();
+        return true;
+    }
+    line = text_.substr(pos_, end - pos_);
+    const bool crLf = end == nextCr_ && end + 1 < text_.size() && text_[end + 1] == '\n';
+    pos_ = end + (crLf ? 2 : 1);
+    return true;
+}
+
 std::vector<std::string> SplitLines(const std::string& s) {
     std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < s.size()) {
-        const size_t nl = s.find('\n', start);
-        const size_t end = nl == std::string::npos ? s.size() : nl;
-        size_t len = end - start;
-        if (len > 0 && s[start + len - 1] == '\r') --len;
-        lines.emplace_back(s, start, len);
-        if (nl == std::string::npos) break;
-        start = nl + 1;
-    }
+    LineSplitter splitter(s);
+    std::string_view line;
+    while (splitter.Next(line)) lines.emplace_back(line);
     return lines;
 }
 

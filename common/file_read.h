@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Reading the program's data files whole. Only regular files are read: a folder, a FIFO or a device
@@ -22,8 +23,25 @@ struct ReadFailure {
 // Whole file contents, or nothing with `why` filled in when it cannot be read.
 std::optional<std::string> ReadWholeFile(const std::string& path, ReadFailure* why = nullptr);
 
-// The lines of a file without their line ends (CR LF or LF), or nothing as ReadWholeFile.
+// The lines of a file without their line ends, or nothing as ReadWholeFile.
 std::optional<std::vector<std::string>> ReadTextLines(const std::string& path, ReadFailure* why = nullptr);
 
 // The lines of a text already in memory, split as ReadTextLines splits a file.
 std::vector<std::string> SplitLines(const std::string& text);
+
+// Walks the lines of a text. CR LF, LF and a lone CR (as old editors end lines) each end a line; a
+// last line without an end is a line, an end at the very end of the text starts none.
+class LineSplitter {
+public:
+    explicit LineSplitter(std::string_view text) : text_(text) {}
+    // The next line without its end; false when the text is used up.
+    bool Next(std::string_view& line);
+
+private:
+    std::string_view text_;
+    size_t pos_ = 0;
+    // The next LF and CR at or after pos_ (npos: none left). Each is searched again only once passed, so
+    // a file with one kind of line end is scanned once for the other kind, not once a line.
+    size_t nextLf_ = 0, nextCr_ = 0;
+    bool searched_ = false;
+};

@@ -30,13 +30,7 @@ bool parseSlow(std::string_view field, double& out) {
 }  // namespace
 
 bool LineCursor::Next(std::string_view& line) {
-    if (pos_ >= text_.size()) return false;
-    size_t nl = text_.find('\n', pos_);
-    size_t end = nl == std::string_view::npos ? text_.size() : nl;
-    size_t len = end - pos_;
-    if (len > 0 && text_[pos_ + len - 1] == '\r') --len;
-    line = text_.substr(pos_, len);
-    pos_ = nl == std::string_view::npos ? text_.size() : nl + 1;
+    if (!lines_.Next(line)) return false;
     ++number_;
     return true;
 }

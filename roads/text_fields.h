@@ -4,6 +4,8 @@
 #include <optional>
 #include <string_view>
 
+#include "common/file_read.h"
+
 // Reading helpers for the road files: lines of a file held in memory, comma- or blank-separated
 // fields, and numbers read without allocating (the points file holds a few hundred thousand lines).
 
@@ -57,18 +59,17 @@ inline size_t SkipSeparator(const char* s, size_t i, size_t len) {
     return i;
 }
 
-// Walks the lines of a text; CR LF and LF both end a line.
+// Walks the lines of a text as LineSplitter does, counting them.
 class LineCursor {
   public:
-    explicit LineCursor(std::string_view text) : text_(text) {}
+    explicit LineCursor(std::string_view text) : lines_(text) {}
     // The next line without its end; false when the text is used up.
     bool Next(std::string_view& line);
     // 1-based number of the line last returned (0 before the first).
     int Number() const { return number_; }
 
   private:
-    std::string_view text_;
-    size_t pos_ = 0;
+    LineSplitter lines_;
     int number_ = 0;
 };
 

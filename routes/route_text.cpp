@@ -16,13 +16,20 @@ constexpr size_t kEntryWidth = 5;
 constexpr int kEntriesPerLine = 16;
 const char* const kImportTitle = "Import a Route";
 
-// Text pasted on this system often has bare line feeds; the reading below counts on CR LF pairs.
+// Text pasted on this system often has bare line feeds, and old editors end lines with a lone carriage
+// return; the reading below counts on CR LF pairs.
 std::string withCrLf(const std::string& text) {
     std::string out;
     out.reserve(text.size() + text.size() / 40);
     for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) out += '\r';
-        out += text[i];
+        const char c = text[i];
+        const bool loneCr = c == '\r' && (i + 1 == text.size() || text[i + 1] != '\n');
+        const bool loneLf = c == '\n' && (i == 0 || text[i - 1] != '\r');
+        if (loneCr || loneLf) {
+            out += "\r\n";
+        } else {
+            out += c;
+        }
     }
     return out;
 }

@@ -79,6 +79,25 @@ bool writeAll(int fd, const std::string& contents) {
     return true;
 }
 
+// A device or pipe named as the target (/dev/stdout, a FIFO a script reads) takes the bytes itself:
+// a file renamed over it would replace the device.
+bool writeStraight(const fs::path& target, const std::string& contents, std::string* error) {
+    Fd file{::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY)};
+    if (file.fd < 0) {
+        setError(error, errno);
+        return false;
+    }
+    bool ok = writeAll(file.fd, contents);
+    int err = ok ? 0 : errno;
+    if (::close(file.fd) != 0 && ok) {
+        ok = false;
+        err = errno;
+    }
+    file.fd = -1;
+    if (!ok) setError(error, err);
+    return ok;
+}
+
 void syncFolder(const fs::path& target) {
     const fs::path dir = target.parent_path().empty() ? fs::path(".") : target.parent_path();
     Fd folder{::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
@@ -96,6 +115,11 @@ bool WriteFileAtomic(const std::string& path, const std::string& contents, std::
     struct stat old {};
     const bool exists = ::stat(target.c_str(), &old) == 0;
     if (exists) mode = old.st_mode & 07777;
+    if (exists && S_ISDIR(old.st_mode)) {
+        setError(error, EISDIR);
+        return false;
+    }
+    if (exists && !S_ISREG(old.st_mode)) return writeStraight(target, contents, error);
 
     const std::string temp = target.string() + kTempMark + std::to_string(::getpid());
     int err = 0;

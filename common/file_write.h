@@ -7,6 +7,8 @@
 // - A target that is a symbolic link is written through to the file the link names; the link stays.
 // - The target's permission bits are kept (a private file stays private).
 // - Temporary files that an earlier, killed write of the same file left behind are removed.
+// - A folder in the target's place is refused; a device or pipe there (/dev/stdout) is written to
+//   directly, every write and the close checked, since renaming over it would replace the device.
 // On failure the old file is untouched and `error` holds the system's reason.
 bool WriteFileAtomic(const std::string& path, const std::string& contents, std::string* error = nullptr);
 

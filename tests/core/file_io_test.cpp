@@ -99,6 +99,25 @@ TEST_F(FileWrite, FailureKeepsTheOldFileAndSaysWhy) {
     EXPECT_EQ(error, "No such file or directory");
 }
 
+// A device in the target's place is written to, not replaced by a file (the tests may run as root, who
+// could rename over /dev/full); a folder there is refused.
+TEST_F(FileWrite, DevicesAreWrittenToAndFoldersRefused) {
+    std::string error;
+    EXPECT_FALSE(WriteFileAtomic("/dev/full", "new", &error));
+    EXPECT_EQ(error, "No space left on device");
+    struct stat st {};
+    ASSERT_EQ(::stat("/dev/full", &st), 0);
+    EXPECT_TRUE(S_ISCHR(st.st_mode));
+    EXPECT_TRUE(WriteFileAtomic("/dev/null", "new", &error)) << error;
+    ASSERT_EQ(::stat("/dev/null", &st), 0);
+    EXPECT_TRUE(S_ISCHR(st.st_mode));
+
+    fs::create_directory(dir.file("LISTINGS"));
+    EXPECT_FALSE(WriteFileAtomic(dir.file("LISTINGS"), "new", &error));
+    EXPECT_EQ(error, "Is a directory");
+    EXPECT_TRUE(fs::is_directory(dir.file("LISTINGS")));
+}
+
 TEST(PathNames, MessagesShowNormalPaths) {
     EXPECT_EQ(NormalPath("/home/me/./ROUTES3.LIB"), "/home/me/ROUTES3.LIB");
     EXPECT_EQ(NormalPath("/home/me/data/../ROUTES3.LIB"), "/home/me/ROUTES3.LIB");

@@ -66,3 +66,25 @@ std::string ValidUtf8(std::string_view text) {
     }
     return out;
 }
+
+std::string PrintableText(std::string_view text) {
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        const size_t n = sequenceLength(text, i);
+        // U+0080..U+009F are control characters too (U+009B starts a terminal command).
+        const bool c1 = n == 2 && c == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0;
+        if (n > 0 && c >= 0x20 && c != 0x7F && !c1) {
+            out.append(text.substr(i, n));
+            i += n;
+        } else {
+            out += "\\x";
+            out += kHex[c >> 4];
+            out += kHex[c & 0xF];
+            ++i;
+        }
+    }
+    return out;
+}

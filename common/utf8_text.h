@@ -13,3 +13,8 @@ std::string PadRightUtf8(std::string_view text, size_t width);
 // The text as valid UTF-8: well-formed sequences are kept, every other byte is taken as a Latin-1
 // character (as older files, written on Windows, hold them) and encoded.
 std::string ValidUtf8(std::string_view text);
+
+// The text safe to show on a terminal: well-formed UTF-8 characters are kept; control characters and
+// bytes that are not part of a character are shown as \xNN, so no message sends raw bytes of a file or
+// of standard input to the rider's terminal.
+std::string PrintableText(std::string_view text);

@@ -38,3 +38,20 @@ TEST(Utf8Text, GpxNamesAreValidUtf8) {
     EXPECT_NE(gpx.find("<name>Col du Caf\xc3\xa9</name>"), std::string::npos);
     EXPECT_EQ(ValidUtf8(gpx), gpx);
 }
+
+TEST(Utf8Text, PrintableTextShowsControlsAndBadBytesAsCodes) {
+    const struct {
+        std::string in, out;
+    } cases[] = {
+        {"Pine Flat Road", "Pine Flat Road"},
+        {"Caf\xC3\xA9 \xE2\x86\x92 Col", "Caf\xC3\xA9 \xE2\x86\x92 Col"},
+        {"a\rb\nc\td", "a\\x0Db\\x0Ac\\x09d"},
+        {"\x1B[2J", "\\x1B[2J"},
+        {std::string("x\0y", 3), "x\\x00y"},
+        {"\x7F", "\\x7F"},
+        {"\xC2\x9B" "31m", "\\xC2\\x9B31m"},
+        {"\xFF\xC3", "\\xFF\\xC3"},
+        {"\xE2\x86", "\\xE2\\x86"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(PrintableText(c.in), c.out) << testing::PrintToString(c.in);
+}

@@ -113,9 +113,7 @@ std::optional<PrintJob> Printers::Begin(const std::string& documentName,
         std::error_code ec;
         std::filesystem::create_directories(std::filesystem::path(job.pdfPath).parent_path(), ec);
         job.printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        job.printer->setOutputFormat(QPrinter::PdfFormat);
-        job.printer->setOutputFileName(QString::fromStdString(job.pdfPath));
-        job.printer->setPageSize(QPageSize(QPageSize::Letter));
+        job.pdf = std::make_unique<PdfFile>(*job.printer, job.pdfPath);
     } else {
         job.printer = std::make_unique<QPrinter>(QPrinterInfo::printerInfo(QString::fromStdString(current_)),
                                                  QPrinter::HighResolution);
@@ -130,12 +128,12 @@ std::optional<PrintJob> Printers::Begin(const std::string& documentName,
 }
 
 void Printers::Finish(PrintJob& job) {
-    if (job.pdfPath.empty()) return;
-    if (FileExists(job.pdfPath))
+    if (!job.pdf) return;
+    if (const auto error = job.pdf->Commit())
+        Report_Error(dialogs_, "Print", rw_errors::PathAccess(job.pdfPath + ": " + *error));
+    else
         dialogs_.Message("The printout was written to\n" + job.pdfPath, MsgButtons::Ok, MsgIcon::Information,
                          kDefaultTitle);
-    else
-        Report_Error(dialogs_, "Print", {75, "Path/File access error: " + job.pdfPath});
 }
 
 bool Printers::PrintImage(const QImage& image, const std::string& documentName,

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/pdf_file.h"
+
 class QImage;
 class QPrinter;
 class Dialogs;
@@ -30,6 +32,7 @@ PrinterProbe SystemPrinterProbe();
 struct PrintJob {
     std::unique_ptr<QPrinter> printer;
     std::string pdfPath;  // where the built-in PDF printer writes; empty for a real printer
+    std::unique_ptr<PdfFile> pdf;  // the built-in printer's file until Finish puts it in place
 };
 
 // The installed printers plus the built-in "PDF file" printer, which writes each document as a PDF

@@ -212,6 +212,22 @@ TEST_F(SheetsWindowTest, MakePlotNowPrintsIntoAPdfFileWithClampedCopies) {
     }
 }
 
+// Where the PDF cannot go (here a file stands where the listing folder should be), the box says why
+// instead of only that the printer did not take the document.
+TEST_F(SheetsWindowTest, APdfThatCannotBeWrittenSaysWhy) {
+    Hard_Form& f = sheet();
+    std::filesystem::remove_all(home.str() + "LISTINGS");
+    home.write("LISTINGS", "a file where the folder should be");
+    fake.dialogs.messages.clear();
+    f.Hard_Type_Option[0]->click();
+    f.Hard_Plot_Button->click();
+    ASSERT_FALSE(fake.dialogs.messages.empty());
+    const std::string& text = fake.dialogs.messages.back().text;
+    EXPECT_NE(text.find("Not a directory"), std::string::npos) << text;
+    EXPECT_EQ(text.find("printout was written"), std::string::npos) << text;
+    EXPECT_EQ(home.read("LISTINGS"), "a file where the folder should be");
+}
+
 TEST_F(SheetsWindowTest, ABinaryListingIsReportedAndNothingPrinted) {
     Hard_Form& f = sheet();
     chooseListing();

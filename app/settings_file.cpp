@@ -5,6 +5,7 @@
 #include <cstring>
 #include <optional>
 
+#include "calc/gears.h"
 #include "common/error_report.h"
 #include "common/ffix.h"
 #include "common/numtext.h"
@@ -47,6 +48,13 @@ struct KeyLine {
             refuse("is outside " + Digits(kSmallestWhole) + ".." + Digits(kLargestWhole) + ".");
         else
             current = static_cast<int>(n);
+    }
+    // A bike's gear list: one without any tooth count would leave the calculator no gear to choose.
+    void gears(std::string& current) const {
+        if (SplitGearList(rest()).empty())
+            refuse("holds no gear: a bike needs at least one chainring and one sprocket.");
+        else
+            current = rest();
     }
     void single(float& current) const {
         const double v = number();
@@ -125,8 +133,8 @@ int parseListKey(const KeyLine& k, Settings& s, int& bike) {
     if (startsWith(l, "Bike_name")) bk.Bike_name = k.rest();
     else if (startsWith(l, "Bike_type")) bk.Bike_type = k.rest();
     else if (startsWith(l, "Tire_size")) bk.Tire_size = k.rest();
-    else if (startsWith(l, "Front_gears")) bk.Front_gears = k.rest();
-    else if (startsWith(l, "Rear_gears")) bk.Rear_gears = k.rest();
+    else if (startsWith(l, "Front_gears")) k.gears(bk.Front_gears);
+    else if (startsWith(l, "Rear_gears")) k.gears(bk.Rear_gears);
     else if (startsWith(l, "Bike_weight")) k.single(bk.Bike_weight, kWeightCode);
     else if (startsWith(l, "Tire_diam")) k.single(bk.Tire_diam, kTireCode);
     return 0;

@@ -248,6 +248,24 @@ TEST(SettingsFile, ValuesBeyondTheirRangeAreRefusedWithTheLine) {
     EXPECT_EQ(dir.read("RWv30.INI"), IniFileText(Settings{}));
 }
 
+// A bike with an empty gear list is refused where it is read, with its line, instead of stopping the
+// calculator later when the bike is chosen; the bike keeps the lists it had.
+TEST(SettingsFile, BikeWithoutGearsIsRefusedWithTheLine) {
+    for (const std::string line : {"Front_gears= ", "Rear_gears ="}) {
+        Settings s;
+        const IniParse parse = ParseIniLines({"Bike_#     = 1", "Bike_name  = Tourer", line}, s);
+        ASSERT_TRUE(parse.problem) << line;
+        EXPECT_EQ(parse.problem->line, 3) << line;
+        EXPECT_NE(parse.problem->what.find("holds no gear"), std::string::npos) << parse.problem->what;
+        EXPECT_EQ(s.Bikes[1].Bike_name, "Tourer");
+        EXPECT_FALSE(s.Bikes[1].Front_gears.empty());
+        EXPECT_FALSE(s.Bikes[1].Rear_gears.empty());
+    }
+    Settings s;
+    EXPECT_FALSE(ParseIniLines({"Bike_#     = 1", "Front_gears= 34", "Rear_gears = 11,28"}, s).problem);
+    EXPECT_EQ(s.Bikes[1].Front_gears, "34");
+}
+
 TEST(SettingsFile, UpToDateFileIsReadAndProgramGoesOn) {
     TempDir dir;
     Settings stored;

@@ -382,6 +382,26 @@ TEST_F(MapWindowTest, ZoomingOntoANeighbourNamesItsMissingFolderAndSwitchesOnceI
     EXPECT_EQ(map().Cur_Prefix, "TOPO\\OKVMAP\\okv");
 }
 
+// The region's own picture there but unreadable: the box says it is damaged, not that the map is missing.
+TEST_F(MapWindowTest, ADamagedRegionPictureIsCalledDamaged) {
+    ASSERT_TRUE(createNew());
+    const MapRegion okv = map().Region[1];
+    MapState probe = map();
+    probe.Cur_Region = 2;
+    ASSERT_TRUE(SelectRegion(probe));
+    std::string name = RegionPictureName(probe);
+    std::replace(name.begin(), name.end(), '\\', '/');
+    fs::create_directories(fs::path(home.str() + name).parent_path());
+    home.write(name, "GIF89a\x10\x00 cut short by a failed copy");
+    fake.dialogs.answers = {MsgAnswer::Cancel};
+    zoom(3, (okv.Xmax + okv.Xmin) / 2, (okv.Ymax + okv.Ymin) / 2);
+    ASSERT_EQ(fake.dialogs.messages.size(), 1u);
+    const std::string& text = fake.dialogs.messages[0].text;
+    EXPECT_NE(text.find(home.str() + name + " of Oak Valley is damaged"), std::string::npos) << text;
+    EXPECT_EQ(text.find("not installed"), std::string::npos) << text;
+    EXPECT_EQ(map().Cur_Region, 1);
+}
+
 class MapBuildTest : public MapWindowTest, public testing::WithParamInterface<int> {};
 
 // Area, start road and crossroads chosen by pointing on the map, then saved.

@@ -178,8 +178,19 @@ bool MapView::askRetry(int row) {
     const std::string path = NormalPath(s.DataPath("") + folder);
     // The folder may be there with the region's own picture or a tile missing from it.
     const std::string what = PathTaken(ResolvePath(path)) ? " lacks the region's pictures." : " is missing.";
-    const std::string text = "The map of " + r.Name + " is not installed." + "\n" + "Its folder " + path +
-                             what + "\n" + "Click Retry when ready.";
+    std::string text = "The map of " + r.Name + " is not installed." + "\n" + "Its folder " + path + what +
+                       "\n" + "Click Retry when ready.";
+    // A picture that is there but does not read is damaged, not missing: installing again is no answer.
+    MapState probe = s.map;
+    probe.Cur_Region = row;
+    if (SelectRegion(probe)) {
+        std::string picture = RegionPictureName(probe);
+        std::replace(picture.begin(), picture.end(), '\\', '/');
+        const std::string file = NormalPath(ResolvePath(s.DataPath("") + picture));
+        if (FileExists(file))
+            text = "The map picture " + file + " of " + r.Name + " is damaged: it is not a picture the program can read.\n" +
+                   "Replace it (copy it again from the region's map), then click Retry.";
+    }
     return host_.platform().dialogs.Message(text, MsgButtons::RetryCancel, MsgIcon::Exclamation,
                                             "Map Test") == MsgAnswer::Retry;
 }

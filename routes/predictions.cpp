@@ -6,6 +6,7 @@
 #include "common/numtext.h"
 #include "common/saturating_cast.h"
 #include "common/platform_api.h"
+#include "roads/text_fields.h"
 
 std::string PaceCode(int pace) {
     static const char* const kCodes[kPaceClasses] = {"SL-", "SL",  "SL+", "L-", "L",  "L+",  "LM-",
@@ -17,6 +18,20 @@ std::string PaceCode(int pace) {
 
 float RidingFactor(int rfPosition) {
     return static_cast<float>(0.5 + 0.05 * rfPosition);
+}
+
+std::optional<int> RidingFactorPosition(const std::string& text) {
+    constexpr int kLastPosition = 10;
+    long whole = 0;
+    if (ParseInt(text, whole)) {
+        if (whole < 0 || whole > kLastPosition) return std::nullopt;
+        return static_cast<int>(whole);
+    }
+    double factor = 0;
+    if (text.find('.') == std::string::npos || !ParseNumber(text, factor)) return std::nullopt;
+    for (int r = 0; r <= kLastPosition; ++r)
+        if (std::fabs(factor - static_cast<double>(RidingFactor(r))) < 1e-4) return r;
+    return std::nullopt;
 }
 
 std::string RidingFactorText(int rfPosition) {

@@ -17,6 +17,9 @@ std::string PaceCode(int pace);
 
 // Share of the total time spent riding for scroll position R (0..10): 0.5 + 0.05 R.
 float RidingFactor(int rfPosition);
+// The scroll position of a riding factor as typed: a whole number is the position 0..10, a number with a
+// decimal point the factor as the panel shows it (0.50 .. 1.00 in steps of 0.05). Nothing otherwise.
+std::optional<int> RidingFactorPosition(const std::string& text);
 // RF_Text: the riding factor as "F4.2".
 std::string RidingFactorText(int rfPosition);
 

@@ -1,4 +1,5 @@
 #include <iostream>
+#include <optional>
 
 #include "calc/calculator.h"
 #include "common/numtext.h"
@@ -7,30 +8,30 @@
 
 namespace {
 
-const char* const kUsage =
-    "calc [--distance D] [--grade G] [--climb F] [--bike-weight W] [--rider-weight W] [--wind S] "
-    "[--bike road|mountain] [--surface 1-4] [--position 1-3] [--drafting 1-3] "
-    "[--front T --rear T --diameter D] [--power P | --speed V | --time M]";
+int BadUsage(const std::string& what) {
+    return UsageError("calc", what);
+}
 
-// An option group's choice 1..last; false when given outside it.
-bool TakeChoice(ToolArgs& args, const std::string& name, int last, int& choice, bool& bad) {
+// A whole number lo..hi given with `name`; the message naming it when it is outside or not a number.
+std::optional<std::string> TakeWhole(ToolArgs& args, const std::string& name, int lo, int hi, int& out, bool& bad) {
     std::string text;
-    if (!TakeOption(args, name, text, bad)) return true;
+    if (!TakeOption(args, name, text, bad)) return std::nullopt;
     long n = 0;
-    if (!ParseInt(text, n) || n < 1 || n > last) return false;
-    choice = static_cast<int>(n);
-    return true;
+    if (!ParseInt(text, n) || n < lo || n > hi)
+        return name + " " + Quoted(text) + " is not a whole number from " + Digits(lo) + " to " + Digits(hi);
+    out = static_cast<int>(n);
+    return std::nullopt;
+}
+
+// An option group's choice 1..last.
+std::optional<std::string> TakeChoice(ToolArgs& args, const std::string& name, int last, int& choice, bool& bad) {
+    return TakeWhole(args, name, 1, last, choice, bad);
 }
 
 // Teeth within the scroll bar's ends (either order).
-bool TakeTeeth(ToolArgs& args, const std::string& name, const ScrollSetting& bar, int& teeth, bool& bad) {
-    std::string text;
-    if (!TakeOption(args, name, text, bad)) return true;
-    long n = 0;
-    const int lo = std::min(bar.min, bar.max), hi = std::max(bar.min, bar.max);
-    if (!ParseInt(text, n) || n < lo || n > hi) return false;
-    teeth = static_cast<int>(n);
-    return true;
+std::optional<std::string> TakeTeeth(ToolArgs& args, const std::string& name, const ScrollSetting& bar, int& teeth,
+                                     bool& bad) {
+    return TakeWhole(args, name, std::min(bar.min, bar.max), std::max(bar.min, bar.max), teeth, bad);
 }
 
 struct TypedValue {
@@ -60,16 +61,18 @@ int CmdCalc(const ToolArgs& argsIn) {
 
     std::string bike;
     if (TakeOption(args, "--bike", bike, bad)) {
-        if (bike != "road" && bike != "mountain") return Usage(kUsage);
+        if (bike != "road" && bike != "mountain") return BadUsage("--bike " + Quoted(bike) + " is not road or mountain");
         c.friction.bike = bike == "road" ? kBikeRoad : kBikeMountain;
     }
-    if (!TakeChoice(args, "--surface", 4, c.friction.surface, bad) ||
-        !TakeChoice(args, "--position", 3, c.friction.position, bad) ||
-        !TakeChoice(args, "--drafting", 3, c.friction.drafting, bad) ||
-        !TakeTeeth(args, "--front", c.gears.t1, c.gears.t1.value, bad) ||
-        !TakeTeeth(args, "--rear", c.gears.t2, c.gears.t2.value, bad))
-        return Usage(kUsage);
-    TakeOption(args, "--diameter", c.diameterText, bad);
+    for (const auto& what : {TakeChoice(args, "--surface", 4, c.friction.surface, bad),
+                             TakeChoice(args, "--position", 3, c.friction.position, bad),
+                             TakeChoice(args, "--drafting", 3, c.friction.drafting, bad),
+                             TakeTeeth(args, "--front", c.gears.t1, c.gears.t1.value, bad),
+                             TakeTeeth(args, "--rear", c.gears.t2, c.gears.t2.value, bad)})
+        if (what) return BadUsage(*what);
+    double number = 0;
+    if (TakeOption(args, "--diameter", c.diameterText, bad) && !ParseDecimal(c.diameterText, number))
+        return BadUsage("--diameter " + Quoted(c.diameterText) + " is not a number");
 
     // Each given value is in its box as if typed. The calculation is that of a typed speed, time or
     // climbing, else of the power.
@@ -78,6 +81,8 @@ int CmdCalc(const ToolArgs& argsIn) {
     for (const TypedValue& t : kTyped) {
         std::string& text = typed[t.k];
         if (!TakeOption(args, t.option, text, bad)) continue;
+        // The window reads letters in a box as 0; a command line that says "abc" means something else.
+        if (!ParseDecimal(text, number)) return BadUsage(std::string(t.option) + " " + Quoted(text) + " is not a number");
         if (auto e = ReadQuantity(text, c.v[static_cast<size_t>(t.k)])) return Report({"Calculations", *e});
         if (t.k == kQPower || t.k == kQSpeed || t.k == kQTime) ++results;
     }
@@ -85,7 +90,7 @@ int CmdCalc(const ToolArgs& argsIn) {
     for (int q : {kQClimb, kQTime, kQSpeed})
         if (!typed[q].empty()) k = q;
     const std::string typedText = typed[k].empty() ? CalcBoxText(c.v, k) : typed[k];
-    if (bad || !args.empty() || results > 1) return Usage(kUsage);
+    if (results > 1) return BadUsage("give only one of --power, --speed and --time");
 
     ApplyFactors(c);
     if (auto f = ApplyGears(c)) return Report(*f);

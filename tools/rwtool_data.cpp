@@ -5,12 +5,18 @@
 
 #include "common/numtext.h"
 #include "common/textfile.h"
+#include "common/utf8_text.h"
 #include "roads/densify.h"
 #include "roads/road_files.h"
 #include "routes/routes_file.h"
+#include "tools/rwtool.h"
 
 MsgAnswer ToolDialogs::Message(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string&) {
-    if (icon != MsgIcon::Question) std::cerr << text << "\n";
+    // Each line of the box apart (boxes may separate them with carriage returns), printable.
+    if (icon != MsgIcon::Question) {
+        const std::string shown = ToolMessage(text);
+        if (!shown.empty()) std::cerr << shown << "\n";
+    }
     return buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel ? MsgAnswer::No : MsgAnswer::Ok;
 }
 
@@ -49,14 +55,16 @@ int FindRouteNumber(const RouteTable& table, const std::string& number) {
         if (table.At(i).Number == wanted) return i;
     return 0;
 }
-
+std::string RouteNotFoundText(const std::string& number) {
+    return "Route " + PrintableText(number) + " is not in the routes file.";
+}
 
 std::optional<std::string> LoadAndTraceRoute(ToolSession& tool, const std::string& dir, const std::string& number,
                                              TraceResult& result) {
     if (auto error = LoadDataDirectory(tool, dir, false)) return error;
     Session& s = tool.session;
     const int index = FindRouteNumber(s.routes, number);
-    if (index == 0) return "Route " + number + " is not in the routes file.";
+    if (index == 0) return RouteNotFoundText(number);
     result = TraceStoredRoute(s.roads, s.routes, s.track, index);
     if (!result.traced) return result.message;
     return std::nullopt;

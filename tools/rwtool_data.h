@@ -45,6 +45,9 @@ std::optional<std::string> LoadDataDirectory(ToolSession& tool, const std::strin
 // Index of the first route in table order whose number is `number` (padded to six characters); 0 if none.
 int FindRouteNumber(const RouteTable& table, const std::string& number);
 
+// "Route 'NUMBER' is not in the routes file."
+std::string RouteNotFoundText(const std::string& number);
+
 // Loads the data directory and traces the first route numbered `number` as the Show option does. An error
 // text when the data cannot be read, the route is not there or its trace stops.
 std::optional<std::string> LoadAndTraceRoute(ToolSession& tool, const std::string& dir, const std::string& number,

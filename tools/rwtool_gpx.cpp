@@ -9,14 +9,15 @@
 
 namespace {
 
-int bikeFile(const ToolArgs& given, BikeFormat format, const std::string& usage) {
+int bikeFile(const ToolArgs& given, BikeFormat format, const std::string& command) {
     ToolArgs args = given;
     bool bad = false;
     const std::string dir = TakeDataDir(args, bad);
     std::string pace = std::to_string(kStartPace);
     if (format == BikeFormat::Tcx) TakeOption(args, "--pace", pace, bad);
     long p = 0;
-    if (bad || args.size() != 1 || !ParseInt(pace, p) || p < 0 || p >= kPaceClasses) return Usage(usage);
+    if (!ParseInt(pace, p) || p < 0 || p >= kPaceClasses)
+        return UsageError(command, "--pace " + Quoted(pace) + " is not a pace from 0 to 20");
     ToolSession tool;
     Session& s = tool.session;
     TraceResult traced;
@@ -30,9 +31,9 @@ int bikeFile(const ToolArgs& given, BikeFormat format, const std::string& usage)
 }  // namespace
 
 int CmdGpx(const ToolArgs& args) {
-    return bikeFile(args, BikeFormat::Gpx, "gpx NUMBER [--data DIR]");
+    return bikeFile(args, BikeFormat::Gpx, "gpx");
 }
 
 int CmdTcx(const ToolArgs& args) {
-    return bikeFile(args, BikeFormat::Tcx, "tcx NUMBER [--pace 0..20] [--data DIR]");
+    return bikeFile(args, BikeFormat::Tcx, "tcx");
 }

@@ -1,10 +1,13 @@
 // rwtool picture: a view of a traced route drawn as the window draws it, into a PNG file.
+#include <QBuffer>
+#include <QByteArray>
 #include <QGuiApplication>
 #include <QImage>
 #include <QString>
 #include <cstdio>
 #include <optional>
 
+#include "common/file_write.h"
 #include "common/numtext.h"
 #include "common/session.h"
 #include "platform/image_canvas.h"
@@ -43,10 +46,12 @@ int CmdPicture(const ToolArgs& given) {
     const bool hasOut = TakeOption(args, "--out", out, bad);
     ViewPicture view{};
     int w = 0, h = 0;
-    if (bad || args.size() != 1 || !hasView || !hasOut || !ParseViewPicture(viewName, view) ||
-        !ParseSize(size, w, h))
-        return Usage(
-            "picture NUMBER --view plan|profile|bigplan|bigprofile [--size WxH] --out FILE.png [--data DIR]");
+    if (!hasView) return UsageError("picture", "missing --view plan|profile|bigplan|bigprofile");
+    if (!ParseViewPicture(viewName, view))
+        return UsageError("picture", "--view " + Quoted(viewName) + " is not plan, profile, bigplan or bigprofile");
+    if (!ParseSize(size, w, h))
+        return UsageError("picture", "--size " + Quoted(size) + " is not WxH of 1 to 10000 pixels a side");
+    if (!hasOut) return UsageError("picture", "missing --out FILE.png");
 
     ToolSession tool;
     Session& s = tool.session;
@@ -60,6 +65,13 @@ int CmdPicture(const ToolArgs& given) {
         ImageCanvas canvas(image, kScreenDpi);
         DrawViewPicture(canvas, s, view);
     }
-    if (!image.save(QString::fromStdString(out), "PNG")) return Fail("Cannot write " + out + ".");
+    // Encoded in memory and written through the safe writer: a full disk never leaves half a picture
+    // in place of the old one.
+    QByteArray png;
+    QBuffer buffer(&png);
+    std::string error = "the picture could not be encoded";
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG") ||
+        !WriteFileAtomic(out, png.toStdString(), &error))
+        return Fail("Cannot write " + out + ": " + error);
     return 0;
 }

@@ -18,9 +18,9 @@ int CmdRideLog(const ToolArgs& given) {
     TakeOption(args, "--keyword", filter.keyword, bad);
     long n = 0;
     // A year as the window shows it (2007) or as it was once named (1907).
-    const bool badYear = filter.year != "All" && !YearDigits(filter.year);
-    if (bad || badYear || args.size() != 1 || !ParseInt(args[0], n) || n < 1)
-        return Usage("ridelog N [--year YYYY] [--keyword WORD] [--data DIR]");
+    if (filter.year != "All" && !YearDigits(filter.year))
+        return UsageError("ridelog", "--year " + Quoted(filter.year) + " is not a year (YYYY)");
+    if (!ParseInt(args[0], n) || n < 1) return UsageError("ridelog", "N " + Quoted(args[0]) + " is not a ride log number");
     const std::string path = NormalPath(ResolvePath(dir + RideLogFileName(static_cast<int>(n))));
     ReadFailure why;
     auto lines = ReadTextLines(path, &why);

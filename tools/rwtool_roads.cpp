@@ -36,7 +36,8 @@ int CmdRoads(const ToolArgs& given) {
     std::string number;
     const bool dump = TakeOption(args, "--dump", number, bad);
     long n = 0;
-    if (bad || !dump || !args.empty() || !ParseInt(number, n)) return Usage("roads --dump N [--data DIR]");
+    if (!dump) return UsageError("roads", "missing --dump N");
+    if (!ParseInt(number, n)) return UsageError("roads", "--dump " + Quoted(number) + " is not a road number");
 
     RoadDatabase db;
     if (auto p = ReadRoadFiles(ResolvePath(dir + "ROADS3a.LIB"), ResolvePath(dir + "ROADS3b.LIB"), db)) {

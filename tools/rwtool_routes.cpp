@@ -57,15 +57,15 @@ int CmdRoutes(const ToolArgs& given) {
     const std::string dir = TakeDataDir(args, bad);
     RouteListState state;
     std::string sort, road, start;
-    if (TakeOption(args, "--sort", sort, bad) && !parseSort(sort, state.sort)) bad = true;
+    if (TakeOption(args, "--sort", sort, bad) && !parseSort(sort, state.sort))
+        return UsageError("routes", "--sort " + Quoted(sort) + " is not mileage, climbing or number");
     state.reverse = TakeFlag(args, "--reverse");
     const bool byRoad = TakeOption(args, "--road", road, bad);
     const bool byStart = TakeOption(args, "--start", start, bad);
     long roadNumber = 0;
-    if (byRoad && !ParseInt(road, roadNumber)) bad = true;
-    if (bad || !args.empty() || (byRoad && byStart))
-        return Usage(
-            "routes [--sort mileage|climbing|number] [--reverse] [--road N | --start CODE] [--data DIR]");
+    if (byRoad && !ParseInt(road, roadNumber))
+        return UsageError("routes", "--road " + Quoted(road) + " is not a road number");
+    if (byRoad && byStart) return UsageError("routes", "give --road or --start, not both");
     if (byRoad) {
         state.filter = RouteFilter::IncludeRoad;
         state.Filter_Road = static_cast<int>(roadNumber);
@@ -84,7 +84,6 @@ int CmdTrace(const ToolArgs& given) {
     bool bad = false;
     const std::string dir = TakeDataDir(args, bad);
     const bool trackOnly = TakeFlag(args, "--track");
-    if (bad || args.size() != 1) return Usage("trace [--track] NUMBER [--data DIR]");
     ToolSession tool;
     TraceResult result;
     if (auto error = LoadAndTraceRoute(tool, dir, args[0], result)) return Fail(*error);
@@ -103,14 +102,19 @@ int CmdPredict(const ToolArgs& given) {
     std::string pace = "13", rf = "5";
     TakeOption(args, "--pace", pace, bad);
     TakeOption(args, "--rf", rf, bad);
-    long p = 0, r = 0;
-    if (bad || args.size() != 2 || !ParseInt(pace, p) || !ParseInt(rf, r) || p < 0 || p > 20 || r < 0 ||
-        r > 10)
-        return Usage("predict MILES FEET [--pace 0..20] [--rf 0..10]");
-    const PredictionInputs inputs{args[0], args[1], static_cast<int>(p), static_cast<int>(r)};
+    long p = 0;
+    if (!ParseInt(pace, p) || p < 0 || p >= kPaceClasses)
+        return UsageError("predict", "--pace " + Quoted(pace) + " is not a pace from 0 to 20");
+    const std::optional<int> r = RidingFactorPosition(rf);
+    if (!r) return UsageError("predict", "--rf " + Quoted(rf) + " is not a riding factor (0..10 or 0.50..1.00)");
+    double number = 0;
+    for (const auto& [name, text] : {std::pair{"MILES", args[0]}, {"FEET", args[1]}})
+        if (!ParseDecimal(text, number)) return UsageError("predict", std::string(name) + " " + Quoted(text) + " is not a number");
+    const PredictionInputs inputs{args[0], args[1], static_cast<int>(p), *r};
     const Prediction prediction = Predict(inputs);
     const std::string message = PredictionMessage(inputs, prediction);
     if (!message.empty()) return Fail(message);
+    // A distance of 0 predicts nothing, as the panel leaves its boxes.
     if (prediction.status == PredictionStatus::Computed) {
         const PredictionOutputs& o = prediction.outputs;
         printLines({o.hillyRatio, o.averageSpeed, o.ridingTime, o.totalTime});
@@ -122,9 +126,9 @@ int CmdExport(const ToolArgs& given) {
     ToolArgs args = given;
     bool bad = false;
     const std::string dir = TakeDataDir(args, bad);
-    if (bad || args.size() != 1) return Usage("export NUMBER [--data DIR]");
     ToolSession tool;
     if (auto error = LoadDataDirectory(tool, dir, false)) return Fail(*error);
+    if (FindRouteForExport(tool.session.routes, args[0]) == 0) return Fail(RouteNotFoundText(args[0]));
     std::cout << ExportBoxText(tool.session.routes, args[0]);
     return 0;
 }
@@ -135,7 +139,6 @@ int CmdImport(const ToolArgs& given) {
     const std::string dir = TakeDataDir(args, bad);
     std::string number;
     TakeOption(args, "--number", number, bad);
-    if (bad || !args.empty()) return Usage("import [--number NUM] [--data DIR] < TEXT");
     const std::string text((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
     ToolSession tool;
     if (auto error = LoadDataDirectory(tool, dir, true)) return Fail(*error);

@@ -5,11 +5,11 @@
 #include "tools/rwtool.h"
 
 int CmdIni(const ToolArgs& args) {
-    if (args.size() > 1) return Usage("ini [FILE]");
     Settings settings;
     if (args.size() == 1) {
-        auto lines = ReadTextLines(args[0]);
-        if (!lines) return Fail("Cannot find/open " + args[0] + " file.");
+        ReadFailure why;
+        auto lines = ReadTextLines(args[0], &why);
+        if (!lines) return Fail("Cannot find/open " + args[0] + " file: it " + why.what + ".");
         ParseIniLines(*lines, settings);
     }
     std::cout << IniFileText(settings);

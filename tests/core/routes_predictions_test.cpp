@@ -158,3 +158,20 @@ TEST(Predictions, StretchTimeByTheRouteModel) {
     EXPECT_EQ(StretchTimeText(1, 400, 0, 5), "no riding time at SL- on this climb");
     EXPECT_EQ(StretchTimeText(0, 0, 13, 5), "no riding time at MB on this climb");
 }
+
+// The riding factor as typed: a whole number is the scroll position, a decimal the factor the panel
+// shows for one; anything else is no factor.
+TEST(RidingFactorTyped, PositionOrShownFactor) {
+    const struct {
+        const char* text;
+        std::optional<int> position;
+    } cases[] = {{"0", 0},      {"5", 5},       {"10", 10},     {"0.75", 5},   {".5", 0},     {"1.00", 10},
+                 {"0.550", 1},  {"11", {}},     {"-1", {}},     {"0.77", {}},  {"1.05", {}},  {"0.45", {}},
+                 {"abc", {}},   {"", {}},       {"5x", {}}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(RidingFactorPosition(c.text), c.position) << c.text;
+        if (c.position && std::string(c.text).find('.') != std::string::npos) {
+            EXPECT_EQ(std::stod(c.text), std::stod(RidingFactorText(*c.position))) << c.text;
+        }
+    }
+}

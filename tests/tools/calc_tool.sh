@@ -41,7 +41,7 @@ Wind_Text=0.024" "$("$rwtool" calc --bike mountain --surface 4 --position 3 --dr
 check "road bike leaves rough dirt" "Rolling_Text=0.030" "$(box Rolling_Text --surface 4)"
 check "aerobars do not draft" "Wind_Text=0.012" "$(box Wind_Text --position 3 --drafting 2)"
 check "gear of 39 x 12 on 26.9 inches" "Gear_text= 87.4" "$(box Gear_text --front 39 --rear 12 --diameter 26.9)"
-check "letters read as 0: the rider weight becomes 100" "Rider_weight_text= 100." "$(box Rider_weight_text --rider-weight abc)"
+check "letters are refused, not read as 0" "2:" "$(status "$rwtool" calc --rider-weight abc):$("$rwtool" calc --rider-weight abc 2>/dev/null)"
 check "grade -100: 1 mph" "Speed_text= 1.00" "$(box Speed_text --grade -100)"
 
 err=$("$rwtool" calc --distance 0 2>&1 >/dev/null); rc=$?

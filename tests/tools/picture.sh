@@ -36,7 +36,7 @@ check "unknown route" "1:Route XXX999 is not in the routes file." "$rc:$err"
 [ -e "$tmp/x.png" ] && { echo "FAIL: a picture was written for an unknown route"; }
 
 err=$("$rwtool" picture HIL001 --view plan --data "$data" --out "$tmp/no/such/dir/x.png" 2>&1 >/dev/null); rc=$?
-check "unwritable output" "1:Cannot write $tmp/no/such/dir/x.png." "$rc:$err"
+check "unwritable output" "1:Cannot write $tmp/no/such/dir/x.png: No such file or directory" "$rc:$err"
 
 for args in "picture" "picture HIL001 --out $tmp/a.png" "picture HIL001 --view side --out $tmp/a.png" \
             "picture HIL001 --view plan" "picture HIL001 --view plan --size 0x10 --out $tmp/a.png" \

@@ -61,7 +61,8 @@ check "routes with road and start is usage" "2" "$(status "$rwtool" routes --roa
 check "export bytes" "$(printf '%s\r\n%s\r\n%s' "$(pad80 'River and back past the mill')" \
     'RVR002,     4.0 miles,    150. feet,   5 points' '   12   11  -11 1001 9999')" \
     "$("$rwtool" export rvr002 --data "$data")"
-check "export of an unknown number" "Route not found. Try again..." "$("$rwtool" export NONE --data "$data")"
+err=$("$rwtool" export NONE --data "$data" 2>&1 >"$work/none.out"); rc=$?
+check "export of an unknown number is an error" "1:Route NONE is not in the routes file.:" "$rc:$err:$(cat "$work/none.out")"
 
 # Import into a copy: the routes file is rewritten (no backup) and the new route traces like the old.
 cp "$data"/*.LIB "$work"/

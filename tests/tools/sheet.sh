@@ -18,6 +18,16 @@ for type in plan list; do
 done
 text_of "$tmp/list.pdf" | grep -q 'Pine Flat Campground' || { echo "FAIL: listing lines missing"; fail=1; }
 
+# The Big window's printed plan and profile, across a landscape page as its Plot button prints them.
+for page in plan-page:Plan profile-page:Profile; do
+    type=${page%%:*}
+    "$rwtool" sheet HBV032 --type "$type" --out "$tmp/$type.pdf" --data "$data" ||
+        { echo "FAIL: $type exit"; fail=1; continue; }
+    text_of "$tmp/$type.pdf" | grep -q "${page#*:} View" || { echo "FAIL: $type lacks its heading"; fail=1; }
+    pdfinfo "$tmp/$type.pdf" 2>/dev/null | grep -q 'Page size: *792 x 612' ||
+        { echo "FAIL: $type is not a landscape Letter page"; pdfinfo "$tmp/$type.pdf"; fail=1; }
+done
+
 # An edited listing: no END line, an unknown turn, a long line. It prints, and says what is odd.
 printf 'My own title\r\nsecond\r\n\r\n GO\r\n 1.0   1.0   Q  Somewhere\r\n%s\r\n' "$(head -c 400 /dev/zero | tr '\0' x)" \
     > "$tmp/edited.txt"

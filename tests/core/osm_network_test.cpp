@@ -131,3 +131,48 @@ TEST(RoadEnds, EveryFreeEndIsANamedPlaceOnItsRoad) {
 }
 
 }  // namespace
+
+namespace {
+
+RegionImport importWays(std::vector<WayInput> ways, std::vector<PlaceInput> places = {}) {
+    ImportInput in;
+    in.ways = std::move(ways);
+    in.places = std::move(places);
+    ElevationSource flat;
+    return BuildRegion(std::move(in), std::nullopt, flat);
+}
+
+TEST(RegionWarnings, PiecesFarApartAreWarnedOfNearOnesAreNot) {
+    const std::map<int64_t, GeoPoint> at = {{1, {7.0, 43.7}},  {2, {7.01, 43.7}}, {3, {7.02, 43.71}},
+                                            {4, {7.03, 43.71}}, {5, {7.6, 43.7}},  {6, {7.605, 43.7}}};
+    const auto road = [&](const char* name, int64_t a, int64_t b) {
+        return way(name, WayClass::Secondary, {a, b}, Unnamed::No, 0, at);
+    };
+    // A and B lie a mile apart; C, a shorter piece, 30 miles off.
+    EXPECT_EQ(importWays({road("A", 1, 2), road("B", 3, 4)}).warning, "");
+    const std::string far = importWays({road("A", 1, 2), road("B", 3, 4), road("C", 5, 6)}).warning;
+    EXPECT_NE(far.find("1 piece of road more than 10 miles from the main one"), std::string::npos) << far;
+}
+
+TEST(RegionAreas, AnAreaWithATownAmongItsRoadsIsNamedAfterIt) {
+    // 300 short lanes over a square of a tenth of a degree give four areas; one long road runs from the
+    // north-west quarter into the north-east one, where the only town stands.
+    std::vector<WayInput> ways;
+    int64_t node = 1000;
+    for (int i = 0; i < 300; ++i) {
+        const double x = 7.0 + (i % 20) * 0.005, y = 43.7 + (i / 20) * 0.0066;
+        ways.push_back(way("Lane " + Digits(i), WayClass::Residential, {node, node + 1}, Unnamed::No, 0,
+                           {{node, {x, y}}, {node + 1, {x + 0.001, y}}}));
+        node += 2;
+    }
+    ways.push_back(way("Ridge Road", WayClass::Primary, {1, 2}, Unnamed::No, 0,
+                       {{1, {7.001, 43.79}}, {2, {7.09, 43.79}}}));
+    const RegionImport r = importWays(std::move(ways), {{PlaceInput::Kind::Settlement, "Eastville", {7.08, 43.785}, 2}});
+    ASSERT_EQ(r.error, "");
+    ASSERT_GE(r.db.Area_Count(), 4);
+    int named = 0;
+    for (const AreaRecord& a : r.db.Area) named += Trim(a.Name).rfind("Eastville", 0) == 0;
+    EXPECT_EQ(named, 2) << "the north-west area reaches the town through Ridge Road";
+}
+
+}  // namespace

@@ -87,12 +87,7 @@ class Namer {
         // Pieces meeting where a named road passes each join that road, not each other.
         for (const auto& [node, list] : atNode_) {
             if (std::any_of(list.begin(), list.end(), [&](size_t w) { return named_[w]; })) continue;
-            size_t first = list.size();
-            for (size_t k = 0; k < list.size(); ++k) {
-                if (named_[list[k]]) continue;
-                if (first == list.size()) first = k;
-                group_[root(list[k])] = root(list[first]);
-            }
+            for (size_t k = 1; k < list.size(); ++k) group_[root(list[k])] = root(list[0]);
         }
         std::unordered_map<size_t, std::set<int64_t>> touches;
         for (const auto& [node, list] : atNode_) {

@@ -45,9 +45,11 @@ class Collector : public osmium::handler::Handler {
     void node(const osmium::Node& n) {
         if (n.tags().empty() || !n.location().valid()) return;
         const OsmTags tags(n.tags());
-        const char* name = tags.Get("name");
+        const char* name = OwnName(tags);
         const GeoPoint at{n.location().lon(), n.location().lat()};
         const LandmarkKind mark = ClassifyLandmark(tags);
+        if (!name && tags.Get("name") && (mark.is || tags.Get("place")))
+            in_.leftOut.Add("names that are notes, not names (FIXME, ...)");
         if (mark.is)
             in_.places.push_back({PlaceInput::Kind::Landmark, name ? name : mark.fallbackName, at, 0});
         const int rank = PlaceRank(tags);
@@ -65,22 +67,35 @@ class Collector : public osmium::handler::Handler {
         }
         WayInput way;
         way.id = w.id();
-        way.name = WayName(tags, v.cls, route == routes_.end() ? nullptr : &route->second);
-        if (way.name.empty()) {
-            in_.leftOut.Add("unnamed");
-            return;
-        }
+        const std::string* routeName = route == routes_.end() ? nullptr : &route->second;
+        way.name = WayName(tags, v.cls, routeName);
+        way.unnamed = unnamedKind(tags, routeName);
+        if (!OwnName(tags) && tags.Get("name")) in_.leftOut.Add("names that are notes, not names (FIXME, ...)");
         way.cls = v.cls;
         way.oneway = v.oneway;
         addRuns(w, way);
     }
 
   private:
+    // How a way without a name of its own is to be named from its neighbours (after the import has
+    // seen them all).
+    static WayInput::Unnamed unnamedKind(const OsmTags& tags, const std::string* routeName) {
+        if (OwnName(tags) || tags.Get("ref") || (routeName && !routeName->empty()))
+            return WayInput::Unnamed::No;
+        const char* junction = tags.Get("junction");
+        if (junction && std::string(junction) == "roundabout") return WayInput::Unnamed::Roundabout;
+        const std::string hw = tags.Get("highway");
+        const std::string link = "_link";
+        if (hw.size() > link.size() && hw.compare(hw.size() - link.size(), link.size(), link) == 0)
+            return WayInput::Unnamed::Link;
+        return WayInput::Unnamed::Plain;
+    }
+
     // A named car park drawn as an area starts riders at its first corner.
     void carPark(const osmium::Way& w, const OsmTags& tags) {
         if (PlaceRank(tags) != 4 || w.nodes().empty() || !w.nodes().front().location().valid()) return;
         const osmium::Location l = w.nodes().front().location();
-        in_.places.push_back({PlaceInput::Kind::Settlement, tags.Get("name"), {l.lon(), l.lat()}, 4});
+        in_.places.push_back({PlaceInput::Kind::Settlement, OwnName(tags), {l.lon(), l.lat()}, 4});
     }
 
     // The way, or its runs between nodes the extract lacks.

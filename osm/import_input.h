@@ -14,6 +14,9 @@ struct WayInput {
     std::string name;  // the way's name, else its ref or its cycle route's name
     WayClass cls = WayClass::Other;
     int oneway = 0;  // 1 along the node order, -1 against it, 0 both ways
+    // A way with no name, ref or cycle route of its own is named after the roads it meets.
+    enum class Unnamed { No, Plain, Link, Roundabout };
+    Unnamed unnamed = Unnamed::No;
     std::vector<int64_t> nodes;
     std::vector<GeoPoint> at;  // the position of each node
 };

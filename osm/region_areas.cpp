@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <tuple>
 
 #include "common/numtext.h"
 #include "osm/short_names.h"
@@ -21,9 +22,9 @@ struct Box {
     bool Holds(double x, double y) const { return x >= minX && x < maxX && y >= minY && y < maxY; }
 };
 
-Box extentOf(const RoadDatabase& db) {
+Box extentOf(const RoadDatabase& db, const std::vector<int>& roads) {
     Box b{1e9, 1e9, -1e9, -1e9, {}};
-    for (int n : db.Road_List) {
+    for (int n : roads) {
         for (const Road_Point& p : db.Road[static_cast<size_t>(n)].Pts) {
             b.minX = std::min<double>(b.minX, p.X);
             b.maxX = std::max<double>(b.maxX, p.X);
@@ -95,13 +96,22 @@ void refine(std::vector<Box>& boxes, const RoadDatabase& db) {
     }
 }
 
-std::string boxName(const Box& box, size_t index, const std::vector<PlaceInput>& places) {
+// The largest settlement inside `box`; nullptr when none is.
+const PlaceInput* largestIn(const Box& box, const std::vector<PlaceInput>& places) {
     const PlaceInput* best = nullptr;
     for (const PlaceInput& p : places) {
         if (p.kind != PlaceInput::Kind::Settlement || p.rank == 4 || !box.Holds(-p.at.lon, p.at.lat))
             continue;
         if (!best || p.rank < best->rank) best = &p;
     }
+    return best;
+}
+
+// Named after the largest settlement in its cell, else in the stretch its roads cover (an area's roads
+// reach beyond its cell), else by its number.
+std::string boxName(const Box& box, size_t index, const std::vector<PlaceInput>& places, const RoadDatabase& db) {
+    const PlaceInput* best = largestIn(box, places);
+    if (!best) best = largestIn(extentOf(db, box.roads), places);
     if (best) return ShortName(best->name, 24);
     return "Area " + Digits(static_cast<long>(index + 1));
 }
@@ -110,13 +120,13 @@ std::string boxName(const Box& box, size_t index, const std::vector<PlaceInput>&
 
 std::vector<AreaRecord> GridAreas(const RoadDatabase& db, const std::vector<PlaceInput>& places) {
     if (db.Road_List.empty()) return {};
-    std::vector<Box> boxes = grid(db, extentOf(db));
+    std::vector<Box> boxes = grid(db, extentOf(db, db.Road_List));
     refine(boxes, db);
     std::vector<AreaRecord> areas;
     std::set<std::string> names;
     for (size_t k = 0; k < boxes.size(); ++k) {
         AreaRecord a;
-        std::string name = boxName(boxes[k], k, places);
+        std::string name = boxName(boxes[k], k, places, db);
         for (int n = 2; !names.insert(name).second; ++n) name = ShortName(name, 21) + " " + Digits(n);
         a.Name = PadRight(name, 24);
         a.Roads = std::move(boxes[k].roads);
@@ -130,8 +140,11 @@ std::vector<StartLocationRecord> StartLocations(const std::vector<PlaceInput>& p
     std::vector<const PlaceInput*> sorted;
     for (const PlaceInput& p : places)
         if (p.kind == PlaceInput::Kind::Settlement && p.rank <= 4 && !p.name.empty()) sorted.push_back(&p);
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const PlaceInput* a, const PlaceInput* b) { return a->rank < b->rank; });
+    // In an order the extract's box does not change, so a place keeps its code from import to import
+    // as long as the places that compete for it stay the same.
+    std::sort(sorted.begin(), sorted.end(), [](const PlaceInput* a, const PlaceInput* b) {
+        return std::tie(a->rank, a->name, a->at.lat, a->at.lon) < std::tie(b->rank, b->name, b->at.lat, b->at.lon);
+    });
     std::vector<StartLocationRecord> out;
     std::set<std::string> taken;
     std::set<std::string> seen;

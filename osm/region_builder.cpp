@@ -6,10 +6,13 @@
 
 #include "common/numtext.h"
 #include "osm/landmark_spots.h"
+#include "osm/network_pieces.h"
 #include "osm/region_areas.h"
+#include "osm/road_ends.h"
 #include "osm/road_network.h"
 #include "osm/road_points.h"
 #include "osm/short_names.h"
+#include "osm/way_naming.h"
 
 namespace {
 
@@ -163,6 +166,15 @@ void dropUnfit(std::vector<NetRoad>& roads, const std::vector<Spot>& spots, Impo
     }
 }
 
+// The landmark numbers the landmarks left: road ends are places along a road as landmarks are.
+std::vector<int> unusedLandmarkNumbers(const std::vector<int>& placed) {
+    int lastLandmark = kFirstLandmark - 1;
+    for (int n : placed) lastLandmark = std::max(lastLandmark, n);
+    std::vector<int> free;
+    for (int n = lastLandmark + 1; n <= kLastLandmark; ++n) free.push_back(n);
+    return free;
+}
+
 void addEntry(RoadDatabase& db, int n, const std::string& name, int kind) {
     db.Road_List.push_back(n);
     RoadEntry& e = db.Road[static_cast<size_t>(n)];
@@ -176,15 +188,20 @@ void fillDatabase(RegionImport& out, std::vector<NetRoad>& roads, const std::vec
                      [](const NetRoad& a, const NetRoad& b) { return a.name < b.name; });
     const NodeRoads shared = SharedNodes(roads);
     std::vector<int> placed(spots.size());
-    const NodeLandmarks marks = LandmarkOwners(spots, roads, &placed);
+    NodeLandmarks marks = LandmarkOwners(spots, roads, &placed);
     const std::vector<int> numbers = provisionalNumbers(roads.size());
+    long unnumbered = 0;
+    const std::vector<RoadEnd> ends =
+        NumberRoadEnds(roads, shared, marks, unusedLandmarkNumbers(placed), unnumbered);
     const PointContext ctx{shared, numbers, marks};
     RoadDatabase& db = out.db;
+    std::vector<std::string> names;
+    for (const NetRoad& r : roads) names.push_back(r.name);
+    const std::vector<std::string> shortNames = UniqueShortNames(names, 25);
     for (size_t i = 0; i < roads.size(); ++i) {
-        addEntry(db, numbers[i], roads[i].name, 1);
+        addEntry(db, numbers[i], shortNames[i], 1);
         db.Road[static_cast<size_t>(numbers[i])].Pts = BuildRoadPoints(roads, static_cast<int>(i), ctx);
-        if (ShortName(roads[i].name, 25) != roads[i].name)
-            out.changed.Add("names shortened to 25 characters");
+        if (shortNames[i] != roads[i].name) out.changed.Add("names shortened to 25 characters");
     }
     long lost = 0, over = 0, landmarks = 0;
     for (size_t k = 0; k < spots.size(); ++k) {
@@ -195,6 +212,9 @@ void fillDatabase(RegionImport& out, std::vector<NetRoad>& roads, const std::vec
         lost += placed[k] == 0;
         over += placed[k] < 0;
     }
+    for (const RoadEnd& e : ends) addEntry(db, e.number, e.name, 0);
+    if (unnumbered > 0)
+        out.leftOut.Add("road ends left unnamed (landmark numbers used up)", unnumbered);
     if (lost > 0) out.leftOut.Add("landmarks whose road was left out", lost);
     if (over > 0) out.leftOut.Add("landmarks over the limit of " + Digits(kMostLandmarks), over);
     double sumY = 0;
@@ -208,6 +228,7 @@ void fillDatabase(RegionImport& out, std::vector<NetRoad>& roads, const std::vec
     db.Start_Location = StartLocations(places);
     out.kept.Add("roads", static_cast<long>(roads.size()));
     out.kept.Add("landmarks", landmarks);
+    out.kept.Add("road ends a route can end at", static_cast<long>(ends.size()));
     out.kept.Add("areas", db.Area_Count());
     out.kept.Add("start locations", db.Start_Count());
 }
@@ -218,6 +239,7 @@ RegionImport BuildRegion(ImportInput input, const std::optional<BoundingBox>& bb
     RegionImport out;
     out.leftOut = input.leftOut;
     if (bbox) clipWays(input, *bbox, out.leftOut);
+    NameUnnamedWays(input.ways, input.places, out.leftOut);
     if (input.ways.empty()) {
         out.error = bbox ? "No rideable road lies inside the bbox." : "The extract holds no rideable road.";
         return out;
@@ -233,6 +255,7 @@ RegionImport BuildRegion(ImportInput input, const std::optional<BoundingBox>& bb
     splitToFit(roads, spots, out.changed, madeNode);
     keepWholeRoads(roads, out.leftOut);
     dropUnfit(roads, spots, out.leftOut);
+    out.warning = FarApartWarning(roads);
     fillDatabase(out, roads, spots, input.places);
     return out;
 }

@@ -20,6 +20,7 @@ struct RegionImport {
     ImportTally leftOut;  // by reason
     ImportTally changed;  // what was altered to fit the files: roads split, names shortened
     std::string error;    // why nothing can be built; empty on success
+    std::string warning;  // what the rider should know about a region that was built; empty when none
 };
 
 // Builds the road database of the region from what the extract holds: ways clipped to `bbox`, merged

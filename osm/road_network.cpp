@@ -6,6 +6,10 @@
 
 namespace {
 
+// Where a road meets its own carriageways, it goes on along the one that turns less than this (degrees);
+// the other carriageway, coming back the other way, turns about 180.
+constexpr double kMostCarriagewayTurn = 60;
+
 // A node listed twice in a row adds nothing and would read as the way meeting itself.
 void dropRepeats(WayInput& w) {
     size_t k = 0;
@@ -42,12 +46,47 @@ class NameMerger {
     }
 
   private:
-    // The one other unused way with an end at `node`, when just two ends meet there.
-    long partner(int64_t node, size_t self) const {
+    // The way that continues road `r` at `node` (its back, or its front): the one other unused way
+    // with an end there when just two ends meet; where a road splits into one-way carriageways (or they
+    // join again), the way that may be ridden on in the road's direction and turns least.
+    long partner(const NetRoad& r, int64_t node, size_t self, bool front) const {
         const auto it = ends_.find(node);
-        if (it == ends_.end() || it->second.size() != 2) return -1;
-        const size_t other = it->second[0] == self ? it->second[1] : it->second[0];
-        return other == self || used_[other] ? -1 : static_cast<long>(other);
+        if (it == ends_.end()) return -1;
+        const std::vector<size_t>& list = it->second;
+        if (list.size() == 2) {
+            const size_t other = list[0] == self ? list[1] : list[0];
+            return other == self || used_[other] ? -1 : static_cast<long>(other);
+        }
+        bool carriageways = false;
+        for (size_t w : list) carriageways = carriageways || ways_[w]->oneway != 0;
+        if (!carriageways) return -1;  // a fork of two-way roads: nothing joins there
+        // The road's direction out through the node: the way to take leaves the node the same way.
+        const GeoPoint in = front ? heading(r.at[1], r.at[0]) : heading(r.at[r.at.size() - 2], r.at.back());
+        long best = -1;
+        double bestTurn = kMostCarriagewayTurn;
+        for (size_t w : list) {
+            const WayInput& way = *ways_[w];
+            if (w == self || used_[w] || way.nodes.front() == way.nodes.back()) continue;
+            const bool fits = front ? way.nodes.back() == node : way.nodes.front() == node;
+            if (!fits && way.oneway != 0) continue;
+            // The way's own direction away from the node (towards it when extending at the front).
+            const bool startsHere = way.nodes.front() == node;
+            const GeoPoint away = startsHere ? heading(way.at[0], way.at[1])
+                                             : heading(way.at[way.at.size() - 1], way.at[way.at.size() - 2]);
+            const double turn = angle(in, away);
+            if (turn < bestTurn) bestTurn = turn, best = static_cast<long>(w);
+        }
+        return best;
+    }
+
+    // A direction on the ground (east, north), near enough for the angle between two short pieces.
+    static GeoPoint heading(GeoPoint from, GeoPoint to) {
+        return {(to.lon - from.lon) * std::cos(Radians(from.lat)), to.lat - from.lat};
+    }
+
+    static double angle(GeoPoint a, GeoPoint b) {
+        const double dot = a.lon * b.lon + a.lat * b.lat, cross = a.lon * b.lat - a.lat * b.lon;
+        return std::fabs(std::atan2(cross, dot)) * 180 / kPi;
     }
 
     void append(NetRoad& r, const WayInput& w, bool front) {
@@ -66,7 +105,7 @@ class NameMerger {
     void extend(NetRoad& r, size_t last, bool front) {
         while (r.nodes.front() != r.nodes.back()) {
             const int64_t node = front ? r.nodes.front() : r.nodes.back();
-            const long p = partner(node, last);
+            const long p = partner(r, node, last, front);
             if (p < 0) return;
             WayInput& w = *ways_[static_cast<size_t>(p)];
             const bool fits = front ? w.nodes.back() == node : w.nodes.front() == node;

@@ -1,6 +1,8 @@
 #include "osm/tag_table.h"
 
+#include <cctype>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -79,8 +81,21 @@ WayVerdict ClassifyWay(const TagSource& tags, bool cycleRoute) {
     return v;
 }
 
+const char* OwnName(const TagSource& tags) {
+    const char* name = tags.Get("name");
+    if (!name) return nullptr;
+    std::string l(name);
+    for (char& c : l) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const char* note : {"fixme", "todo", "?", "!"})
+        if (l.find(note) != std::string::npos) return nullptr;
+    // Instructions to other mappers or to a router, not names.
+    for (const char* order : {"please ", "click ", "go here", "add ", "do not ", "don't ", "delete "})
+        if (l.rfind(order, 0) == 0) return nullptr;
+    return l.find_first_not_of(" \t") == std::string::npos ? nullptr : name;
+}
+
 std::string WayName(const TagSource& tags, WayClass cls, const std::string* routeName) {
-    if (const char* n = tags.Get("name")) return n;
+    if (const char* n = OwnName(tags)) return n;
     if (const char* r = tags.Get("ref")) return r;
     if (routeName && !routeName->empty()) return *routeName;
     if (is(tags.Get("junction"), "roundabout")) return "Roundabout";
@@ -101,7 +116,7 @@ int PlaceRank(const TagSource& t) {
     if (is(place, "city")) return 1;
     if (is(place, "town")) return 2;
     if (is(place, "village")) return 3;
-    if (is(t.Get("amenity"), "parking") && t.Get("name")) return 4;
+    if (is(t.Get("amenity"), "parking") && OwnName(t)) return 4;
     if (isAny(place, {"hamlet", "suburb"})) return 5;
     return 0;
 }

@@ -27,6 +27,10 @@ struct WayVerdict {
 // (motorways and closed ways still go).
 WayVerdict ClassifyWay(const TagSource& tags, bool cycleRoute);
 
+// The object's name, unless it is a mapper's note rather than a name ("FIXME", "Go here!", "???"):
+// nullptr then, as when it has none.
+const char* OwnName(const TagSource& tags);
+
 // The name a kept way goes by: its name, else its ref ("B 27"), else the name of the cycle route it
 // belongs to, else "Roundabout" or "Cycleway" for those; empty (the way is left out) otherwise.
 std::string WayName(const TagSource& tags, WayClass cls, const std::string* routeName);

@@ -9,6 +9,7 @@
 #include "common/session.h"
 #include "routes/route_list.h"
 #include "routes/route_walker.h"
+#include "routes/same_road.h"
 
 std::string TraceListingLine(float cumDist, float climb, int counter, const std::string& name) {
     return Ffix(cumDist, "F6.2") + Ffix(climb, "F8.0") + Ffix(counter, "I3") + "-" + PadRight(name, 25);
@@ -40,7 +41,8 @@ class Tracer {
             const int walkedRoad = track_.Cur_Road;
             const int reached = walker_.WalkTo(entry);
             if (reached == 0) return stop(walker_.Problem());
-            addListingLine(walkedRoad, reached, std::abs(entry));
+            const bool finishes = j + 1 < pts_.size() && pts_[j + 1] == kRouteEnd;
+            addListingLine(walkedRoad, reached, std::abs(entry), finishes);
             if (!walker_.TurnOrStay(entry)) return stop(walker_.Problem());
         }
     }
@@ -68,9 +70,13 @@ class Tracer {
     }
 
     // The line for a leg that ended at point `reached` of `walkedRoad`, meeting entry n. Landmarks and
-    // entries without points do not count as roads ridden.
-    void addListingLine(int walkedRoad, int reached, int n) {
-        if (road(walkedRoad).Point(reached).Id > 0 && road(n).Npts() > 0) ++counter_;
+    // entries without points do not count as roads ridden; going on along the same road (another
+    // number, the same name) is no new road and gets no line unless the route finishes there.
+    void addListingLine(int walkedRoad, int reached, int n, bool finishes) {
+        const bool turns = road(walkedRoad).Point(reached).Id > 0 && road(n).Npts() > 0;
+        const bool sameRoad = turns && SameRoadAsBefore(road(walkedRoad), road(n));
+        if (sameRoad && !finishes) return;
+        if (turns && !sameRoad) ++counter_;
         result_.lines.push_back(TraceListingLine(track_.P[static_cast<size_t>(track_.Track_Count)].Cum_Dist,
                                                  track_.Track_Climb, counter_, road(n).Name));
         result_.linePoints.push_back(track_.Track_Count);

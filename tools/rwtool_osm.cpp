@@ -129,6 +129,7 @@ int CmdImportOsm(const ToolArgs& given) {
         std::cout << elevations.VoidCount()
                   << " points lie in voids of the elevation tiles and stand at 0 ft.\n";
     std::cout << "Wrote ROADS3a.LIB, ROADS3b.LIB and START.LIB into " << out << ".\n";
+    if (!result.warning.empty()) std::cerr << "Warning: " << result.warning << "\n";
     warnOtherDataFolder(out);
     return 0;
 }

@@ -85,11 +85,12 @@ struct Carried {
     std::string road;
     Road_Point at;
 };
+// The landmarks by name (the road ends the import names "End of ..." share their numbers, not counted).
 std::map<std::string, Carried> landmarksOn(const RoadDatabase& db) {
     std::map<std::string, Carried> out;
     for (int n : db.Road_List)
         for (const Road_Point& p : db.Road[static_cast<size_t>(n)].Pts)
-            if (p.Id >= 1001)
+            if (p.Id >= 1001 && Trim(db.Road[static_cast<size_t>(p.Id)].Name).rfind("End of ", 0) != 0)
                 out[Trim(db.Road[static_cast<size_t>(p.Id)].Name)] = {
                     Trim(db.Road[static_cast<size_t>(n)].Name), p};
     return out;

@@ -97,6 +97,63 @@ TEST(ShortNames, FitTwentyFiveCharactersAndStillRead) {
     EXPECT_EQ(ShortName("Xxxxxxxxxxxxxxxxxxxxxxxää", 25), "Xxxxxxxxxxxxxxxxxxxxxxxä");
 }
 
+TEST(TagTable, NotesToMappersAreNoNames) {
+    const std::pair<const char*, bool> cases[] = {
+        {"Rue Grimaldi", true}, {"FIXME", false},   {"fixme: name?", false}, {"Go here!", false},
+        {"???", false},         {"TODO", false},    {"Please add name", false}, {"  ", false},
+        {"Addison Road", true}, {"Golden Gate Avenue", true},
+    };
+    for (const auto& [name, isName] : cases) {
+        const MapTags tags(Tags{{"name", name}, {"ref", "D 6007"}});
+        EXPECT_EQ(OwnName(tags) != nullptr, isName) << name;
+        EXPECT_EQ(WayName(tags, WayClass::Primary, nullptr), isName ? name : "D 6007") << name;
+    }
+}
+
+// Per language: a name too long for its field is abbreviated the way that language's signs do, and a
+// name cut at a word never ends on a small word.
+TEST(ShortNames, AbbreviateByTheNamesLanguage) {
+    const std::pair<const char*, const char*> cases[] = {
+        // English
+        {"Old Ridge Mountain Lookout Road", "Old Ridge Mtn Lookout Rd"},
+        {"Roundabout at Boulevard Albert", "Roundabout at Blvd Albert"},
+        // French: the small words inside go before any word is cut
+        {"Boulevard de la Princesse Charlotte", "Bd Princesse Charlotte"},
+        {"Avenue de la Costa et du Port", "Av. Costa et du Port"},
+        {"Chemin de la Turbie vers le Col", "Ch. Turbie vers le Col"},
+        // Spanish
+        {"Calle de la Virgen de los Peligros", "C. Virgen de los Peligros"},
+        {"Carretera de Castellón a Zaragoza", "Ctra. Castellón Zaragoza"},
+        // Catalan
+        {"Carrer de les Escoles Pies de Barcelona", "C. Escoles Pies Barcelona"},
+        {"Avinguda del Paral·lel i del Port", "Av. Paral·lel i del Port"},
+        // Portuguese: cut at a word, never after "da"
+        {"Estrada Nacional da Serra da Estrela", "Estrada Nacional da Serra"},
+        {"Rua Dom Pedro Quinto dos Santos", "Rua Dom Pedro Quinto"},
+        // Italian
+        {"Via Vittorio Emanuele Secondo di Savoia", "Via Vittorio Emanuele"},
+        {"Piazza della Repubblica Italiana", "P.za Repubblica Italiana"},
+        // German: compounds too, and a cut never leaves a hyphen
+        {"Kaiser-Friedrich-Wilhelm-Straße", "Kaiser-Friedrich-Wilhelm"},
+        {"Hauptstraße am Alten Marktplatz", "Hauptstraße am Alten"},
+        {"Untere Bahnhofstraße Süd", "Untere Bahnhofstr. Süd"},
+    };
+    for (const auto& [name, want] : cases) {
+        const std::string got = ShortName(name, 25);
+        EXPECT_EQ(got, want) << name;
+        EXPECT_LE(got.size(), 25u) << name;
+    }
+}
+
+TEST(ShortNames, DifferentNamesNeverReadTheSame) {
+    const std::vector<std::string> names = {"Old Ridge Mountain Lookout Road East", "Main Street",
+                                            "Old Ridge Mountain Lookout Road West", "Main Street",
+                                            "Old Ridge Mountain Lookout Road East"};
+    const std::vector<std::string> got = UniqueShortNames(names, 25);
+    EXPECT_EQ(got, (std::vector<std::string>{"Old Ridge Mtn Lookout Rd", "Main Street", "Old Ridge Mtn Lookout 2",
+                                             "Main Street", "Old Ridge Mtn Lookout Rd"}));
+}
+
 TEST(ShortNames, StartCodesAreThreeLettersAndUnique) {
     std::set<std::string> taken;
     EXPECT_EQ(StartCode("Santa Cruz Harbor", taken), "SCH");

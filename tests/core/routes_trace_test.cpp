@@ -130,6 +130,20 @@ TEST_F(Trace, NamedPlaceWithPointsCountsButIsNotTurnedOnto) {
     EXPECT_EQ(r.lines[7], "  3.00     80.  2-HILL LANE                ");
 }
 
+TEST_F(Trace, GoingOnAlongTheSameStreetUnderAnotherNumberIsNoNewRoad) {
+    // Hill Lane renamed: the import numbers one street apart where it is split.
+    session.roads.Road[13].Name = session.roads.Road[11].Name;
+    const TraceResult through = trace({11, 12, 1001, 13, 14, 9999});
+    ASSERT_TRUE(through.traced) << through.message;
+    ASSERT_EQ(through.lines.size(), 8u);
+    EXPECT_EQ(through.lines[6], "  1.00      0.  0-OLD MILL                 ");
+    EXPECT_EQ(through.lines[7], "  4.20    300.  0-FIVE CORNERS             ");
+    // A route that finishes where the number changes still says where it finishes.
+    const TraceResult there = trace({11, 12, 13, 9999});
+    ASSERT_TRUE(there.traced) << there.message;
+    EXPECT_EQ(there.lines.back(), "  3.00     80.  0-MAIN STREET              ");
+}
+
 // A route that no longer fits the roads stops with a message naming route, road and crossing.
 struct BrokenCase {
     std::vector<int16_t> pts;

@@ -1,67 +1,25 @@
 // A region built from the hand-made OpenStreetMap extract opens in the window without a message, and a
 // route built on it by pointing is saved, shown with its predictions and printed, as on the example.
-#include <QApplication>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QMouseEvent>
-#include <QTimer>
 #include <filesystem>
 
-#include "app/settings_file.h"
-#include "common/numtext.h"
 #include "hgt_fixture.h"
 #include "osm/extract_reader.h"
-#include "osm/region_builder.h"
-#include "platform/picture_box.h"
-#include "roads/road_file_writer.h"
-#include "routes/ui/save_route_form.h"
-#include "routes_window_fixture.h"
-#include "sheets/ui/hard_form.h"
-#include "views/scaling.h"
+#include "osm_window_fixture.h"
 
 namespace {
 
-class OsmRegionWindowTest : public RoutesWindowTest {
+class OsmRegionWindowTest : public OsmWindowTest {
   protected:
     void SetUp() override {
-        MainWindowTest::SetUp();
+        OsmWindowTest::SetUp();
         TempDir dem;
         dem.write("N37W122.hgt", hgt_fixture::TileBytes(hgt_fixture::RegionPlane));
         std::string error;
         auto input = ReadExtract(std::string(RW_TEST_DATA) + "/osm/region.osm", error);
         ASSERT_TRUE(input) << error;
         ElevationSource tiles(dem.str());
-        const RegionImport r = BuildRegion(std::move(*input), std::nullopt, tiles);
-        ASSERT_EQ(r.error, "");
-        // What rwtool import-osm leaves in a new folder.
-        home.write("ROADS3a.LIB", RoadsAText(r.db));
-        home.write("ROADS3b.LIB", RoadsBText(r.db));
-        home.write("START.LIB", StartFileText(r.db));
-        home.write("RWv30.INI", IniFileText(Settings()));
-        home.write("ROUTES3.LIB", "");
-        startProgram();
-    }
-
-    int entryNamed(const std::string& name) const {
-        for (int n : session.roads.Road_List)
-            if (Trim(session.roads.Road[static_cast<size_t>(n)].Name) == name) return n;
-        return 0;
-    }
-    QPoint onPlan(double x, double y) const {
-        const double tpp = form->TwipsPerPixel();
-        return QPoint(static_cast<int>(std::lround(To_Plan_X(session.views, x) / tpp)),
-                      static_cast<int>(std::lround(To_Plan_Y(session.views, y) / tpp)));
-    }
-    void hover(QPoint at) {
-        QMouseEvent move(QEvent::MouseMove, at, c().Plan->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
-                         Qt::NoModifier);
-        QApplication::sendEvent(c().Plan, &move);
-    }
-    void press(QPoint at) {
-        hover(at);
-        QTest::mousePress(c().Plan, Qt::LeftButton, {}, at);
-        QTest::mouseRelease(c().Plan, Qt::LeftButton, {}, at);
+        openImported(BuildRegion(std::move(*input), std::nullopt, tiles));
     }
 };
 
@@ -87,28 +45,13 @@ TEST_F(OsmRegionWindowTest, ARouteBuiltByPointingIsSavedShownPredictedAndPrinted
     clickRow(c().T_list, rowStarting(c().T_list, "  5.50  2493  Old Ridge Mtn Lookout Rd"));
     EXPECT_EQ(text(c().Label1), "You have gone  15.16 miles,    591. ft");
 
-    QTest::mouseClick(c().End_button, Qt::LeftButton);
-    auto* save = form->findChild<Save_Route_Form*>();
-    ASSERT_TRUE(save && save->isVisible());
-    save->Title_Text->setText("River and Main");
-    QTest::mouseClick(save->Yes_button, Qt::LeftButton);
+    saveRoute("River and Main");
     ASSERT_EQ(session.routes.Route_Count(), 1);
     EXPECT_EQ(session.Opt, kOptShow);
     for (const QLineEdit* box : {c().HR_text, c().AS_text, c().RT_text, c().TT_text})
         EXPECT_FALSE(text(box).empty());
 
-    fake.dialogs.messages.clear();
-    QTimer::singleShot(0, [&] {
-        auto* sheet = form->findChild<Hard_Form*>("Hard_Form");
-        ASSERT_NE(sheet, nullptr);
-        sheet->Hard_Type_Option[0]->click();
-        sheet->Hard_Plot_Button->click();
-        sheet->Hard_Cancel_Button->click();
-    });
-    c().Plot_button->click();
-    QCoreApplication::processEvents();
-    ASSERT_FALSE(fake.dialogs.messages.empty());
-    const std::string said = fake.dialogs.messages.back().text;
+    const std::string said = printPlanSheet();
     ASSERT_EQ(said.rfind("The printout was written to\n", 0), 0u) << said;
     EXPECT_TRUE(std::filesystem::exists(said.substr(said.find('\n') + 1)));
 }

@@ -24,6 +24,9 @@ struct PrinterFacts {
 using PrinterProbe = std::function<std::optional<std::vector<PrinterFacts>>()>;
 
 // The printers of this computer (through Qt's print support).
+// A printer writing a Letter-size PDF file at `path`, as the "PDF file" printer does.
+std::unique_ptr<QPrinter> PdfFilePrinter(const std::string& path);
+
 PrinterProbe SystemPrinterProbe();
 
 // A document being printed: paint on `printer`, then hand the job back to Printers::Finish.

@@ -1,26 +1,53 @@
-// rwtool ridelog N [--year YYYY] [--keyword WORD]: the ride list of log N and its three totals.
+// rwtool ridelog N [--year YYYY] [--keyword WORD] [--pdf FILE]: the ride list of log N and its three
+// totals, or the listing printed into a PDF file as "Print Current Listing" prints it.
+#include <QPrinter>
 #include <iostream>
 
+#include "app/settings_file.h"
 #include "common/file_read.h"
 #include "common/numtext.h"
 #include "common/path_resolve.h"
+#include "common/session.h"
+#include "platform/offscreen_app.h"
+#include "platform/printers.h"
+#include "platform/ridelog_pages.h"
 #include "ridelog/ride_list.h"
 #include "ridelog/ride_year.h"
 #include "ridelog/ridelog_file.h"
 #include "tools/rwtool.h"
+
+namespace {
+
+// The listing's pages into `out`, headed by the log's title from the folder's settings file.
+int PrintListingPdf(const std::string& dir, int n, const std::vector<std::string>& lines,
+                    const std::string& out) {
+    Session s;
+    if (auto ini = ReadTextLines(ResolvePath(dir + "RWv30.INI"))) ParseIniLines(*ini, s.settings);
+    s.ridelog.RideLog_current = n;
+    EnsureGuiApplication();
+    const auto printer = PdfFilePrinter(out);
+    printer->setDocName("Ride listing");
+    if (const auto error = PrintListingOn(*printer, s, lines)) return Fail("Cannot print into " + out + ": " + *error);
+    return 0;
+}
+
+}  // namespace
 
 int CmdRideLog(const ToolArgs& given) {
     ToolArgs args = given;
     bool bad = false;
     const std::string dir = TakeDataDir(args, bad);
     RideFilter filter;
+    std::string pdf;
     TakeOption(args, "--year", filter.year, bad);
     TakeOption(args, "--keyword", filter.keyword, bad);
+    const bool toPdf = TakeOption(args, "--pdf", pdf, bad);
     long n = 0;
     // A year as the window shows it (2007) or as it was once named (1907).
     const bool badYear = filter.year != "All" && !YearDigits(filter.year);
-    if (bad || badYear || args.size() != 1 || !ParseInt(args[0], n) || n < 1)
-        return Usage("ridelog N [--year YYYY] [--keyword WORD] [--data DIR]");
+    if (bad || badYear || args.size() != 1 || !ParseInt(args[0], n) || n < 1 ||
+        (toPdf && pdf.empty()))
+        return Usage("ridelog N [--year YYYY] [--keyword WORD] [--pdf FILE] [--data DIR]");
     const std::string path = NormalPath(ResolvePath(dir + RideLogFileName(static_cast<int>(n))));
     ReadFailure why;
     auto lines = ReadTextLines(path, &why);
@@ -29,6 +56,7 @@ int CmdRideLog(const ToolArgs& given) {
     if (parse.full)
         std::cerr << "RIDELOG.LIB file is full: only the first " << kMaxRides << " rides are listed.\n";
     const RideListing list = Load_RideLog_List(parse.rides, filter);
+    if (toPdf) return PrintListingPdf(dir, static_cast<int>(n), list.lines, pdf);
     for (const std::string& line : list.lines) std::cout << line << "\n";
     std::cout << list.label1 << "\n" << list.label2 << "\n" << list.label3 << "\n";
     return 0;

@@ -41,7 +41,18 @@ const CalcBox* FindCalcBox(int k) {
 std::string CalcBoxText(const CalcValues& v, int k) {
     const CalcBox* box = FindCalcBox(k);
     if (box == nullptr) return "";
-    return Ffix(v[static_cast<size_t>(k)], box->format);
+    const double value = v[static_cast<size_t>(k)];
+    std::string text = Ffix(value, box->format);
+    // A value too wide for its box's decimals (-1056 feet of climbing at -20 %) shows with fewer, down
+    // to a whole number without its point, rather than leaving the box empty.
+    const std::string format = box->format;
+    const std::string width = std::to_string(FieldWidth(format));
+    const size_t point = format.find('.');
+    for (int d = point == std::string::npos ? 0 : std::stoi(format.substr(point + 1)) - 1;
+         text.empty() && d >= 0; --d)
+        text = Ffix(value, "F" + width + "." + std::to_string(d));
+    if (text.empty()) text = Ffix(value, "I" + width);
+    return text;
 }
 
 std::optional<RwError> StoreQuantity(double value, float& out) {

@@ -47,7 +47,7 @@ struct CalcBox {
 const std::array<CalcBox, 20>& CalcBoxes();
 const CalcBox* FindCalcBox(int k);
 
-// The text a box shows for its quantity.
+// The text a box shows for its quantity; a value too wide for the box's decimals drops them.
 std::string CalcBoxText(const CalcValues& v, int k);
 
 // The numeric value of a box's text as a quantity: letters and empty text read 0; a number beyond the

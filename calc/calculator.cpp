@@ -59,11 +59,26 @@ std::optional<CalcFailure> ApplyGears(CalcState& c) {
     return std::nullopt;
 }
 
+namespace {
+
+// The quantities the others are divided by: none of them can be 0 or less.
+std::optional<CalcFailure> NonPositiveRefusal(int k, float value) {
+    const char* box = k == kQDistance ? "Distance (miles)" : k == kQSpeed ? "Speed (mph)"
+                                                           : k == kQTime  ? "Time (minutes)"
+                                                                          : nullptr;
+    if (box == nullptr || value > 0) return std::nullopt;
+    const std::string message = std::string("The ") + box + " box needs a value above 0 to calculate.";
+    return CalcFailure{"Calculations", RwError{0, message}};
+}
+
+}  // namespace
+
 std::optional<CalcFailure> Calculate(CalcState& c, int k, const std::optional<std::string>& typed) {
     CalcValues v = c.v;
     if (auto e = ReadQuantity(c.gearText, v[kQGear])) return CalcFailure{"Calculations", *e};
     if (typed && k >= 1 && k < kCalcValueCount) {
         if (auto e = ReadQuantity(*typed, v[static_cast<size_t>(k)])) return CalcFailure{"Calculations", *e};
+        if (auto refused = NonPositiveRefusal(k, v[static_cast<size_t>(k)])) return refused;
     }
     if (auto e = CalculateValues(v, k)) return CalcFailure{"Calculations", *e};
     c.v = v;

@@ -9,6 +9,8 @@ struct Settings;
 
 // The calculator as the window and the command-line tool drive it: each step names the procedure its
 // errors are reported under.
+// An error without a number (0) is an input that cannot be calculated: its text is a plain message
+// naming the box.
 struct CalcFailure {
     std::string procedure;
     RwError error;
@@ -25,7 +27,8 @@ std::optional<CalcFailure> ApplyGears(CalcState& c);
 
 // One calculation after the rider changed quantity k, whose box now reads `typed` (nothing when the
 // value is already in place). The gear box is read first. Unless the gear itself changed, a stored bike
-// then shifts until the cadence suits the speed. On failure nothing changes.
+// then shifts until the cadence suits the speed. On failure nothing changes. A distance, speed or time
+// of 0 or less is refused with a message naming its box: it has nothing to divide by.
 std::optional<CalcFailure> Calculate(CalcState& c, int k, const std::optional<std::string>& typed);
 
 // Picks bike list entry `index` (0 any bike, else a stored bike): its gears, weight and wheel; the

@@ -1,6 +1,7 @@
 #include "platform/help_window.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -53,6 +54,14 @@ bool HelpWindow::load(const std::string& helpFile) {
     file_ = helpFile;
     topics_ = text ? ParseHelpTopics(*text) : std::vector<HelpTopic>{};
     return text.has_value();
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void HelpWindow::ShowTopic(const std::string& helpFile, const std::string& key) {

@@ -28,6 +28,10 @@ class HelpWindow : public QWidget, public HelpViewer {
     // The key of the topic in the browser; empty while the index or a message is shown.
     const std::string& currentKey() const { return currentKey_; }
 
+  protected:
+    // Escape closes the window.
+    void keyPressEvent(QKeyEvent* event) override;
+
   private:
     bool load(const std::string& helpFile);
     void showIndex(const std::string& note);

@@ -24,12 +24,28 @@ PrinterFacts pdfFacts() {
     return f;
 }
 
+// A document's name as a file name that reads as the name does: "&" becomes "and", and each run of
+// blanks and other characters a file name had better not hold becomes one "_" ("Speed vs Grade &
+// Power" gives Speed_vs_Grade_and_Power, not Speed_vs_Grade___Power).
 std::string safeFileName(const std::string& name) {
     std::string out;
+    bool gap = false;
+    auto add = [&](const std::string& word) {
+        if (gap && !out.empty()) out += '_';
+        gap = false;
+        out += word;
+    };
     for (char c : name) {
         const bool keep = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
                           c == '-' || c == '_';
-        out += keep ? c : '_';
+        if (keep)
+            add(std::string(1, c));
+        else if (c == '&') {
+            gap = true;
+            add("and");
+            gap = true;
+        } else
+            gap = true;
     }
     return out.empty() ? std::string("Routewright") : out;
 }

@@ -1,6 +1,7 @@
 #include "ridelog/ride_charts.h"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 
 #include "common/numtext.h"
@@ -22,6 +23,11 @@ ChartRide ChartRideOf(const std::string& line) {
     r.feet = static_cast<float>(Val(Columns(line, 16, 21)));
     r.speed = static_cast<float>(Val(Columns(line, 23, 26)));
     return r;
+}
+
+bool HasChartYear(const std::string& line) {
+    return line.size() >= 2 && std::isdigit(static_cast<unsigned char>(line[0])) &&
+           std::isdigit(static_cast<unsigned char>(line[1]));
 }
 
 int DayOfYear(const ChartRide& r) {

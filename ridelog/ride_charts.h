@@ -16,6 +16,10 @@ struct ChartRide {
 // speed 23-26.
 ChartRide ChartRideOf(const std::string& listLine);
 
+// Whether a list line's date begins with a two-digit year; a blank (hand-edited) line belongs to no
+// year and stays off the year charts.
+bool HasChartYear(const std::string& listLine);
+
 // Day of the year, 1 January being day 1; a month after February of a year divisible by 4 adds one.
 // A month outside 1..12 or a day outside 1..31 in a hand-edited date is taken as the nearest one.
 int DayOfYear(const ChartRide& ride);

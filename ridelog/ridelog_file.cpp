@@ -40,6 +40,27 @@ std::optional<std::string> FieldProblem(float value, const NumberField& f) {
     return std::string("the ") + f.name + " " + Trim(Ffix(value, "F10.1")) + " is too wide for its columns";
 }
 
+// Why a line that reads without a problem would still be written back otherwise; nothing when the
+// writer gives the same line.
+std::optional<std::string> ChangeOnWriteBack(const std::string& line, const Ride& ride) {
+    const std::string written = RideFileLine(ride);
+    if (written == line) return std::nullopt;
+    if (Trim(line).empty()) return std::string("a blank line, which would be written as a ride of 0 miles");
+    // The blank columns 7 and 27 hold something when a date of other than six characters has moved
+    // the line's fields.
+    const bool shifted = (line.size() > 6 && line[6] != ' ') || (line.size() > 26 && line[26] != ' ');
+    for (const NumberField& f : {kMiles, kFeet, kSpeed}) {
+        const std::string was = Columns(line, f.first - 1, f.last);
+        const std::string becomes = written.substr(f.first - 2, f.last - f.first + 2);
+        if (!shifted && was.size() == becomes.size() && was[0] != ' ' && Trim(was) != Trim(becomes))
+            return std::string("the ") + f.name + " \"" + Trim(was) + "\" would be written as " + Trim(becomes);
+    }
+    return std::string(shifted ? "fields out of their columns (a date of other than six characters?)"
+                               : "a line the writer would change") +
+           "; it would be written as \"" + (written.size() > 60 ? written.substr(0, 57) + "..." : written) +
+           "\"";
+}
+
 }  // namespace
 
 Ride ReadRideLine(const std::string& line) {
@@ -63,6 +84,8 @@ RideLogParse ParseRideLogLines(const std::vector<std::string>& lines) {
         out.rides.push_back(ReadRideLine(lines[i]));
         if (auto why = RideWriteProblem(out.rides.back()))
             out.notes.push_back({static_cast<int>(i) + 1, *why});
+        else if (auto change = ChangeOnWriteBack(lines[i], out.rides.back()))
+            out.notes.push_back({static_cast<int>(i) + 1, *change});
     }
     return out;
 }

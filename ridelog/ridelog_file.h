@@ -17,7 +17,9 @@ struct RideLogNote {
 
 // The rides of a ride log file. Every line after the header is a ride, whatever it holds: short and
 // empty lines give blank fields, letters in a number column give 0. Reading stops after kMaxRides
-// rides (`full`). `notes` names the lines whose numbers cannot be written back in their columns.
+// rides (`full`). `notes` names the lines whose numbers cannot be written back in their columns and
+// the lines the writer would change (a blank line, a digit in a number's blank first column, columns
+// shifted by a short date).
 struct RideLogParse {
     std::vector<Ride> rides;
     bool full = false;

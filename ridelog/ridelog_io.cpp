@@ -36,7 +36,9 @@ std::string NotesText(const RideLogParse& parse) {
         text += "\nline " + Digits(parse.notes[i].line) + ": " + parse.notes[i].what;
     if (parse.notes.size() > kNotesShown)
         text += "\n... and " + Digits(static_cast<long>(parse.notes.size() - kNotesShown)) + " more";
-    return text + "\nCorrect them (double-click a ride to edit it) before ending the option.";
+    return text +
+           "\n\nYes = open the log (correct these rides with a double-click before ending the option)"
+           "\nNo  = leave the log untouched, to correct the file in an editor";
 }
 
 // The first item of line 1 of a file, or nothing when the file cannot be read.
@@ -124,8 +126,12 @@ RideLogReadOutcome Read_RideLog(Session& session, Platform& platform) {
     if (parse.full)
         platform.dialogs.Message(FullLogText() + "\nThe parameter, RLparm, needs to be increased.",
                                  MsgButtons::Ok, MsgIcon::Exclamation, kProgramTitle);
-    if (!parse.notes.empty())
-        platform.dialogs.Message(NotesText(parse), MsgButtons::Ok, MsgIcon::Exclamation, kProgramTitle);
+    if (!parse.notes.empty() &&
+        platform.dialogs.Message(NotesText(parse), MsgButtons::YesNo, MsgIcon::Exclamation, kProgramTitle) ==
+            MsgAnswer::No) {
+        log.Rides.clear();
+        return RideLogReadOutcome::Leave;
+    }
     return RideLogReadOutcome::Continue;
 }
 

@@ -8,11 +8,12 @@ struct Session;
 // Reading, writing and starting ride logs: the files of Session::ridelog with the rider's answers.
 // These functions never change the running option; the window code does.
 
-enum class RideLogReadOutcome { Continue, EndProgram };
+enum class RideLogReadOutcome { Continue, EndProgram, Leave };
 
 // Fills session.ridelog with the file of log RideLog_current. A file that cannot be read is reported
 // (Yes ends the program, No goes on with an empty log); a full file is cut at 4000 rides after its
-// message; lines whose numbers cannot be written back are named in a message.
+// message; lines that cannot be written back as they are are named, and the rider chooses to open the
+// log anyway or to leave it untouched (Leave).
 RideLogReadOutcome Read_RideLog(Session& session, Platform& platform);
 
 enum class RideLogWriteOutcome { Written, Cancelled, Failed };

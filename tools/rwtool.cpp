@@ -123,7 +123,7 @@ const CommandEntry kCommands[] = {
     {"tcx", CmdTcx, "a stored route as a TCX course with turn cues for a bike computer",
      "tcx NUMBER [--pace 0..20] [--data DIR]"},
     {"ridelog", CmdRideLog, "list a ride log, filtered by year and keyword",
-     "ridelog N [--year YYYY] [--keyword WORD] [--data DIR]"},
+     "ridelog N [--year YYYY] [--keyword WORD] [--pdf FILE] [--data DIR]"},
     {"calc", CmdCalc, "speed, power and gearing on a steady grade",
      "calc [--distance D] [--grade G] [--climb F] [--bike-weight W] [--rider-weight W] [--wind S] "
      "[--bike road|mountain] [--surface 1-4] [--position 1-3] [--drafting 1-3] "

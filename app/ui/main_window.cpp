@@ -18,6 +18,7 @@
 #include "common/platform_api.h"
 #include "common/session.h"
 #include "platform/char_measure.h"
+#include "platform/menu_keys.h"
 #include "views/ui/big_window.h"
 
 RW_form::RW_form(Session& session, Platform& platform, Printers& printers, QWidget* parent)
@@ -34,6 +35,7 @@ RW_form::RW_form(Session& session, Platform& platform, Printers& printers, QWidg
                                                           c.Predictions_frame})
         PaintBackground(frame, kLightGreen);
     menus = BuildMainMenus(menuBar());
+    GiveMenuKeys(*this);
     big_ = new BigWindow(this);
     inner_->installEventFilter(this);
     c.Label1->installEventFilter(this);

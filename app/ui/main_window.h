@@ -79,6 +79,9 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Shown again after an option's own window (calculations, ride log) ended: the idle window's picture
+    // comes back, as End brings it back for the options that run in this window.
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -29,6 +29,11 @@ void RW_form::startOption(const std::function<void()>& hook) {
     if (session_.Opt == kOptNone && backgroundShowable()) c.Background->show();
 }
 
+void RW_form::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (session_.Opt == kOptNone && backgroundShowable()) c.Background->show();
+}
+
 // The route options keep the menus disabled until End.
 void RW_form::startRouteOption(const std::function<void()>& hook) {
     startOption(hook);

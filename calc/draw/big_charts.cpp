@@ -54,16 +54,26 @@ void SpeedGrid(Canvas& c, const BigChartStyle& s, const Frame& f) {
     ChartText(c, (f.r.xmin + f.r.xmax - c.TextWidth(title)) / 2, f.r.ymin - 2 * f.ch, title);
 }
 
-// Dotted lines every `dotted`, solid and labelled every `solid`.
-void LevelGrid(Canvas& c, const BigChartStyle& s, const Frame& f, int dotted, int solid) {
+// Where a label stands: across from left to right, down from its top one text line.
+struct LabelBox {
+    double left, right, top;
+};
+
+// Dotted lines every `dotted`, solid and labelled every `solid`. The labels' places, which the tooth
+// labels keep clear of.
+std::vector<LabelBox> LevelGrid(Canvas& c, const BigChartStyle& s, const Frame& f, int dotted, int solid) {
+    std::vector<LabelBox> labels;
     const int low = static_cast<int>(f.r.ymin), high = static_cast<int>(f.r.ymax);
     for (int y = low; y <= high; y += dotted) {
         const bool isSolid = (y - low) % solid == 0;
         GridLine(c, s, isSolid, f.r.xmin, y, f.r.xmax, y);
         if (!isSolid) continue;
         const std::string label = WholeLabel(y);
-        ChartText(c, f.r.xmin - c.TextWidth(label + " "), y + f.ch / 2, label);
+        const double left = f.r.xmin - c.TextWidth(label + " ");
+        ChartText(c, left, y + f.ch / 2, label);
+        labels.push_back({left, left + c.TextWidth(label), y + f.ch / 2});
     }
+    return labels;
 }
 
 void Titles(Canvas& c, const BigChartStyle& s, const Frame& f, const std::string& title,
@@ -95,22 +105,51 @@ void WebAddress(Canvas& c, const BigChartStyle& s) {
     UseFont(c, s.labels);
 }
 
-void Curves(Canvas& c, const BigChartStyle& s, const Frame& f, const CalcValues& v) {
-    c.SetDrawWidth(s.curveWidth);
-    for (size_t i = 0; i < kChartPowers.size(); ++i) {
-        const int power = kChartPowers[i];
-        for (const ChartLine& piece : ClipToRange(PowerCurve(v, power), f.r)) ChartPolyline(c, piece);
-        const int grade = 5 + static_cast<int>(i);
-        std::string label = Digits(power);
-        if (i + 1 == kChartPowers.size()) label += " Power  (lb/miles/hour)";
-        const double x = std::max(f.r.xmin, ChartX(CurveSpeed(v, grade, power)));
-        ChartText(c, x + f.cw / 2, grade + f.ch, label);
-    }
-}
-
 // Whether the segment a-b passes through the box.
 bool SegmentCrosses(ChartPoint a, ChartPoint b, double left, double right, double bottom, double top) {
     return ClipSegment(a, b, ChartRange{left, right, bottom, top});
+}
+
+bool AnyCrosses(const std::vector<ChartLine>& lines, const LabelBox& box, double ch) {
+    for (const ChartLine& line : lines)
+        for (size_t i = 1; i < line.size(); ++i)
+            if (SegmentCrosses(line[i - 1], line[i], box.left, box.right, box.top - ch, box.top)) return true;
+    return false;
+}
+
+// Each power's label stands beside its curve's point at its grade, where no other curve runs through
+// it (a wide printer font reached the next curve): half a character right of the curve above the
+// point, else below it, else left of the curve above or below; where every place is crossed, right and
+// above.
+void Curves(Canvas& c, const BigChartStyle& s, const Frame& f, const CalcValues& v) {
+    c.SetDrawWidth(s.curveWidth);
+    std::vector<std::vector<ChartLine>> curves;
+    for (const int power : kChartPowers) curves.push_back(ClipToRange(PowerCurve(v, power), f.r));
+    for (const std::vector<ChartLine>& curve : curves)
+        for (const ChartLine& piece : curve) ChartPolyline(c, piece);
+    for (size_t i = 0; i < kChartPowers.size(); ++i) {
+        const int power = kChartPowers[i];
+        const int grade = 5 + static_cast<int>(i);
+        std::string label = Digits(power);
+        if (i + 1 == kChartPowers.size()) label += " Power  (lb/miles/hour)";
+        const double at = std::max(f.r.xmin, ChartX(CurveSpeed(v, grade, power)));
+        std::vector<ChartLine> others;
+        for (size_t k = 0; k < curves.size(); ++k)
+            if (k != i) others.insert(others.end(), curves[k].begin(), curves[k].end());
+        const double width = c.TextWidth(label);
+        const double right = at + f.cw / 2, left = at - f.cw / 2 - width;
+        const LabelBox places[] = {{right, right + width, grade + f.ch},
+                                   {right, right + width, static_cast<double>(grade)},
+                                   {left, left + width, grade + f.ch},
+                                   {left, left + width, static_cast<double>(grade)}};
+        LabelBox place = places[0];
+        for (const LabelBox& p : places)
+            if (p.left >= f.r.xmin && !AnyCrosses(others, p, f.ch)) {
+                place = p;
+                break;
+            }
+        ChartText(c, place.left, place.top, label);
+    }
 }
 
 // Tooth labels stand beside the point where their gear enters the band: level to its left or right,
@@ -120,7 +159,11 @@ bool SegmentCrosses(ChartPoint a, ChartPoint b, double left, double right, doubl
 // only when every place holds a label does it move down a line at a time.
 class ToothLabels {
   public:
-    ToothLabels(Canvas& c, double ch, const std::vector<ChartLine>& lines) : c_(c), ch_(ch), lines_(lines) {}
+    // `taken`: the grid labels, which no tooth label may cover.
+    ToothLabels(Canvas& c, double ch, const std::vector<ChartLine>& lines, const std::vector<LabelBox>& taken)
+        : c_(c), ch_(ch), lines_(lines) {
+        placed_ = taken;
+    }
     void Print(const GearLine& g, ChartPoint at, bool chainringFirst) {
         std::string label = Digits(g.rear);
         if (chainringFirst) label = Digits(g.front) + " X " + label;
@@ -143,27 +186,21 @@ class ToothLabels {
     }
 
   private:
-    struct Placed {
-        double left, right, top;
-    };
+    using Placed = LabelBox;
     bool CoversLabel(const Placed& a) const {
         for (const Placed& p : placed_)
             if (a.left < p.right && p.left < a.right && std::fabs(a.top - p.top) < ch_) return true;
         return false;
     }
-    bool CrossesLine(const Placed& a) const {
-        for (const ChartLine& line : lines_)
-            for (size_t i = 1; i < line.size(); ++i)
-                if (SegmentCrosses(line[i - 1], line[i], a.left, a.right, a.top - ch_, a.top)) return true;
-        return false;
-    }
+    bool CrossesLine(const Placed& a) const { return AnyCrosses(lines_, a, ch_); }
     Canvas& c_;
     double ch_;
     const std::vector<ChartLine>& lines_;
     std::vector<Placed> placed_;
 };
 
-void Gears(Canvas& c, const BigChartStyle& s, const Frame& f, const CalcState& st) {
+void Gears(Canvas& c, const BigChartStyle& s, const Frame& f, const CalcState& st,
+           const std::vector<LabelBox>& gridLabels) {
     struct Drawn {
         const GearLine* gear;
         std::vector<ChartLine> parts;
@@ -179,7 +216,7 @@ void Gears(Canvas& c, const BigChartStyle& s, const Frame& f, const CalcState& s
         drawn.push_back(std::move(d));
     }
     c.SetDrawWidth(s.curveWidth);
-    ToothLabels labels(c, f.ch, all);
+    ToothLabels labels(c, f.ch, all, gridLabels);
     int chainring = 0;
     bool chainringLabel = false;  // the chainring's teeth still wait for its first drawn gear
     for (const Drawn& d : drawn) {
@@ -238,19 +275,20 @@ void DrawBigChart(Canvas& c, int chart, const CalcState& st, const BigChartStyle
     f.cw = c.TextWidth("X");
     f.ch = c.TextHeight("X");
     WebAddress(c, style);
+    std::vector<LabelBox> gridLabels;
     if (chart == 1) {
         Titles(c, style, f, kSpeedGradeTitle, "Grade  (%)");
-        LevelGrid(c, style, f, 1, 5);
+        gridLabels = LevelGrid(c, style, f, 1, 5);
     } else {
         Titles(c, style, f, kSpeedCadenceTitle, "Cadence  (rpm)");
-        LevelGrid(c, style, f, 2, 10);
+        gridLabels = LevelGrid(c, style, f, 2, 10);
     }
     SpeedGrid(c, style, f);
     FrameLines(c, style, f.r);
     if (chart == 1)
         Curves(c, style, f, st.v);
     else
-        Gears(c, style, f, st);
+        Gears(c, style, f, st, gridLabels);
     c.SetDrawWidth(style.curveWidth);  // the current point stands out among the curves
     const double y = chart == 1 ? st.v[kQGrade] : st.v[kQCadence];
     ChartCross(c, ChartX(std::max(1.0f, st.v[kQSpeed])), y, Palette(12));

@@ -117,6 +117,9 @@ void CalcForm::Load() {
 void CalcForm::Open() {
     if (s().Opt != kOptNone) return;
     s().Opt = kOptCalc;
+    // Waiting for input from the start: an option or check box chosen before the first typed value
+    // takes effect at once.
+    setStep(static_cast<int>(CalcStep::Waiting));
     c().Calculations_frame->show();
     window_->show();
     window_->raise();
@@ -139,7 +142,11 @@ void CalcForm::Calculations(int k) {
             typed = c().box[static_cast<size_t>(k)]->text().toStdString();
         state().gearText = c().box[kQGear]->text().toStdString();
         if (auto f = Calculate(state(), k, typed)) {
-            report(f->procedure, f->error.number, f->error.text);
+            if (f->error.number == 0)
+                host_.platform().dialogs.Message(f->error.text, MsgButtons::Ok, MsgIcon::Exclamation,
+                                                 "Routewright Calculations");
+            else
+                report(f->procedure, f->error.number, f->error.text);
             return;
         }
         if (k == kQBikeWeight || k == kQRiderWeight || k == kQWind || k == kQWindSpeed)

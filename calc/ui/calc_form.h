@@ -80,4 +80,5 @@ class CalcForm : public QObject {
     CalcWindow* window_;    // owned by the main window, as this form is
     double w_ = 0, h_ = 0;  // character cell in pixels
     float size1_ = 0, size2_ = 0;
+    size_t charSize_ = 1;  // the size the menu ticks
 };

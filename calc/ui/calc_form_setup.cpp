@@ -102,7 +102,11 @@ void CalcForm::CharacterSize(int size) {
     const float sizes1[] = {st.Size1S, st.Size1S, st.Size1M, st.Size1L};
     const float sizes2[] = {st.Size2S, st.Size2S, st.Size2M, st.Size2L};
     const size_t i = (size >= 1 && size <= 3) ? static_cast<size_t>(size) : 1;
-    if (window_->isMaximized()) {
+    const bool refused = window_->isMaximized();
+    if (!refused) charSize_ = i;
+    // The menu ticks the size in use, also after a refused choice toggled its own item.
+    for (size_t k = 1; k <= 3; ++k) c().Character_Size[k]->setChecked(k == charSize_);
+    if (refused) {
         host_.platform().dialogs.Message("A window size cannot be changed while it is maximized.",
                                          MsgButtons::Ok, MsgIcon::Exclamation, "Routewright Program");
         return;

@@ -11,6 +11,7 @@
 #include <QScrollBar>
 
 #include "calc/calc_values.h"
+#include "platform/menu_keys.h"
 #include "platform/picture_box.h"
 
 namespace {
@@ -142,6 +143,7 @@ void MakeMenus(QMainWindow& w, CalcControls& c) {
     for (size_t i = 1; i <= 3; ++i) {
         c.Character_Size[i] = size->addAction(sizes[i]);
         c.Character_Size[i]->setObjectName(QString("Character_Size(%1)").arg(i));
+        c.Character_Size[i]->setCheckable(true);
     }
     QMenu* help = bar->addMenu("Help");
     c.Menu_Help_on_Calculations = help->addAction("Help on Calculations");
@@ -167,4 +169,6 @@ CalcWindow::CalcWindow(QWidget* parent) : QMainWindow(parent, Qt::Window) {
     c.Chart1 = Make<PictureBox>(c.inner, "Chart1");
     c.Chart2 = Make<PictureBox>(c.inner, "Chart2");
     MakeMenus(*this, c);
+    GiveMenuKeys(*this);
+    EnterPressesButtons(*this);
 }

@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/ffix.h"
 #include "common/numtext.h"
 #include "ridelog/draw/chart_parts.h"
 #include "ridelog/draw/ride_log_charts.h"
@@ -30,6 +29,7 @@ struct Measures {
     double yPerX = 1;       // y units as long on the device as one x unit
     double labelWidth = 0;  // the widest y label
     double right = 0;       // the canvas's right edge
+    double bottom = 0;      // the canvas's foot
 };
 
 struct Texts {
@@ -75,11 +75,11 @@ void LabelledGrid(Canvas& c, int n, const Measures& m, const ChartScale& scale) 
     if (n == 1) {
         for (int x = 0; x <= 150; x += 10) {
             Dotted(c, x, r.ymin, x, r.ymax);
-            XLabel(c, m, x, Ffix(x, "F4.0"));
+            XLabel(c, m, x, Digits(x));
         }
         for (int y = 5; y <= 22; ++y) {
             Dotted(c, r.xmin, y, r.xmax, y);
-            YLabel(c, m, y, Ffix(y, "F4.0"));
+            YLabel(c, m, y, Digits(y));
         }
         return;
     }
@@ -91,12 +91,12 @@ void LabelledGrid(Canvas& c, int n, const Measures& m, const ChartScale& scale) 
     } else {
         for (int w = 0; w <= 50; w += 5) {
             Dotted(c, w, r.ymin, w, r.ymax);
-            XLabel(c, m, w, Ffix(w, "I2"));
+            XLabel(c, m, w, Digits(w));
         }
     }
     for (int y = 0; y <= scale.ymax; y += scale.step) {
         Dotted(c, r.xmin, y, r.xmax, y);
-        YLabel(c, m, y, Ffix(y, n == 2 ? "F5.0" : "F4.0"));
+        YLabel(c, m, y, Digits(y));
     }
 }
 
@@ -137,7 +137,9 @@ std::string LegendLine(int n, const YearGroup& g) {
 
 void Legend(Canvas& c, const Measures& m, const Texts& t, int n, const std::vector<YearGroup>& groups,
             const ChartScale& scale) {
-    const double spacing = n == 1 ? 1 : n == 2 ? 1.5 * scale.step : scale.step;
+    // Many years close up to a text line apart, so the legend stays above the canvas's foot.
+    const double room = (m.r.ymax - m.bottom - m.lh) / static_cast<double>(std::max<size_t>(1, groups.size()));
+    const double spacing = std::min(n == 1 ? 1 : n == 2 ? 1.5 * scale.step : scale.step, std::max(room, 1.1 * m.lh));
     // The year lines beside the frame, or moved in so that the widest stays on the page.
     double widest = 0;
     for (const YearGroup& g : groups) widest = std::max(widest, c.TextWidth(LegendLine(n, g)));
@@ -190,8 +192,8 @@ void DrawBigChart(Canvas& c, int n, const std::vector<std::string>& lines, const
     m.cw = c.TextWidth("X");
     m.lh = std::fabs(c.TextHeight("X"));
     m.right = f.left + f.width;
-    const std::string widestLabel = n == 2 ? Ffix(cumulative.ymax, "F5.0") : Ffix(weekly.ymax, "F4.0");
-    m.labelWidth = c.TextWidth(Trim(n == 1 ? std::string("22.") : widestLabel));
+    m.bottom = f.top + f.height;
+    m.labelWidth = c.TextWidth(Digits(n == 1 ? 22 : n == 2 ? cumulative.ymax : weekly.ymax));
     const Texts t = TextsOf(n);
     Titles(c, m, t, look, f);
     LabelledGrid(c, n, m, scale);

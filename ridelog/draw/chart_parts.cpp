@@ -11,7 +11,10 @@ const char* const kClassName[] = {"SL", "L", "LM", "M", "MB", "B", "S"};
 
 }  // namespace
 
-std::vector<YearGroup> GroupsOf(const std::vector<std::string>& lines, const ChartColours& colours) {
+std::vector<YearGroup> GroupsOf(const std::vector<std::string>& all, const ChartColours& colours) {
+    std::vector<std::string> lines;
+    for (const std::string& line : all)
+        if (HasChartYear(line)) lines.push_back(line);
     std::vector<YearGroup> groups;
     const std::vector<int> colour = YearColours(lines);
     int previous = -1;

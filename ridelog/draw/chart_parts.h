@@ -19,6 +19,7 @@ struct YearGroup {
     std::vector<ChartRide> rides;
 };
 
+// The groups of the lines that have a year, in list order.
 std::vector<YearGroup> GroupsOf(const std::vector<std::string>& lines, const ChartColours& colours);
 
 // A dotted light grey grid line, one pixel wide.

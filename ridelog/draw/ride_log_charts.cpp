@@ -9,11 +9,24 @@ namespace {
 
 // The year labels at the left edge, `spacing` apart from the top down, or a text line apart where the
 // characters are taller than that (large characters in a short chart would print them over each other).
+// Years the chart's height cannot hold go on in a further column beside the widest label, so none runs
+// off the chart's foot.
 template <typename Label>
 void YearLabels(Canvas& c, const std::vector<YearGroup>& groups, double top, double spacing, Label label) {
-    const double step = std::max(spacing, 1.1 * std::fabs(c.TextHeight("X")));
-    for (size_t g = 0; g < groups.size(); ++g)
-        PrintAtPoint(c, 0, top - static_cast<double>(g + 1) * step, label(groups[g]), groups[g].colour);
+    const double lh = std::fabs(c.TextHeight("X"));
+    const double step = std::max(spacing, 1.1 * lh);
+    const size_t rows = static_cast<size_t>(std::max(1.0, std::floor((top - lh) / step)));
+    double x = 0, columnWidth = 0;
+    for (size_t g = 0; g < groups.size(); ++g) {
+        const size_t row = g % rows;
+        if (g > 0 && row == 0) {
+            x += columnWidth + c.TextWidth("X");
+            columnWidth = 0;
+        }
+        const std::string text = label(groups[g]);
+        columnWidth = std::max(columnWidth, c.TextWidth(text));
+        PrintAtPoint(c, x, top - static_cast<double>(row + 1) * step, text, groups[g].colour);
+    }
 }
 
 }  // namespace

@@ -18,10 +18,17 @@ class PageLines {
         c_.SetCurrent(c_.ScaleLeft(), y_);
         c_.Print(text);
         // The inch scale grows upwards, so the next line lies below by one text height.
-        y_ += c_.ScaleHeight() < 0 ? -std::fabs(c_.TextHeight("X")) : std::fabs(c_.TextHeight("X"));
+        y_ += Down() * std::fabs(c_.TextHeight("X"));
+    }
+    // Whether `n` more lines of the present font fit above the page's bottom edge.
+    bool Fits(size_t n) const {
+        const double left = (c_.ScaleTop() + c_.ScaleHeight() - y_) * Down();
+        return static_cast<double>(n) * std::fabs(c_.TextHeight("X")) <= left + 1e-9;
     }
 
   private:
+    double Down() const { return c_.ScaleHeight() < 0 ? -1 : 1; }
+
     Canvas& c_;
     double y_ = 0;
 };
@@ -49,14 +56,17 @@ void Print_Listing(Canvas& c, const std::vector<std::string>& lines, const std::
     PageLines page(c);
     Heading(c, page, logTitle);
     // A long description goes on in further lines rather than off the page's edge; they count
-    // towards the page's lines, and a ride's lines stay on one page.
+    // towards the page's lines, and a ride's lines stay on one page. A page ends at the line count or
+    // where the next ride's lines would pass its bottom edge, whichever comes first: the count alone
+    // ran off the paper with the printer's line spacing.
     const double cw = c.TextWidth("X");
     const int width =
         cw > 0 ? static_cast<int>(std::min(1e6, std::floor(std::fabs(c.ScaleWidth()) / cw))) : -1;
     int onPage = 0;
     for (const std::string& line : lines) {
         const std::vector<std::string> printed = ListingPrintLines(line, width);
-        if (onPage > 0 && onPage + static_cast<int>(printed.size()) > ridesPerPage) {
+        if (onPage > 0 &&
+            (onPage + static_cast<int>(printed.size()) > ridesPerPage || !page.Fits(printed.size()))) {
             newPage();
             Heading(c, page, logTitle);
             onPage = 0;
@@ -110,6 +120,10 @@ void Print_Log(Canvas& c, int n, const std::vector<std::string>& lines, const Ch
     look.bold = style.bold;
     look.titleSize = style.size + 6;
     look.titleBold = true;
+    // The turned y-axis title in the printer font as well, not the screen's Arial.
+    look.axisFont = style.font;
+    look.axisSize = style.size;
+    look.axisBold = style.bold;
     look.frameWidth = width(5);
     look.boundaryWidth = width(5);
     look.curveWidth = width(2);

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 #include "common/ffix.h"
 #include "common/numtext.h"
@@ -26,6 +27,7 @@ QString DateStart() {
     return QDate::currentDate().toString("yy");
 }
 const char* const kBikeLetters[] = {"R", "M", "X"};
+constexpr const char* kRouteNotFound = "route number not found";
 
 std::string Text(const QLineEdit* box) {
     return box->text().toStdString();
@@ -166,7 +168,7 @@ void RW_Log::RouteNumLostFocus() {
         c.RD_Speed_text->setFocus();
         return;
     }
-    c.RD_Description_text->setText("route number not found");
+    c.RD_Description_text->setText(kRouteNotFound);
 }
 
 QLineEdit* RW_Log::nextBox(QObject* box) {
@@ -183,10 +185,18 @@ bool RW_Log::eventFilter(QObject* watched, QEvent* event) {
         RouteNumLostFocus();
         return false;
     }
+    if (event->type() == QEvent::FocusIn && watched == c.RD_Description_text &&
+        c.RD_Description_text->text() == kRouteNotFound) {
+        // After the click that gave the focus has placed the cursor.
+        QTimer::singleShot(0, c.RD_Description_text, [box = c.RD_Description_text] {
+            if (box->text() == kRouteNotFound) box->selectAll();
+        });
+        return false;
+    }
     if (event->type() != QEvent::KeyPress) return QMainWindow::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent*>(event)->key();
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
-    if (watched == c.Filter_Keyword->lineEdit()) {
+    if (watched == c.Filter_Keyword || watched == c.Filter_Keyword->lineEdit()) {
         if (enter) keywordEntered();
         return enter;
     }
@@ -197,15 +207,18 @@ bool RW_Log::eventFilter(QObject* watched, QEvent* event) {
     }
     if (QLineEdit* next = nextBox(watched)) {
         next->setFocus();
+        // The rider's own description replaces the message rather than being added to it.
+        if (next->text() == kRouteNotFound) next->selectAll();
         return true;
     }
     return false;
 }
 
 void RW_Log::End_RideLog() {
+    // A failed write or Cancel (Escape) keeps the window and the rides, so nothing typed is lost.
     if (session_.ridelog.RideLog_changed == 1 &&
-        Write_RideLog(session_, platform_) == RideLogWriteOutcome::Failed)
-        return;  // the window and the rides stay, so nothing typed is lost
+        Write_RideLog(session_, platform_) != RideLogWriteOutcome::Written)
+        return;
     closing_ = true;
     hide();
     if (ended) ended();

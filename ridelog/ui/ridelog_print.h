@@ -3,20 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/ridelog_pages.h"
+
 class Printers;
-class QPrinter;
 struct Platform;
 struct Session;
 
 // Printing the ride log: the listing, the empty rides form and the large charts.
-
-// Onto a started printer; the document is ended. The reason when the printer did not take it.
-std::optional<std::string> PrintListingOn(QPrinter& printer, Session& s,
-                                          const std::vector<std::string>& lines);
-std::optional<std::string> PrintRidesFormOn(QPrinter& printer, Session& s);
-// Chart Big_Chart_Kind - 4 on a landscape page.
-std::optional<std::string> PrintLogOn(QPrinter& printer, Session& s, const std::vector<std::string>& lines,
-                                      int bigChartKind);
 
 // The menu commands and the Big window's Plot for kinds 5..7, on the chosen printer. The two upright
 // pages first ask to turn a landscape printer to portrait: Yes turns it, No prints as it stands, Cancel

@@ -11,11 +11,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <algorithm>
 #include <cmath>
 
 #include "common/platform_api.h"
 #include "common/session.h"
 #include "platform/char_measure.h"
+#include "platform/menu_keys.h"
 #include "platform/picture_box.h"
 #include "platform/qt_strings.h"
 #include "ridelog/ridelog_io.h"
@@ -58,6 +60,8 @@ RW_Log::RW_Log(Session& session, Platform& platform, QWidget* parent)
     Paint(this, kWindowColour);
     buildMenus();
     buildControls();
+    GiveMenuKeys(*this);
+    EnterPressesButtons(*this);
 }
 
 void RW_Log::buildMenus() {
@@ -119,10 +123,15 @@ void RW_Log::buildControls() {
     c.Filter_Keyword = Named(new QComboBox(c.Filter_frame), "Filter_Keyword");
     c.Filter_Keyword->setEditable(true);
     c.Filter_Keyword->setInsertPolicy(QComboBox::NoInsert);
+    // A keyword is kept exactly as typed: completion turned "Hill" into a stored "hills".
+    c.Filter_Keyword->setCompleter(nullptr);
     for (QComboBox* box : {c.Filter_Year, c.Filter_Keyword}) {
         Paint(box, kBoxColour);
         connect(box, QOverload<int>::of(&QComboBox::activated), this, [this] { Load_RideLog_List(); });
     }
+    // The combo box keeps the focus and hands keys to its line edit directly, past any filter there,
+    // so Enter is caught on the box itself (and on the line edit for keys sent to it).
+    c.Filter_Keyword->installEventFilter(this);
     c.Filter_Keyword->lineEdit()->installEventFilter(this);
     for (int i = 0; i < 3; ++i) {
         c.Filter_label[static_cast<size_t>(i)] = new QLabel(c.Filter_frame);
@@ -183,8 +192,14 @@ void RW_Log::Load() {
     Character_Size_Click(session_.settings.Character);
     setWindowTitle(QString::fromStdString(
         "RideLog for " + session_.settings.RideLog[static_cast<size_t>(session_.ridelog.RideLog_current)]));
-    if (Read_RideLog(session_, platform_) == RideLogReadOutcome::EndProgram) {
+    const RideLogReadOutcome read = Read_RideLog(session_, platform_);
+    if (read == RideLogReadOutcome::EndProgram) {
         if (endProgram) endProgram();
+        return;
+    }
+    if (read == RideLogReadOutcome::Leave) {
+        closing_ = true;
+        if (ended) ended();
         return;
     }
     Load_Filters();
@@ -295,9 +310,13 @@ void RW_Log::resizeEvent(QResizeEvent* event) {
 }
 
 // Places every control in character cells: the list above the frames at the left two thirds, the three
-// charts stacked at the right.
+// charts stacked at the right. A row is at least as high as a text box needs in its font (a bare
+// character height cut the boxes' text and, with large characters, left the buttons no room).
 void RW_Log::layOut() {
-    const double w = charWidth_, h = charHeight_;
+    const double w = charWidth_;
+    ensurePolished();  // the boxes' size hints need their style and font
+    const double h = std::max<double>(
+        charHeight_, std::max(c.RD_Date_text->minimumSizeHint().height(), c.RD_Save_button->minimumSizeHint().height() / 2));
     const QWidget* inner = centralWidget();
     const double iw = inner->width(), ih = inner->height();
     const double listWidth = 0.667 * iw;
@@ -326,9 +345,10 @@ void RW_Log::layOut() {
     place(c.RD_BikeType_label, h, 52 * w, 11 * w, h);
     for (size_t i = 0; i < 3; ++i)
         place(c.RD_BikeType[i], (2 + static_cast<double>(i)) * h, 52 * w, 11 * w, h);
-    place(c.RD_Save_button, 7 * h, 5 * w, 18 * w, 2 * h);
-    place(c.RD_Cancel_button, 7 * h, 28 * w, 9 * w, 2 * h);
-    place(c.RD_End_button, 7 * h, 42 * w, 9 * w, 2 * h);
+    // The buttons end a little above the frame's foot, so rounding never puts their edge below it.
+    place(c.RD_Save_button, 6.8 * h, 5 * w, 18 * w, 2 * h);
+    place(c.RD_Cancel_button, 6.8 * h, 28 * w, 9 * w, 2 * h);
+    place(c.RD_End_button, 6.8 * h, 42 * w, 9 * w, 2 * h);
 
     place(c.F_Year_label, h, 0.5 * w, 9 * w, h);
     place(c.F_Keyword_label, 2.5 * h, 0.5 * w, 9 * w, h);

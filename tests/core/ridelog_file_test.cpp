@@ -59,6 +59,33 @@ TEST(RideLogLines, ReadListedAndWrittenBack) {
     }
 }
 
+// Every line the writer would not give back as it was is named when the log is read, with what would
+// become of it; the lines it gives back byte for byte are not.
+TEST(RideLogLines, LinesTheWriterWouldChangeAreNamed) {
+    for (const auto& c : kRideLines) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(ParseRideLogLines({"header", c.line}).notes.size(), c.same ? 0u : 1u);
+    }
+    const struct {
+        const char* line;
+        const char* what;
+    } named[] = {
+        {"070415 R1000.5  2300. 15.2 long day", "the distance \"1000.5\" would be written as 0.5"},
+        {"070415 R  42.5123456. 15.2 x", "the climbing \"123456.\" would be written as 23456."},
+        {"", "a blank line"},
+        {"   ", "a blank line"},
+        {"07041 R  42.5  2300. 15.2 short date", "a date of other than six characters"},
+        {"0704151 R  42.5  2300. 15.2 long date", "a date of other than six characters"},
+    };
+    for (const auto& n : named) {
+        SCOPED_TRACE(n.line);
+        const RideLogParse parse = ParseRideLogLines({"header", "070415 R  42.5  2300. 15.2 Hills", n.line});
+        ASSERT_EQ(parse.notes.size(), 1u);
+        EXPECT_EQ(parse.notes[0].line, 3);
+        EXPECT_NE(parse.notes[0].what.find(n.what), std::string::npos) << parse.notes[0].what;
+    }
+}
+
 TEST(RideLogLines, FieldsOfTheWorkedExample) {
     const Ride r = ReadRideLine("070415 R  42.5  2300. 15.2 Hills");
     EXPECT_EQ(r.Date, "070415");
@@ -99,7 +126,7 @@ TEST(RideLogFile, HandEditedNonsenseReadsWithoutHarm) {
     EXPECT_TRUE(parse.full);
     EXPECT_EQ(parse.rides.size(), static_cast<size_t>(kMaxRides));
     EXPECT_EQ(parse.rides[0].Desc.size(), 100000u - 27);
-    EXPECT_EQ(parse.notes.size(), 1u);  // the long line's 77777 miles
+    EXPECT_EQ(parse.notes.size(), 2u);  // the long line's 77777 miles, the binary line's shifted fields
     EXPECT_FALSE(ParseRideLogLines({"header only"}).full);
     EXPECT_TRUE(ParseRideLogLines({}).rides.empty());
 }
@@ -155,6 +182,21 @@ TEST_F(RideLogFiles, FullFileIsCutAt4000WithItsMessage) {
               "The parameter, RLparm, needs to be increased.");
     EXPECT_FALSE(RoomForRide(s, fake.platform));
     EXPECT_NE(fake.dialogs.messages.back().text.find("This ride is not saved."), std::string::npos);
+}
+
+// The rider may leave a log whose lines the writer would change, to mend the file first.
+TEST_F(RideLogFiles, NamedLinesLetTheRiderLeaveTheLog) {
+    dir.write("RIDELOG1.LIB", "h\r\n070415 R  42.5  2300. 15.2 Hills\r\n\r\n07041 R  42.5  2300. 15.2 short\r\n");
+    fake.dialogs.answers = {MsgAnswer::No};
+    EXPECT_EQ(Read_RideLog(s, fake.platform), RideLogReadOutcome::Leave);
+    EXPECT_TRUE(s.ridelog.Rides.empty());
+    ASSERT_EQ(fake.dialogs.messages.size(), 1u);
+    EXPECT_EQ(fake.dialogs.messages[0].buttons, MsgButtons::YesNo);
+    for (const char* line : {"line 3: a blank line", "line 4: fields out of their columns"})
+        EXPECT_NE(fake.dialogs.messages[0].text.find(line), std::string::npos) << line;
+    fake.dialogs.answers = {MsgAnswer::Yes};
+    EXPECT_EQ(Read_RideLog(s, fake.platform), RideLogReadOutcome::Continue);
+    EXPECT_EQ(s.ridelog.Ride_Count(), 3);
 }
 
 TEST_F(RideLogFiles, FailedWritesKeepTheTableAndTheChangeFlag) {

@@ -145,16 +145,28 @@ TEST(CalcBigCharts, SpeedGradeChartOnScreen) {
     for (const char* label : {"-15", "0", "15", "3", "10", "50", "Speed  (mph)", "Grade  (%)"})
         EXPECT_TRUE(rc.HasText(label)) << label;
     EXPECT_NEAR(rc.FindText("Grade  (%)").x1, kX3 - 6 * 0.02, 1e-12);
-    // Curves cut at the left edge, labelled with their power above grades 5 to 10.
+    // Curves cut at the left edge, labelled with their power beside grades 5 to 10: right of the
+    // curve's point above it, else below or left of it where another curve would run through the label.
     for (const RecordedOp& op : rc.Of(OpKind::Line)) EXPECT_GE(std::min(op.x1, op.x2), kX3 - 1e-9);
     const char* labels[] = {"50", "100", "150", "200", "250", "300 Power  (lb/miles/hour)"};
+    const std::vector<RecordedOp> texts = rc.Texts();
     for (int i = 0; i < 6; ++i) {
         const double grade = 5 + i;
-        bool found = false;
-        for (const RecordedOp& op : rc.Texts())
-            found |= op.text == labels[i] && op.y1 == grade + 1 &&
-                     op.x1 > std::log10(CurveSpeed(c.v, grade, kChartPowers[static_cast<size_t>(i)]));
-        EXPECT_TRUE(found) << labels[i];
+        const double curve = std::log10(CurveSpeed(c.v, grade, kChartPowers[static_cast<size_t>(i)]));
+        const RecordedOp* label = nullptr;
+        for (const RecordedOp& op : texts)
+            if (op.text == labels[i] && (op.y1 == grade + 1 || op.y1 == grade) && (op.x1 > curve || op.x2 < curve))
+                label = &op;
+        ASSERT_NE(label, nullptr) << labels[i];
+        for (size_t k = 0; k < kChartPowers.size(); ++k) {
+            if (k == static_cast<size_t>(i)) continue;
+            for (ChartLine piece : ClipToRange(PowerCurve(c.v, kChartPowers[k]), SpeedGradeRange()))
+                for (size_t p = 1; p < piece.size(); ++p) {
+                    ChartPoint a = piece[p - 1], b = piece[p];
+                    EXPECT_FALSE(ClipSegment(a, b, ChartRange{label->x1, label->x2, label->y1 - 1, label->y1}))
+                        << labels[i] << " crossed by the curve of " << kChartPowers[k];
+                }
+        }
     }
     EXPECT_FALSE(rc.HasText("routewright.example.org"));
     ExpectCross(rc, std::log10(c.v[kQSpeed]), 0, kRed);

@@ -3,7 +3,11 @@
 // and the printed listing and rides form.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "common/file_read.h"
+#include "common/numtext.h"
 #include "recording_canvas.h"
 #include "ridelog/draw/ride_log_charts.h"
 #include "ridelog/draw/ride_print.h"
@@ -141,7 +145,7 @@ TEST(RideLogChartsDraw, LargeChartsFrameTitlesAndLegends) {
     EXPECT_DOUBLE_EQ(pace.FindText(" Year").x1, 150 + pace.charWidth);
     EXPECT_DOUBLE_EQ(pace.FindText("  2006").y1, 21);
     EXPECT_DOUBLE_EQ(pace.FindText("  2007").y1, 20);
-    EXPECT_TRUE(pace.HasText("150."));
+    EXPECT_TRUE(pace.HasText("150"));  // grid labels are whole numbers, as the calculator's
     EXPECT_TRUE(pace.HasLine(0, 5, 150, 5, Rgb{0, 0, 0}, 0.001));  // frame
 
     RecordingCanvas cumulative;
@@ -183,6 +187,27 @@ TEST(RideLogChartsDraw, LegendHeadingTooWideForTheMarginClearsTheFrame) {
     EXPECT_GT(narrow.FindText(" Year, Average Miles").x1, 52);
 }
 
+// A blank line of the file (a ride without a date) belongs to no year: no "19  ,    0.0" label or
+// legend line, and the newest dated year keeps its light red.
+TEST(RideLogChartsDraw, ALineWithoutAYearMakesNoYearLabel) {
+    std::vector<std::string> lines = FixtureLines();
+    lines.push_back(Line(""));
+    const ChartColours colours = Colours();
+    for (int n = 1; n <= 4; ++n) {
+        RecordingCanvas c;
+        c.charHeight = 1;
+        if (n == 4)
+            DrawCumulativeChart(c, lines, colours);
+        else
+            DrawBigChart(c, n, lines, colours, ChartLook{});
+        for (const std::string& t : c.TextStrings()) {
+            EXPECT_NE(t.rfind("  19", 0), 0u) << n << " " << t;     // the pace legend's "  yyyy"
+            EXPECT_EQ(t.find("19  ,"), std::string::npos) << n << " " << t;  // "yyyy, miles"
+        }
+        EXPECT_TRUE(c.HasText(n == 1 ? "  2007" : n == 3 ? "2007,   4.56" : "2007,   73.0")) << n;
+    }
+}
+
 TEST(RideLogChartsDraw, SavedRideCrossAtAnySpeed) {
     RecordingCanvas c;
     MarkSavedRide(c, ChartRideOf(Line("070415 R  40.0  4000.  4.0 slow")), Rgb{1, 2, 3});
@@ -191,7 +216,7 @@ TEST(RideLogChartsDraw, SavedRideCrossAtAnySpeed) {
 
 TEST(RideLogPrint, ListingPagesAndRidesForm) {
     std::vector<std::string> lines(57, Line("070415 R  42.5  2300. 15.2 Hills"));
-    RecordingCanvas c;
+    RecordingCanvas c(9000, 13000);  // room for the heading and 57 lines: the line count breaks the page
     int pages = 1;
     Print_Listing(c, lines, "Ann", 56, [&] { ++pages; });
     EXPECT_EQ(pages, 2);
@@ -217,6 +242,62 @@ TEST(RideLogPrint, ListingPagesAndRidesForm) {
     for (const std::string& t : wide.TextStrings()) EXPECT_LE(t.size(), 75u) << t;
     EXPECT_TRUE(wide.HasText(std::string(51, ' ') + "Sandpiper Boulevard,"));
 
+}
+
+// A letter page in the inch scale (y up) with the printer's 15 pt lines holds fewer than 56 rides: the
+// page ends where the space does, every ride and every wrapped line is printed, and none passes the
+// bottom edge, at every character height.
+TEST(RideLogPrint, ListingBreaksOnTheSpaceLeft) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < 196; ++i) {
+        const std::string day = std::to_string(100 + i % 28 + 1).substr(1);
+        const std::string desc = i % 5 == 0 ? "Big climbing day: out Sandpiper Boulevard, home by Dell Drive"
+                                            : "Hills";
+        lines.push_back(Line(("07" + std::string(i < 100 ? "04" : "05") + day + " R  42.5  2300. 15.2 " + desc)
+                                 .c_str()));
+    }
+    for (const double points : {11.0, 15.0, 22.0}) {
+        SCOPED_TRACE(points);
+        RecordingCanvas c;
+        c.SetScale(0, 10.5, 7.5, -10.5);  // the printable part of a letter page
+        c.charWidth = 0.1;
+        c.charHeight = points / 72;
+        std::vector<size_t> pageStarts{0};
+        Print_Listing(c, lines, "Ann", 56, [&] { pageStarts.push_back(c.TextStrings().size()); });
+        size_t rides = 0, wrapped = 0;
+        const auto texts = c.Of(OpKind::Print);
+        for (const RecordedOp& op : texts) {
+            rides += op.text.rfind("     07", 0) == 0;
+            wrapped += op.text.find("Sandpiper Boulevard,") != std::string::npos;
+            EXPECT_GE(op.y1 - c.charHeight, -1e-9) << op.text;  // the line's foot stays on the page
+        }
+        EXPECT_EQ(rides, lines.size());
+        EXPECT_EQ(wrapped, 40u);
+        // A page holds as many lines as its height does, not fewer: each page but the last is full.
+        const size_t perPage = static_cast<size_t>(std::floor(10.5 / c.charHeight + 1e-9));
+        for (size_t p = 1; p < pageStarts.size(); ++p)
+            EXPECT_GT(pageStarts[p] - pageStarts[p - 1] + 3, std::min<size_t>(perPage, 61)) << p;
+    }
+}
+
+// Every text of a printed chart is in the printer font, the turned y-axis title too.
+TEST(RideLogPrint, ChartsInThePrinterFont) {
+    PageStyle style;
+    style.font = "Courier New";
+    style.size = 12;
+    for (int n = 1; n <= 3; ++n) {
+        RecordingCanvas page;
+        Print_Log(page, n, FixtureLines(), Colours(), style);
+        for (const RecordedOp& op : page.Texts()) {
+            EXPECT_EQ(op.font, "Courier New") << n << " " << op.text;
+            if (op.angle != 0) {
+                EXPECT_EQ(op.fontSize, 12) << n << " " << op.text;
+            }
+        }
+    }
+}
+
+TEST(RideLogPrint, RidesForm) {
     RecordingCanvas form;
     Print_Rides_Form(form, PageStyle{});
     size_t rules = 0;

@@ -1,7 +1,9 @@
 #pragma once
 // A canvas that draws nothing and records every operation with the colour, width and style in force,
 // so drawing tests can ask what was drawn, where and in which colour. Text metrics are fixed: every
-// character is `charWidth` wide and `charHeight` high in the current units.
+// character is `charWidth` wide and `charHeight` high in the current units, or, with `pixelsPerPoint`
+// set, as wide and high as a proportional font's average character of the font size in force, on a
+// device of that many pixels per point (about 1.33 on a screen, dpi / 72 on a printer).
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -24,6 +26,16 @@ struct RecordedOp {
     int width = 1;
     DrawStyle style = DrawStyle::Solid;
     int px = 0, py = 0;  // FloodFill seed in pixels
+    double angle = 0;    // Print: the font's angle in degrees
+    std::string font;    // Print: the font's family and size in points
+    double fontSize = 0;
+};
+
+// Where a printed text stands: x1..x2 across, y1..y2 from its top to its foot (in the units of its
+// print; the foot lies below the top in either direction of the scale).
+struct TextBox {
+    std::string text;
+    double x1, x2, y1, y2;
 };
 
 class RecordingCanvas : public Canvas {
@@ -31,6 +43,7 @@ class RecordingCanvas : public Canvas {
     std::vector<RecordedOp> ops;
     double charWidth = 100;
     double charHeight = 200;
+    double pixelsPerPoint = 0;
 
     // A box of `width` x `height` twips at `twipsPerPixel`.
     explicit RecordingCanvas(double width = 9000, double height = 6000, double twipsPerPixel = 15)
@@ -142,13 +155,24 @@ class RecordingCanvas : public Canvas {
         op.x1 = curX_;
         op.y1 = curY_;
         op.text = text;
+        op.angle = fontAngle;
+        op.font = fontFamily;
+        op.fontSize = fontSize;
+        op.x2 = curX_ + TextWidth(text);
+        op.y2 = curY_ + (height_ < 0 ? -1 : 1) * std::fabs(TextHeight(text));
         ops.push_back(op);
         curX_ += TextWidth(text);
     }
     double TextWidth(const std::string& text) const override {
+        if (pixelsPerPoint > 0)
+            return 0.55 * fontSize * pixelsPerPoint * static_cast<double>(text.size()) * std::fabs(width_) /
+                   (twipsW_ / tpp_);
         return charWidth * static_cast<double>(text.size());
     }
-    double TextHeight(const std::string&) const override { return charHeight; }
+    double TextHeight(const std::string&) const override {
+        if (pixelsPerPoint > 0) return 1.15 * fontSize * pixelsPerPoint * std::fabs(height_) / (twipsH_ / tpp_);
+        return charHeight;
+    }
     void SetFont(const std::string& family, double pointSize, bool bold, double angle) override {
         fontFamily = family;
         fontSize = pointSize;
@@ -186,6 +210,34 @@ class RecordingCanvas : public Canvas {
         return RecordedOp{};
     }
     bool HasText(const std::string& text) const { return FindText(text).kind == OpKind::Print; }
+    // The boxes of the level texts printed since op `from` (turned texts left out), blank ones too.
+    std::vector<TextBox> TextBoxes(size_t from = 0) const {
+        std::vector<TextBox> out;
+        for (size_t i = from; i < ops.size(); ++i) {
+            const RecordedOp& op = ops[i];
+            if (op.kind != OpKind::Print || op.angle != 0 || op.text.find_first_not_of(' ') == std::string::npos)
+                continue;
+            // Leading blanks take room but print nothing.
+            const double lead = (op.x2 - op.x1) * static_cast<double>(op.text.find_first_not_of(' ')) /
+                                static_cast<double>(op.text.size());
+            out.push_back({op.text, op.x1 + lead, op.x2, std::min(op.y1, op.y2), std::max(op.y1, op.y2)});
+        }
+        return out;
+    }
+    // Pairs of level texts whose boxes overlap by more than `slack` of their height and width.
+    std::vector<std::string> OverlappingTexts(size_t from = 0, double slack = 0.05) const {
+        std::vector<std::string> out;
+        const std::vector<TextBox> boxes = TextBoxes(from);
+        for (size_t a = 0; a < boxes.size(); ++a)
+            for (size_t b = a + 1; b < boxes.size(); ++b) {
+                const TextBox &p = boxes[a], &q = boxes[b];
+                const double dx = std::min(p.x2, q.x2) - std::max(p.x1, q.x1);
+                const double dy = std::min(p.y2, q.y2) - std::max(p.y1, q.y1);
+                const double w = std::min(p.x2 - p.x1, q.x2 - q.x1), h = std::min(p.y2 - p.y1, q.y2 - q.y1);
+                if (dx > slack * w && dy > slack * h) out.push_back("'" + p.text + "' over '" + q.text + "'");
+            }
+        return out;
+    }
     size_t Count(OpKind kind) const {
         return static_cast<size_t>(
             std::count_if(ops.begin(), ops.end(), [kind](const RecordedOp& op) { return op.kind == kind; }));

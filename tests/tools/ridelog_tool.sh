@@ -28,4 +28,19 @@ for year in 2085 07 seven; do
     check "year $year names no year of a log" 2 "$(status "$rwtool" ridelog 1 --year $year --data "$data")"
 done
 
+# --pdf prints the listing as the window's "Print Current Listing" does: every listed ride on paper, in
+# list order, on as many pages as the space of a letter page takes (the example log's 194 rides, most
+# of them with descriptions wrapped over three lines, fill 14 pages of about 45 lines).
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+example=$2/data/example
+check "pdf written" 0 "$(status "$rwtool" ridelog 1 --data "$example" --pdf "$out/listing.pdf")"
+listed=$("$rwtool" ridelog 1 --data "$example" | head -n -3 | cut -c1-6)
+printed=$(pdftotext -layout "$out/listing.pdf" - | sed -n 's/^ *\([0-9][0-9][0-9][0-9][0-9][0-9]\)  .*/\1/p')
+check "every ride's date printed, in order" "$listed" "$printed"
+check "pages" "Pages:           14" "$(pdfinfo "$out/listing.pdf" | grep '^Pages:')"
+check "filtered listing" "2" "$("$rwtool" ridelog 1 --year 2007 --keyword hill --data "$data" --pdf "$out/f.pdf" &&
+    pdftotext -layout "$out/f.pdf" - | grep -c '^ *07[0-9]\{4\}  ')"
+check "pdf without a file name" 2 "$(status "$rwtool" ridelog 1 --data "$example" --pdf "")"
+
 finish

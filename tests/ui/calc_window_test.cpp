@@ -18,6 +18,7 @@
 #include "calc/calc_state.h"
 #include "common/file_read.h"
 #include "main_window_fixture.h"
+#include "menu_key_checks.h"
 #include "platform/picture_box.h"
 
 namespace {
@@ -53,7 +54,7 @@ TEST_F(CalcWindowTest, OpensWithTheDefaultsAndEnds) {
     EXPECT_TRUE(calc->isVisible());
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(session.Opt, kOptCalc);
-    EXPECT_EQ(session.Opt_Step, kStepIdle);
+    EXPECT_EQ(session.Opt_Step, static_cast<int>(CalcStep::Waiting));
     EXPECT_EQ(calc->windowTitle(), "Routewright Calculations");
     EXPECT_EQ(c().CL[5]->text(), "Distance (miles)");
     EXPECT_EQ(box(kQSpeed), "16.45");
@@ -63,13 +64,23 @@ TEST_F(CalcWindowTest, OpensWithTheDefaultsAndEnds) {
     EXPECT_FALSE(c().Bike_Type[3]->isEnabled());
     EXPECT_EQ(c().Bike_name_list->itemText(0), " 0 = Any Bike");
     EXPECT_FALSE(c().Bike_defaults_frame->isVisible());
-    // Until the first Enter the check boxes change nothing.
-    c().Power_Check[0]->click();
-    EXPECT_EQ(box(kQPower), "100.0");
+    // A fresh calculator takes a check box or an option at once, before anything is typed.
+    c().Power_Check[1]->click();  // Weaker
+    EXPECT_EQ(box(kQPower), " 75.0");
+    const QString wind = c().Wind_Text->text();
+    choose(c().Bike_Type[2]);  // Mountain
+    EXPECT_EQ(c().Wind_Text->text(), "0.024");
+    EXPECT_NE(c().Wind_Text->text(), wind);
+    EXPECT_NE(box(kQSpeed), "16.45");
     c().Menu_End_Option->trigger();
     EXPECT_FALSE(calc->isVisible());
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(session.Opt, kOptNone);
+}
+
+TEST_F(CalcWindowTest, EveryMenuHasALetterAndF10OpensTheMenuBar) {
+    ExpectMnemonics(calc->menuBar()->actions(), "calculations");
+    ExpectMenuKeys(*calc, "calculations");
 }
 
 TEST_F(CalcWindowTest, KeysInTypedBoxes) {
@@ -93,16 +104,31 @@ TEST_F(CalcWindowTest, KeysInTypedBoxes) {
 }
 
 TEST_F(CalcWindowTest, BadInputIsReportedOrReadAsZero) {
-    type(kQDistance, "0");
-    ASSERT_EQ(fake.dialogs.messages.size(), 1u);
-    EXPECT_NE(fake.dialogs.messages[0].text.find("Calculations"), std::string::npos);
-    EXPECT_EQ(box(kQSpeed), "16.45") << "the boxes keep what they showed";
+    // Nothing to divide by: a plain message naming the box, not an error number.
+    const struct {
+        int k;
+        const char* typed;
+        const char* message;
+    } refused[] = {{kQDistance, "0", "The Distance (miles) box needs a value above 0 to calculate."},
+                   {kQSpeed, "0", "The Speed (mph) box needs a value above 0 to calculate."},
+                   {kQTime, "-3", "The Time (minutes) box needs a value above 0 to calculate."}};
+    for (const auto& r : refused) {
+        type(r.k, r.typed);
+        EXPECT_EQ(fake.dialogs.messages.back().text, r.message);
+        EXPECT_EQ(fake.dialogs.messages.back().title, "Routewright Calculations");
+        EXPECT_EQ(box(kQPower), "100.0") << "the boxes keep what they showed";
+    }
+    EXPECT_EQ(fake.dialogs.messages.size(), 3u);
     type(kQPower, "abc");
     EXPECT_EQ(box(kQPower), "  0.0");
     EXPECT_EQ(box(kQSpeed), " 1.00");
     type(kQGrade, "-100");
     EXPECT_EQ(box(kQSpeed), " 1.00");
     for (const CalcBox& b : CalcBoxes()) EXPECT_FALSE(box(b.k).contains("nan")) << b.name;
+    // A climb too wide for the box's point still shows: one mile at -20 %.
+    type(kQDistance, "1");
+    type(kQGrade, "-20");
+    EXPECT_EQ(box(kQClimb), "-1056");
 }
 
 // Whatever the rider types into any box of the window, typed quantities, the wheel diameter or the bike
@@ -124,8 +150,11 @@ TEST_F(CalcWindowTest, BadInputInEveryBoxNeverShowsNonsense) {
             noNonsense(std::string(b.name) + " '" + text.toStdString() + "'");
         }
     }
+    // An error report names its procedure; an input that cannot be calculated names its box.
     for (const RecordedMessage& m : fake.dialogs.messages)
-        EXPECT_NE(m.text.find("Calculations"), std::string::npos) << m.text;
+        EXPECT_TRUE(m.text.find("Calculations") != std::string::npos ||
+                    m.text.find(" box needs a value above 0 to calculate.") != std::string::npos)
+            << m.text;
     type(kQDistance, "1");
     type(kQPower, "100");
 
@@ -282,6 +311,8 @@ TEST_F(CalcWindowTest, LaysItselfOutAgainWhenResized) {
     for (int size = 1; size <= 3; ++size) {
         QAction* item = c().Character_Size[static_cast<size_t>(size)];
         ASSERT_TRUE(Choose(qobject_cast<QMenu*>(item->parent()), item));
+        for (size_t k = 1; k <= 3; ++k)
+            EXPECT_EQ(c().Character_Size[k]->isChecked(), static_cast<int>(k) == size) << "the menu ticks the size";
         for (const QSize& screen : screens) {
             calc->resize(screen);
             const QSize inner = c().inner->size();

@@ -12,7 +12,9 @@
 #include <filesystem>
 
 #include "fake_platform.h"
+#include "common/session.h"
 #include "platform/help_window.h"
+#include "platform/printers.h"
 #include "platform/picture_box.h"
 #include "platform/qt_dialogs.h"
 #include "platform/qt_editor.h"
@@ -211,6 +213,34 @@ TEST_F(HelpWindowTest, UnknownKeyOrMissingFileShowTheIndexWithANote) {
     EXPECT_EQ(help.currentKey(), "");
     EXPECT_TRUE(listed().empty());
     EXPECT_TRUE(help.isVisible());
+}
+
+// Escape closes the help window, whichever of its parts has the focus.
+TEST_F(HelpWindowTest, EscapeClosesIt) {
+    for (QWidget* part : std::initializer_list<QWidget*>{help.searchBox(), help.browser(), help.topicList()}) {
+        help.ShowTopic(file, "Show");
+        ASSERT_TRUE(help.isVisible());
+        QTest::keyClick(part, Qt::Key_Escape);
+        EXPECT_FALSE(help.isVisible()) << part->metaObject()->className();
+    }
+}
+
+// The PDF printer names its file after the document as the name reads.
+TEST(PdfFileNames, ReadAsTheDocumentsName) {
+    TempDir home;
+    Session s;
+    s.home = home.str();
+    ScriptedDialogs dialogs;
+    const Printers printers(s, dialogs, [] { return std::optional<std::vector<PrinterFacts>>({}); });
+    const struct {
+        const char* document;
+        const char* file;
+    } cases[] = {{"Speed vs Grade & Power", "Speed_vs_Grade_and_Power.pdf"},
+                 {"Speed vs Cadence and Gears", "Speed_vs_Cadence_and_Gears.pdf"},
+                 {"  Ride listing  ", "Ride_listing.pdf"},
+                 {"SKG032 / list", "SKG032_list.pdf"},
+                 {"///", "Routewright.pdf"}};
+    for (const auto& c : cases) EXPECT_EQ(printers.PdfPathFor(c.document), s.ListingPath(c.file)) << c.document;
 }
 
 }  // namespace

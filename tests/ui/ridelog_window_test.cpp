@@ -16,7 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "main_window_fixture.h"
+#include "ridelog_window_fixture.h"
 #include "platform/picture_box.h"
 #include "ridelog/ridelog_file.h"
 #include "ridelog/ui/ridelog_controller.h"
@@ -72,31 +72,6 @@ void KeepFile(const std::string& path, const std::string& name) {
         std::filesystem::copy_file(path, std::string(dir) + "/" + name,
                                    std::filesystem::copy_options::overwrite_existing, ec);
 }
-
-class RideLogWindowTest : public MainWindowTest {
-  protected:
-    RW_Log* log = nullptr;
-
-    void SetUp() override {
-        MainWindowTest::SetUp();
-        home.copyIn(std::string(RW_TEST_DATA) + "/ridelog/RIDELOG1.LIB", "RIDELOG1.LIB");
-        makeForm();
-        AttachRideLogController(*form, form->printers());
-        ASSERT_EQ(form->Load_Form(), StartOutcome::Running);
-    }
-    void open(int item) {
-        // A window an earlier test left open (a failed write keeps it) is not this test's.
-        const QWidgetList before = QApplication::topLevelWidgets();
-        ASSERT_TRUE(
-            Choose(form->menus.RideLog, form->menus.Menu_RideLog_Option[static_cast<size_t>(item - 1)]));
-        log = form->findChild<RW_Log*>();
-        if (!log)
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* l = qobject_cast<RW_Log*>(w); l && l->isVisible() && !before.contains(w)) log = l;
-    }
-    void type(QLineEdit* box, const char* text) { box->setText(text); }
-    std::string line(int row) const { return log->c.RideLog_List->item(row)->text().toStdString(); }
-};
 
 TEST_F(RideLogWindowTest, OpensWithTheListFiltersAndTotals) {
     open(1);

@@ -313,6 +313,16 @@ TEST_P(BackgroundPicture, CentredAndHiddenWhenNarrowerThan500Twips) {
     bg->hide();
     form->End_button_Click();
     EXPECT_EQ(bg->isVisible(), GetParam().shown);
+    // An option in a window of its own hides this one; shown again when it ends, the picture is back.
+    form->hooks.Routewright_Calculations = [this] {
+        session.Opt = kOptCalc;
+        form->hide();
+    };
+    ASSERT_TRUE(Choose(form->menus.Calculations, form->menus.Routewright_Calculations));
+    EXPECT_FALSE(bg->isVisible());
+    session.Opt = kOptNone;
+    form->show();
+    EXPECT_EQ(bg->isVisible(), GetParam().shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, BackgroundPicture,

@@ -35,22 +35,21 @@ struct StretchDrag {
 constexpr int kGap = 8;
 
 // Escape anywhere in the window, whichever of its controls has the focus: the buttons let the key
-// pass on to the window.
+// pass on to the window. The key is taken only when the action had something to do; otherwise it
+// goes on to the window, which closes.
 class EscapeKey : public QObject {
   public:
-    EscapeKey(QObject* parent, std::function<void()> action) : QObject(parent), action_(std::move(action)) {}
+    EscapeKey(QObject* parent, std::function<bool()> action) : QObject(parent), action_(std::move(action)) {}
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-            action_();
-            return true;
-        }
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+            return action_();
         return QObject::eventFilter(watched, event);
     }
 
   private:
-    std::function<void()> action_;
+    std::function<bool()> action_;
 };
 
 // The figures stand at the top beside the stretch, right of it where they fit, so they never hide it.
@@ -74,11 +73,13 @@ QString StretchText(OptionHost& host, const StretchStats& stretch) {
     return lines.join('\n');
 }
 
-void Clear(BigWindow& big, StretchDrag& drag) {
-    if (!big.c.Stretch_Text->isVisibleTo(big.c.Profile)) return;
+// Takes the mark off; false when there was none.
+bool Clear(BigWindow& big, StretchDrag& drag) {
+    if (!big.c.Stretch_Text->isVisibleTo(big.c.Profile)) return false;
     big.c.Stretch_Text->hide();
     if (drag.clean.size() == big.c.Profile->image().size()) big.c.Profile->image() = drag.clean;
     big.c.Profile->update();
+    return true;
 }
 
 void Mark(OptionHost& host, StretchDrag& drag, QPoint to) {
@@ -129,5 +130,5 @@ void AttachBigStretch(OptionHost& host) {
     QObject::connect(box, &PictureBox::mouseReleased, box, [drag](QPoint, Qt::MouseButton button) {
         if (button == Qt::LeftButton) drag->pressed = drag->dragging = false;
     });
-    big.installEventFilter(new EscapeKey(&big, [&host, drag] { Clear(*host.Big(), *drag); }));
+    big.installEventFilter(new EscapeKey(&big, [&host, drag] { return Clear(*host.Big(), *drag); }));
 }

@@ -1,6 +1,7 @@
 #include "views/ui/big_window.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -84,6 +85,14 @@ void BigWindow::ShowReadout(QLineEdit* readout, const QString& text, QPoint at) 
     readout->setCursorPosition(0);
     readout->show();
     readout->raise();
+}
+
+void BigWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        End_button_Click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void BigWindow::End_button_Click() {

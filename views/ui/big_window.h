@@ -51,6 +51,8 @@ class BigWindow : public QWidget {
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    // Escape ends the window as End does.
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void placeControls();

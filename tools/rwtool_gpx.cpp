@@ -4,6 +4,7 @@
 #include "common/numtext.h"
 #include "routes/bike_files.h"
 #include "routes/predictions.h"
+#include "routes/tcx_course.h"
 #include "tools/rwtool.h"
 #include "tools/rwtool_data.h"
 
@@ -14,14 +15,20 @@ int bikeFile(const ToolArgs& given, BikeFormat format, const std::string& usage)
     bool bad = false;
     const std::string dir = TakeDataDir(args, bad);
     std::string pace = std::to_string(kStartPace);
-    if (format == BikeFormat::Tcx) TakeOption(args, "--pace", pace, bad);
+    std::string date;
+    if (format == BikeFormat::Tcx) {
+        TakeOption(args, "--pace", pace, bad);
+        TakeOption(args, "--date", date, bad);
+    }
     long p = 0;
-    if (bad || args.size() != 1 || !ParseInt(pace, p) || p < 0 || p >= kPaceClasses) return Usage(usage);
+    const std::optional<long> day = date.empty() ? CourseToday() : CourseDay(date);
+    if (bad || args.size() != 1 || !ParseInt(pace, p) || p < 0 || p >= kPaceClasses || !day)
+        return Usage(usage);
     ToolSession tool;
     Session& s = tool.session;
     TraceResult traced;
     if (auto error = LoadAndTraceRoute(tool, dir, args[0], traced)) return Fail(*error);
-    const BikeFile file = BikeFileText(s.roads, s.routes, s.track.Cur_Route, format, static_cast<int>(p));
+    const BikeFile file = BikeFileText(s.roads, s.routes, s.track.Cur_Route, format, static_cast<int>(p), *day);
     if (!file.ok) return Fail(file.message);
     std::cout << file.text;
     return 0;
@@ -34,5 +41,5 @@ int CmdGpx(const ToolArgs& args) {
 }
 
 int CmdTcx(const ToolArgs& args) {
-    return bikeFile(args, BikeFormat::Tcx, "tcx NUMBER [--pace 0..20] [--data DIR]");
+    return bikeFile(args, BikeFormat::Tcx, "tcx NUMBER [--pace 0..20] [--date YYYY-MM-DD] [--data DIR]");
 }

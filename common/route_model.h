@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,12 @@ struct RouteTable {
     // When the routes file exists but could not be read: the name it is moved to before the table is
     // first written over it, so a file the program failed to read is never lost. Empty otherwise.
     std::string keepUnreadAs;
+
+    // Routes are written as soon as they are saved; the backup the rider may ask for on leaving is still
+    // the file as it was before the first of these writes. `storedThisRun` says one happened, and
+    // `fileBeforeStores` holds the file's bytes from before it (nothing when there was no file).
+    bool storedThisRun = false;
+    std::optional<std::string> fileBeforeStores;
 
     int Route_Count() const { return static_cast<int>(Routes.size()); }
     const Route& At(int i) const { return Routes[static_cast<size_t>(i - 1)]; }

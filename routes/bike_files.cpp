@@ -34,7 +34,7 @@ std::string WithBikeExtension(const std::string& path) {
 }
 
 BikeFile BikeFileText(const RoadDatabase& roads, const RouteTable& routes, int route, BikeFormat format,
-                      int pace) {
+                      int pace, long day) {
     BikeFile file;
     if (route < 1 || route > routes.Route_Count()) {
         file.message = "No route is shown.";
@@ -47,21 +47,22 @@ BikeFile BikeFileText(const RoadDatabase& roads, const RouteTable& routes, int r
         return file;
     }
     const Route& r = routes.At(route);
-    const std::vector<RouteCue> cues = RouteCues(track, trace);
+    const std::vector<RouteCue> cues = RouteCues(track, roads, trace);
     if (format == BikeFormat::Gpx) {
         file.text = RouteGpxText(track, cues, r.Number, r.Title);
     } else {
         const double miles = Val(trace.milesText);
         const double hilly = miles > 0 ? track.Track_Climb / miles : 0;
-        file.text = TcxCourseText(track, cues, r.Number, PredictedSpeed(static_cast<float>(hilly), pace));
+        file.text = TcxCourseText(track, cues, r.Number, PredictedSpeed(static_cast<float>(hilly), pace),
+                                  day);
     }
     file.ok = true;
     return file;
 }
 
-bool WriteBikeFile(const RoadDatabase& roads, const RouteTable& routes, int route, int pace,
+bool WriteBikeFile(const RoadDatabase& roads, const RouteTable& routes, int route, int pace, long day,
                    const std::string& path, std::string* error) {
-    const BikeFile file = BikeFileText(roads, routes, route, BikeFormatOf(path), pace);
+    const BikeFile file = BikeFileText(roads, routes, route, BikeFormatOf(path), pace, day);
     if (!file.ok) {
         if (error) *error = file.message;
         return false;

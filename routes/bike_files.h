@@ -20,12 +20,12 @@ struct BikeFile {
     std::string message;  // why not otherwise
 };
 
-// Traces stored route `route` (1-based) afresh and gives it in `format`; a TCX course is timed at the
-// riding speed `pace` (0..20) predicts for the route's hills.
+// Traces stored route `route` (1-based) afresh and gives it in `format`; a TCX course is timed from the
+// morning of `day` (days from 1970-01-01) at the riding speed `pace` (0..20) predicts for its hills.
 BikeFile BikeFileText(const RoadDatabase& roads, const RouteTable& routes, int route, BikeFormat format,
-                      int pace);
+                      int pace, long day);
 
-// Writes route `route` to `path` (through a temporary file) in the format its extension names. False
-// with the reason in `error`.
-bool WriteBikeFile(const RoadDatabase& roads, const RouteTable& routes, int route, int pace,
+// Writes route `route` to `path` (through a temporary file) in the format its extension names, a TCX
+// course dated `day`. False with the reason in `error`.
+bool WriteBikeFile(const RoadDatabase& roads, const RouteTable& routes, int route, int pace, long day,
                    const std::string& path, std::string* error);

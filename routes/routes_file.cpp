@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/error_report.h"
+#include "common/file_read.h"
 #include "common/ffix.h"
 #include "common/numtext.h"
 #include "common/utf8_text.h"
@@ -265,6 +266,47 @@ bool keepUnreadFile(Session& session, Platform& platform, const std::string& pat
 
 }  // namespace
 
+namespace {
+
+bool routesWritable(Session& session, Platform& platform) {
+    for (const Route& route : session.routes.Routes) {
+        if (auto what = RouteWriteProblem(route)) {
+            Report_Error(platform.dialogs, kWriter, rw_errors::PathAccess(*what));
+            return false;
+        }
+    }
+    return true;
+}
+
+// The backup: the file as it was before this run first wrote it, else as it is.
+bool makeBackup(Session& session, Platform& platform, const std::string& path) {
+    const RouteTable& table = session.routes;
+    const bool before = table.storedThisRun ? table.fileBeforeStores.has_value() : FileExists(path);
+    if (!before) {
+        Report_Error(platform.dialogs, kWriter, rw_errors::FileNotFound());
+        return false;
+    }
+    std::string error;
+    const std::string backup = session.DataPath(kRoutesBackupName);
+    const bool ok = table.storedThisRun ? WriteFileAtomic(backup, *table.fileBeforeStores, &error)
+                                        : CopyFileOver(path, backup, &error);
+    if (!ok) Report_Error(platform.dialogs, kWriter, rw_errors::PathAccess(error));
+    return ok;
+}
+
+bool writeTable(Session& session, Platform& platform, const std::string& path) {
+    if (!keepUnreadFile(session, platform, path)) return false;
+    std::string error;
+    if (!WriteFileAtomic(path, RoutesFileText(session.routes), &error)) {
+        Report_Error(platform.dialogs, kWriter, rw_errors::PathAccess(error));
+        return false;
+    }
+    session.routes.keepUnreadAs.clear();
+    return true;
+}
+
+}  // namespace
+
 bool Write_Routes_file(Session& session, Platform& platform) {
     const std::string question = std::string("Writing new ") + kRoutesFileName + " file -\n" +
                                  "Yes = make *.BAK and new *.LIB file\n" +
@@ -272,34 +314,27 @@ bool Write_Routes_file(Session& session, Platform& platform) {
     const MsgAnswer answer =
         platform.dialogs.Message(question, MsgButtons::YesNoCancel, MsgIcon::Question, kDefaultTitle);
     if (answer == MsgAnswer::Cancel) return false;
-
-    for (const Route& route : session.routes.Routes) {
-        if (auto what = RouteWriteProblem(route)) {
-            Report_Error(platform.dialogs, kWriter, rw_errors::PathAccess(*what));
-            return false;
-        }
-    }
+    if (!routesWritable(session, platform)) return false;
     const std::string path = session.DataPath(kRoutesFileName);
     // An unread file is not backed up: it is kept whole under its own name, and the older backup,
     // perhaps the last good copy, stays.
     const bool unread = !session.routes.keepUnreadAs.empty() && PathTaken(path);
-    if (!keepUnreadFile(session, platform, path)) return false;
-    std::string error;
-    if (answer == MsgAnswer::Yes && !unread) {
-        if (!FileExists(path)) {
-            Report_Error(platform.dialogs, kWriter, rw_errors::FileNotFound());
-            return false;
-        }
-        if (!CopyFileOver(path, session.DataPath(kRoutesBackupName), &error)) {
-            Report_Error(platform.dialogs, kWriter, rw_errors::PathAccess(error));
-            return false;
-        }
-    }
-    if (!WriteFileAtomic(path, RoutesFileText(session.routes), &error)) {
-        Report_Error(platform.dialogs, kWriter, rw_errors::PathAccess(error));
-        return false;
-    }
-    session.routes.keepUnreadAs.clear();
+    if (answer == MsgAnswer::Yes && !unread && !makeBackup(session, platform, path)) return false;
+    if (!writeTable(session, platform, path)) return false;
     session.Routes_Changed = 0;
+    return true;
+}
+
+bool StoreRoutesNow(Session& session, Platform& platform) {
+    if (!routesWritable(session, platform)) return false;
+    RouteTable& table = session.routes;
+    const std::string path = session.DataPath(kRoutesFileName);
+    if (!table.storedThisRun) {
+        // An unread file is kept under its own name and never backed up.
+        table.fileBeforeStores =
+            table.keepUnreadAs.empty() && FileExists(path) ? ReadWholeFile(path) : std::nullopt;
+    }
+    if (!writeTable(session, platform, path)) return false;
+    table.storedThisRun = true;
     return true;
 }

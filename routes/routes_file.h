@@ -77,3 +77,8 @@ RoutesReadOutcome Read_Routes_file(Session& session, Platform& platform, bool re
 // Asks whether to keep a backup, then rewrites the routes file from the table. True when the file was
 // written (Routes_Changed is then 0); Cancel and failures leave Routes_Changed as it was.
 bool Write_Routes_file(Session& session, Platform& platform);
+
+// Writes the routes file from the table at once, without the backup question, so a route is on disk
+// when its save answers; Routes_Changed stays set, so leaving still asks about the backup, which is then
+// made from the file as it was before the first such write. False (reported) when it cannot be written.
+bool StoreRoutesNow(Session& session, Platform& platform);

@@ -6,6 +6,7 @@
 #include "common/numtext.h"
 #include "common/textfile.h"
 #include "common/utf8_text.h"
+#include "routes/route_cues.h"
 #include "views/number_pattern.h"
 #include "views/track_extents.h"
 
@@ -33,17 +34,26 @@ struct TurnLine {
     int entry = 0;
 };
 
+// The turn field of a road change: its direction as the legend spells it.
+std::string TurnField(const TrackState& track, int i) {
+    return std::string("   ") + TurnLetter(TurnAt(track, i)) + "  ";
+}
+
 // What point i of the track lists, given the road R the route is on; R moves on at a road change.
-bool TurnAt(const TrackState& track, const RoadDatabase& roads, int i, int npts, int& road, TurnLine& out) {
+bool ListedAt(const TrackState& track, const RoadDatabase& roads, int i, int npts, int& road, TurnLine& out) {
     const TrackPoint& p = track.P[static_cast<size_t>(i)];
     const int id = EntryAt(roads, track, i);
     if (i == npts - 1) {
         out = {"  END ", id};
     } else if (p.Road != road) {
         road = p.Road;
-        out = {"   R  ", road};
+        // A road left where it was joined (a turnaround) is one turn, listed with the road taken next.
+        const TrackPoint& next = track.P[static_cast<size_t>(i + 1)];
+        if (i + 1 < npts - 1 && next.Road != road && SamePlace(p, next)) return false;
+        out = {TurnField(track, i), road};
     } else if (p.Pt == track.P[static_cast<size_t>(i - 1)].Pt) {
-        out = {"   S  ", road};
+        // Staying on the road after a landmark, unless the route turns back there.
+        out = {TurnAt(track, i) == CueTurn::UTurn ? "   U  " : "   S  ", road};
     } else if (id > 10 && IsNamedPlace(roads, id)) {
         // Ids 2..10 mark surveyed points, not entries: only crossroads and landmarks name a place.
         out = {"   X  ", id};
@@ -74,7 +84,7 @@ std::vector<std::string> ListingLines(const TrackState& track, const RoadDatabas
     double last = 0;
     for (int i = 2; i <= npts - 1; ++i) {
         TurnLine t;
-        if (!TurnAt(track, roads, i, npts, road, t)) continue;
+        if (!ListedAt(track, roads, i, npts, road, t)) continue;
         const double total = track.P[static_cast<size_t>(i)].Cum_Dist;
         lines.push_back(ListingTurnLine(total - last, total, t.turn, EntryName(roads, t.entry)));
         last = total;

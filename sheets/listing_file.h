@@ -7,8 +7,9 @@
 #include "common/track.h"
 
 // The listing file of a route sheet: a head naming the route, its start crossroad and start road, one
-// line per road change ("R"), named crossing or landmark ("X") and stay on a road ("S"), the "END"
-// line, and the legend. The rider edits it in the text editor before printing.
+// line per turn ("R", "L", "U" or "S" as the route's geometry turns there), named crossing or landmark
+// ("X") and stay on a road ("S"), the "END" line, and the legend. The rider edits it in the text editor
+// before printing.
 
 // The head's column line and the legend at the foot.
 inline const char* const kListingColumns = " GO  TOTAL TURN ROAD NAME";

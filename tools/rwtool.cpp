@@ -121,7 +121,7 @@ const CommandEntry kCommands[] = {
      "picture NUMBER --view plan|profile|bigplan|bigprofile [--size WxH] --out FILE.png [--data DIR]"},
     {"gpx", CmdGpx, "a stored route as GPX 1.1 (track and turn cues) for a GPS unit", "gpx NUMBER [--data DIR]"},
     {"tcx", CmdTcx, "a stored route as a TCX course with turn cues for a bike computer",
-     "tcx NUMBER [--pace 0..20] [--data DIR]"},
+     "tcx NUMBER [--pace 0..20] [--date YYYY-MM-DD] [--data DIR]"},
     {"ridelog", CmdRideLog, "list a ride log, filtered by year and keyword",
      "ridelog N [--year YYYY] [--keyword WORD] [--pdf FILE] [--data DIR]"},
     {"calc", CmdCalc, "speed, power and gearing on a steady grade",

@@ -6,7 +6,7 @@
 #include "views/number_pattern.h"
 
 std::string ReadoutText(float dist, float climb) {
-    return FormatPattern(dist, "###0.00") + " miles, " + FormatPattern(climb, "####0.") + "ft";
+    return FormatPattern(dist, "###0.00") + " miles, " + FormatPattern(climb, "####0.") + " ft";
 }
 
 std::optional<BigReadout> Big_Readout(TrackState& track, const ViewState& v, BigView view, double x, double y,

@@ -13,7 +13,7 @@ struct BigReadout {
     int point = 0;     // track index of the chosen point
     float dist = 0;    // miles from the start
     float climb = 0;   // feet climbed up to the point
-    std::string text;  // "12.35 miles, 1234.ft"
+    std::string text;  // "12.35 miles, 1234. ft"
     double left = 0;   // where the read-out box goes, in the picture's units
     double top = 0;
 };
@@ -30,5 +30,5 @@ struct ReadoutLayout {
 std::optional<BigReadout> Big_Readout(TrackState& track, const ViewState& v, BigView view, double x, double y,
                                       const ReadoutLayout& layout);
 
-// "###0.00 miles, ####0.ft"
+// "###0.00 miles, ####0. ft"
 std::string ReadoutText(float dist, float climb);

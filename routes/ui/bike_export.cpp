@@ -11,6 +11,7 @@
 #include "common/ui/main_controls.h"
 #include "common/ui/option_host.h"
 #include "routes/bike_files.h"
+#include "routes/tcx_course.h"
 
 namespace {
 
@@ -65,10 +66,13 @@ bool BikeExport::SaveShownRoute() {
     if (!chosen || chosen->empty()) return false;
     const std::string path = WithBikeExtension(*chosen);
     std::string error;
-    if (!WriteBikeFile(s.roads, s.routes, route, host_.Controls().Pace_scroll->value(), path, &error)) {
+    if (!WriteBikeFile(s.roads, s.routes, route, host_.Controls().Pace_scroll->value(), CourseToday(), path,
+                       &error)) {
         dialogs.Message("The route could not be saved as " + path + ":\n" + error, MsgButtons::Ok,
                         MsgIcon::Exclamation, kDefaultTitle);
         return false;
     }
+    dialogs.Message("Route " + Trim(s.routes.At(route).Number) + " saved for the bike computer as\n" + path,
+                    MsgButtons::Ok, MsgIcon::Information, kDefaultTitle);
     return true;
 }

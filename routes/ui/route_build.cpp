@@ -25,6 +25,7 @@
 #include "routes/route_list.h"
 #include "routes/route_picking.h"
 #include "routes/route_text.h"
+#include "routes/routes_file.h"
 #include "routes/ui/route_list_panel.h"
 #include "routes/ui/route_show.h"
 #include "routes/ui/save_route_form.h"
@@ -486,6 +487,8 @@ void RouteBuild::Modify() {
     for (QWidget* w : std::initializer_list<QWidget*>{c.Route_list, c.Routes_frame, c.F_list, c.MapBox,
                                                       c.Predictions_frame, c.Plot_button})
         w->hide();
+    // The route being modified, not the one shown before it.
+    c.Title_box->setText(QString::fromStdString(TrimRight(s.routes.At(index).Title)));
     c.Title_box->show();
     planSplit();
     for (QWidget* w : std::initializer_list<QWidget*>{c.Plan, c.Profile, c.R_list, c.T_list, c.Undo_button,
@@ -530,6 +533,8 @@ void RouteBuild::save() {
         return;
     }
     s.Routes_Changed = 1;
+    // On disk before the save answers: a crash or power cut must not take the route just built.
+    StoreRoutesNow(s, host_.platform());
     saveForm->hide();
     showSavedRoute(out.routeIndex);
 }
@@ -561,9 +566,10 @@ void RouteBuild::showSavedRoute(int routeIndex) {
         c.Route_list->addItems(ToQStringList(lines));
         c.Route_list->setCurrentRow(routeIndex);
     }
+    // The Show option first: the GPS button follows Plot only while a route is shown.
+    s.Enter(ShowStep::Chosen);
     for (QWidget* w : std::initializer_list<QWidget*>{c.Undo_button, c.R_list}) w->hide();
     c.Plot_button->show();
-    s.Enter(ShowStep::Chosen);
     show_.ShowSelectedRoute();
     c.Label2->setText("Plot, Print, End, or select another route.");
 }

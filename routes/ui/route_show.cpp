@@ -104,7 +104,9 @@ void RouteShow::showTrace(const TraceResult& trace) {
     for (QWidget* w :
          std::initializer_list<QWidget*>{c.Route_list, c.Routes_frame, c.F_list, c.MapBox, c.Undo_button})
         w->hide();
+    // Route building greys the button while it is Reverse; as Select it always works.
     c.Select_button->setText("Select");
+    c.Select_button->setEnabled(true);
     for (QWidget* w : std::initializer_list<QWidget*>{c.Plan, c.Profile, c.Title_box, c.Plot_button,
                                                       c.End_button, c.Select_button})
         w->show();

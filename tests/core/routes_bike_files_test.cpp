@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 #include "common/session.h"
 #include "routes/bike_files.h"
@@ -21,6 +22,8 @@ size_t count(const std::string& text, const std::string& part) {
     return n;
 }
 
+constexpr long kNewYear2001 = 11323;  // days from 1970-01-01
+
 class BikeFiles : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -33,7 +36,7 @@ class BikeFiles : public ::testing::Test {
 };
 
 TEST_F(BikeFiles, CuesFollowTheListing) {
-    const std::vector<RouteCue> cues = RouteCues(session.track, trace);
+    const std::vector<RouteCue> cues = RouteCues(session.track, session.roads, trace);
     ASSERT_EQ(cues.size(), 4u);
     const struct {
         CueKind kind;
@@ -53,7 +56,7 @@ TEST_F(BikeFiles, CuesFollowTheListing) {
     }
     TraceResult stopped = trace;
     stopped.traced = false;
-    EXPECT_TRUE(RouteCues(session.track, stopped).empty());
+    EXPECT_TRUE(RouteCues(session.track, session.roads, stopped).empty());
 }
 
 // A rider going north 100 m, then 100 m along `heading` degrees (clockwise from north), with a 10 m
@@ -75,6 +78,24 @@ TrackState turnTrack(double heading) {
     return t;
 }
 
+TEST(RouteCueTurns, BearingChangeNamesTheDirection) {
+    const struct {
+        double change;
+        CueTurn turn;
+        char letter;
+    } cases[] = {{0, CueTurn::Straight, 'S'},     {-20, CueTurn::Straight, 'S'},   {35, CueTurn::SlightRight, 'R'},
+                 {-60, CueTurn::SlightLeft, 'L'}, {90, CueTurn::Right, 'R'},       {-150, CueTurn::Left, 'L'},
+                 {151, CueTurn::UTurn, 'U'},      {-179, CueTurn::UTurn, 'U'},     {180, CueTurn::UTurn, 'U'},
+                 {std::nan(""), CueTurn::Straight, 'S'}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        EXPECT_EQ(TurnOf(c.change), c.turn);
+        EXPECT_EQ(TurnLetter(c.turn), c.letter);
+    }
+    EXPECT_STREQ(TurnWords(CueTurn::SlightLeft), "Slight left");
+    EXPECT_STREQ(TurnWords(CueTurn::UTurn), "U-turn");
+}
+
 TEST(RouteCueTurns, BearingChangeDecidesTheTurn) {
     const struct {
         double heading, change;
@@ -84,6 +105,54 @@ TEST(RouteCueTurns, BearingChangeDecidesTheTurn) {
         EXPECT_NEAR(BearingChange(turnTrack(c.heading), 3), c.change, 1.0);
     }
     EXPECT_TRUE(std::isnan(BearingChange(turnTrack(90), 5)));  // nothing after the last point
+}
+
+// Out along MAIN STREET past OLD MILL, onto HILL LANE and at once back onto MAIN STREET, past OLD MILL
+// again, to RIVER ROAD: the turnaround is one U-turn cue, and the landmark passed without being listed
+// is a cue both ways.
+TEST_F(BikeFiles, OutAndBackTurnsOnceAndPassesItsLandmarks) {
+    trace = TraceRoutePoints(session.roads, session.track, {11, 12, 13, 11, 12, 9999}, "MST002");
+    ASSERT_TRUE(trace.traced) << trace.message;
+    const std::vector<RouteCue> cues = RouteCues(session.track, session.roads, trace);
+    std::vector<std::string> texts;
+    for (const RouteCue& cue : cues) texts.push_back(cue.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"Start on MAIN STREET", "Pass OLD MILL", "U-turn onto MAIN STREET",
+                                               "Pass OLD MILL", "Finish at RIVER ROAD"}));
+    ASSERT_EQ(cues.size(), 5u);
+    EXPECT_EQ(cues[2].turn, CueTurn::UTurn);
+    // Miles and climbing as the listing counts them: the 80 ft rise beyond the mill on the way out, 20 ft
+    // back up to it on the way home.
+    const double miles[] = {0, 1, 3, 5}, climbs[] = {0, 0, 80, 100};
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_DOUBLE_EQ(cues[i].miles, miles[i]) << i;
+        EXPECT_DOUBLE_EQ(cues[i].climbFeet, climbs[i]) << i;
+    }
+    for (size_t i = 1; i < cues.size(); ++i) EXPECT_GT(cues[i].point, cues[i - 1].point);
+    const std::string tcx = TcxCourseText(session.track, cues, "MST002", 10, kNewYear2001);
+    EXPECT_EQ(count(tcx, "<PointType>Generic</PointType><Notes>U-turn onto MAIN STREET</Notes>"), 1u);
+    EXPECT_EQ(count(tcx, "<PointType>Right</PointType>"), 0u);
+}
+
+TEST_F(BikeFiles, EveryTrackPointHasAnElevationAlongTheProfile) {
+    const std::vector<double> metres = TrackMetres(session.track);
+    const std::vector<double> feet = TrackFeet(session.track, metres);
+    ASSERT_EQ(feet.size(), metres.size());
+    const auto& P = session.track.P;
+    EXPECT_EQ(P[2].Elev, 0);  // a shape point between the surveyed 150 ft and 120 ft
+    EXPECT_NEAR(feet[2], 150 + (120 - 150) * metres[2] / metres[3], 1e-9);
+    EXPECT_GT(feet[2], 120);
+    EXPECT_LT(feet[2], 150);
+    for (size_t k = 1; k < feet.size(); ++k)
+        EXPECT_DOUBLE_EQ(feet[k], P[k].Elev > 0 ? P[k].Elev : feet[k]) << k;
+    const std::string gpx = RouteGpxText(session.track, {}, "MST001", "Loop");
+    const std::string tcx = TcxCourseText(session.track, {}, "MST001", 10, kNewYear2001);
+    EXPECT_EQ(count(gpx, "<ele>"), count(gpx, "<trkpt "));
+    EXPECT_EQ(count(tcx, "<AltitudeMeters>"), count(tcx, "<Trackpoint>"));
+    // A track without a surveyed elevation claims none.
+    TrackState flat = session.track;
+    for (int k = 1; k <= flat.Track_Npts; ++k) flat.P[static_cast<size_t>(k)].Elev = 0;
+    EXPECT_TRUE(TrackFeet(flat, TrackMetres(flat)).empty());
+    EXPECT_EQ(RouteGpxText(flat, {}, "MST001", "Loop").find("<ele>"), std::string::npos);
 }
 
 TEST_F(BikeFiles, TrackMetresShareOutDistanceOverShapePoints) {
@@ -97,7 +166,7 @@ TEST_F(BikeFiles, TrackMetresShareOutDistanceOverShapePoints) {
     for (size_t k = 2; k < m.size(); ++k) EXPECT_GE(m[k], m[k - 1]) << k;
 }
 
-TEST(CourseTime, CountsFromEightOnNewYearsDay2001) {
+TEST(CourseTime, CountsFromEightOnTheGivenDay) {
     const struct {
         double seconds;
         const char* text;
@@ -107,13 +176,27 @@ TEST(CourseTime, CountsFromEightOnNewYearsDay2001) {
                  {58 * 86400.0 + 16 * 3600, "2001-03-01T00:00:00Z"},  // 2001 has no 29 February
                  {365 * 86400.0, "2002-01-01T08:00:00Z"},
                  {-5, "2001-01-01T08:00:00Z"}};
-    for (const auto& c : cases) EXPECT_EQ(CourseTime(c.seconds), c.text) << c.seconds;
+    for (const auto& c : cases) EXPECT_EQ(CourseTime(c.seconds, kNewYear2001), c.text) << c.seconds;
+}
+
+TEST(CourseTime, DatesGivenAsTextReadBackAndNonsenseIsRefused) {
+    for (const char* date : {"1970-01-01", "2000-02-29", "2001-01-01", "2024-02-29", "2026-12-14", "2100-03-01"}) {
+        const std::optional<long> day = CourseDay(date);
+        ASSERT_TRUE(day) << date;
+        EXPECT_EQ(CourseTime(0, *day), std::string(date) + "T08:00:00Z");
+    }
+    EXPECT_EQ(CourseDay("2001-01-01"), kNewYear2001);
+    for (const char* bad : {"", "2023-02-29", "2100-02-29", "1969-12-31", "2026-13-01", "2026-04-31", "2026-1-01",
+                            "2026-01-01x", "26-01-2026", "2026/01/01"})
+        EXPECT_FALSE(CourseDay(bad)) << bad;
+    EXPECT_GT(CourseToday(), *CourseDay("2025-01-01"));  // not a fixed day long past
 }
 
 TEST_F(BikeFiles, TcxCourseCarriesCuesTimesAndShortNames) {
     session.roads.Road[13].Name = "Caf\xe9 & Ch\xe2teau Lane     ";  // Latin-1 bytes from an old file
     trace = TraceRoutePoints(session.roads, session.track, {11, 12, 1001, 13, 14, 9999}, "MST001");
-    const std::string tcx = TcxCourseText(session.track, RouteCues(session.track, trace), "MST001", 10);
+    const std::string tcx = TcxCourseText(session.track, RouteCues(session.track, session.roads, trace), "MST001", 10,
+                                         kNewYear2001);
     EXPECT_EQ(count(tcx, "<Trackpoint>"), 10u);
     EXPECT_EQ(count(tcx, "<CoursePoint>"), 4u);
     EXPECT_NE(tcx.find("<Name>Caf\xc3\xa9 &amp; Ch\xc3\xa2</Name>"), std::string::npos);  // ten characters
@@ -124,11 +207,11 @@ TEST_F(BikeFiles, TcxCourseCarriesCuesTimesAndShortNames) {
     EXPECT_NE(tcx.find("<TotalTimeSeconds>1512</TotalTimeSeconds>"), std::string::npos);
     EXPECT_NE(tcx.find("<Time>2001-01-01T08:25:12Z</Time>"), std::string::npos);
     // A speed the pace cannot give still moves on.
-    EXPECT_EQ(TcxCourseText(session.track, {}, "", -4).find("<TotalTimeSeconds>0<"), std::string::npos);
+    EXPECT_EQ(TcxCourseText(session.track, {}, "", -4, kNewYear2001).find("<TotalTimeSeconds>0<"), std::string::npos);
 }
 
 TEST_F(BikeFiles, GpxRouteComesBeforeTheTrack) {
-    const std::string gpx = RouteGpxText(session.track, RouteCues(session.track, trace), "MST001", "Loop");
+    const std::string gpx = RouteGpxText(session.track, RouteCues(session.track, session.roads, trace), "MST001", "Loop");
     const size_t rte = gpx.find("<rte>"), trk = gpx.find("<trk>");
     ASSERT_NE(rte, std::string::npos);
     EXPECT_LT(rte, trk);
@@ -159,13 +242,13 @@ TEST(BikeFileNames, ExtensionChoosesTheFormat) {
 TEST_F(BikeFiles, StoredRouteIsTracedAfresh) {
     session.routes.Routes.push_back(MakeRoute("MST001", 4.2f, 300, {11, 12, 1001, 13, 14, 9999}, "Loop"));
     session.routes.Routes.push_back(MakeRoute("BAD001", 1, 1, {11, 12, 77, 9999}));
-    const BikeFile tcx = BikeFileText(session.roads, session.routes, 1, BikeFormat::Tcx, 13);
+    const BikeFile tcx = BikeFileText(session.roads, session.routes, 1, BikeFormat::Tcx, 13, kNewYear2001);
     ASSERT_TRUE(tcx.ok);
     EXPECT_EQ(count(tcx.text, "<CoursePoint>"), 4u);
-    const BikeFile bad = BikeFileText(session.roads, session.routes, 2, BikeFormat::Gpx, 13);
+    const BikeFile bad = BikeFileText(session.roads, session.routes, 2, BikeFormat::Gpx, 13, kNewYear2001);
     EXPECT_FALSE(bad.ok);
     EXPECT_NE(bad.message.find("BAD001"), std::string::npos);
-    EXPECT_FALSE(BikeFileText(session.roads, session.routes, 3, BikeFormat::Gpx, 13).ok);
+    EXPECT_FALSE(BikeFileText(session.roads, session.routes, 3, BikeFormat::Gpx, 13, kNewYear2001).ok);
 }
 
 }  // namespace

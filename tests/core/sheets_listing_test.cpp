@@ -91,6 +91,31 @@ TEST(ListingFile, TurnRules) {
                          std::move(s),
                          {"122.0 122.0   R  " + Name("Elm Road"), " 1.5 123.5  END " + Name("Ash Road")}});
     }
+    {
+        // Heading west on Oak Road, then south: the letter follows the geometry.
+        Session s = TwoRoads();
+        for (int k = 5; k <= 6; ++k) s.track.P[static_cast<size_t>(k)].Y = 80 - s.track.P[static_cast<size_t>(k)].Y;
+        cases.push_back({"a left turn",
+                         std::move(s),
+                         {" 2.0   2.0   L  " + Name("Elm Road"), " 1.5   3.5  END " + Name("Ash Road")}});
+    }
+    {
+        // Out along Oak Road, onto Elm Road and straight back onto Oak Road at the same crossing: one
+        // U-turn, not a turn onto each road.
+        Session s = TwoRoads();
+        s.track = TrackState();
+        AddPoint(s, 21, 1, 75.0f, 40.0f, 0, 100);
+        AddPoint(s, 21, 2, 75.1f, 40.0f, 1, 0);
+        AddPoint(s, 21, 3, 75.2f, 40.0f, 2, 150);
+        AddPoint(s, 22, 1, 75.2f, 40.0f, 2, 150);
+        AddPoint(s, 21, 3, 75.2f, 40.0f, 2, 150);
+        AddPoint(s, 21, 2, 75.1f, 40.0f, 0, 0);
+        AddPoint(s, 21, 1, 75.0f, 40.0f, 4, 100);
+        AddPoint(s, 31, 1, 75.0f, 40.0f, 4, 100);
+        cases.push_back({"out and back",
+                         std::move(s),
+                         {" 2.0   2.0   U  " + Name("Oak Road"), " 2.0   4.0  END " + Name("Pine Road")}});
+    }
     for (Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(TurnLines(c.s), c.want);

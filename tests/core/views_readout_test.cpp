@@ -52,11 +52,11 @@ TEST(BigReadout, NearestPointWithElevationAndTheClimbUpToIt) {
         int point;
         const char* text;
     } cases[] = {
-        {0, 500, 1, "0.00 miles, 0.ft"},
-        {1000, 300, 2, "1.00 miles, 200.ft"},
-        {1500, 300, 2, "1.00 miles, 200.ft"},  // point 3 has no elevation and cannot be chosen
-        {2900, 100, 5, "3.00 miles, 500.ft"},
-        {90000, 50000, 5, "3.00 miles, 500.ft"},  // far outside the route: still the nearest point
+        {0, 500, 1, "0.00 miles, 0. ft"},
+        {1000, 300, 2, "1.00 miles, 200. ft"},
+        {1500, 300, 2, "1.00 miles, 200. ft"},  // point 3 has no elevation and cannot be chosen
+        {2900, 100, 5, "3.00 miles, 500. ft"},
+        {90000, 50000, 5, "3.00 miles, 500. ft"},  // far outside the route: still the nearest point
     };
     for (const auto& c : cases) {
         ReadoutFixture f;

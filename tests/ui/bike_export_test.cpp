@@ -3,6 +3,7 @@
 #include <QScrollBar>
 
 #include "routes/bike_files.h"
+#include "routes/tcx_course.h"
 #include "routes_window_fixture.h"
 
 namespace {
@@ -42,24 +43,34 @@ TEST_F(BikeExportTest, SavesTheShownRouteAsGpxAndTcx) {
     for (int i = 0; i < 3; ++i) QTest::mouseClick(bikeButton(), Qt::LeftButton);
     ASSERT_EQ(fake.dialogs.proposedSaves.size(), 3u);
     EXPECT_EQ(fake.dialogs.proposedSaves[0], session.ListingPath("SKG032.gpx"));
-    EXPECT_TRUE(fake.dialogs.messages.empty());
+    // Each save says where the file went.
+    ASSERT_EQ(fake.dialogs.messages.size(), 3u);
+    const char* saved[] = {"ride.gpx", "ride.TCX", "plain.gpx"};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(fake.dialogs.messages[i].icon, MsgIcon::Information);
+        EXPECT_NE(fake.dialogs.messages[i].text.find(home.file(saved[i])), std::string::npos) << saved[i];
+    }
 
     const std::string gpx = home.read("ride.gpx");
     EXPECT_NE(gpx.find("<gpx version=\"1.1\""), std::string::npos);
-    EXPECT_EQ(count(gpx, "<rtept "), 20u);  // start, 17 road changes and landmarks, finish
+    EXPECT_EQ(count(gpx, "<rtept "), 21u);  // start, 17 road changes and listed landmarks, one passed, finish
     EXPECT_NE(gpx.find("<name>Right onto Creamery Creek Road</name>"), std::string::npos);
     EXPECT_EQ(home.read("plain.gpx"), gpx);  // no extension: GPX, named so
 
     const std::string tcx = home.read("ride.TCX");
-    EXPECT_EQ(count(tcx, "<CoursePoint>"), 20u);
+    EXPECT_EQ(count(tcx, "<CoursePoint>"), 21u);
     EXPECT_EQ(count(tcx, "<Trackpoint>"), count(gpx, "<trkpt "));
     EXPECT_NE(tcx.find("<PointType>Right</PointType><Notes>Right onto Creamery Creek Road</Notes>"),
               std::string::npos);
     // Timed at the pace the panel shows.
     EXPECT_EQ(tcx,
-              BikeFileText(session.roads, session.routes, session.track.Cur_Route, BikeFormat::Tcx, 18).text);
+              BikeFileText(session.roads, session.routes, session.track.Cur_Route, BikeFormat::Tcx, 18,
+                           CourseToday())
+                  .text);
     EXPECT_NE(tcx,
-              BikeFileText(session.roads, session.routes, session.track.Cur_Route, BikeFormat::Tcx, 13).text);
+              BikeFileText(session.roads, session.routes, session.track.Cur_Route, BikeFormat::Tcx, 13,
+                           CourseToday())
+                  .text);
 }
 
 TEST_F(BikeExportTest, CancelWritesNothingAndAFailedWriteIsReported) {

@@ -205,6 +205,49 @@ TEST_F(RouteBuildTest, BuiltRouteIsSavedShownWrittenAndTracesTheSame) {
     EXPECT_FLOAT_EQ(track.Track_Climb, climb);
 }
 
+TEST_F(RouteBuildTest, SavedRouteIsOnDiskAndReadyForTheBikeWhenTheSaveAnswers) {
+    const std::string original = home.read("ROUTES3.LIB");
+    const auto savedRoutes = [&] {
+        const auto lines = ReadTextLines(home.file("ROUTES3.LIB"));
+        EXPECT_TRUE(lines);
+        std::vector<std::string> numbers;
+        for (const Route& r : ParseRoutesLines(lines ? *lines : std::vector<std::string>{}).routes)
+            numbers.push_back(TrimRight(r.Number));
+        return numbers;
+    };
+    const auto buildAndSave = [&](const char* number) {
+        startBuilding();
+        clickRow(c().T_list, 3);
+        QTest::mouseClick(c().End_button, Qt::LeftButton);
+        ASSERT_TRUE(saveForm()->isVisible());
+        saveForm()->Route_Num_Text->setText(number);
+        QTest::mouseClick(saveForm()->Yes_button, Qt::LeftButton);
+        ASSERT_EQ(session.Opt, kOptShow);
+        const QPushButton* gps = form->findChild<QPushButton*>("Bike_button");
+        ASSERT_NE(gps, nullptr);
+        EXPECT_TRUE(gps->isVisible());  // the new route can go to the bike computer at once
+        QTest::mouseClick(c().End_button, Qt::LeftButton);
+    };
+    buildAndSave("CRA001");
+    // What a crash now would leave: the file as written, read afresh.
+    std::vector<std::string> numbers = savedRoutes();
+    EXPECT_NE(std::find(numbers.begin(), numbers.end(), "CRA001"), numbers.end());
+    EXPECT_TRUE(fake.dialogs.messages.empty());  // no backup question at every save
+    buildAndSave("CRA002");
+    numbers = savedRoutes();
+    EXPECT_NE(std::find(numbers.begin(), numbers.end(), "CRA001"), numbers.end());
+    EXPECT_NE(std::find(numbers.begin(), numbers.end(), "CRA002"), numbers.end());
+
+    // Leaving still asks; Yes backs up the file as it was before this run changed it.
+    fake.dialogs.answers = {MsgAnswer::Yes};
+    ASSERT_TRUE(Choose(form->menus.File, form->menus.Exit_Program));
+    ASSERT_EQ(fake.dialogs.messages.size(), 1u);
+    EXPECT_EQ(fake.dialogs.messages[0].buttons, MsgButtons::YesNoCancel);
+    EXPECT_TRUE(form->programEnded());
+    EXPECT_EQ(home.read("ROUTES3.BAK"), original);
+    EXPECT_EQ(savedRoutes(), numbers);
+}
+
 TEST_F(RouteBuildTest, ModifiedRouteSavesAsNewAndLeavesTheOriginal) {
     const std::string original = home.read("ROUTES3.LIB");
     ASSERT_TRUE(modifyExisting());
@@ -231,6 +274,47 @@ TEST_F(RouteBuildTest, ModifiedRouteSavesAsNewAndLeavesTheOriginal) {
     const size_t end = original.find("\r\n", original.find("\r\n", at) + 2);
     EXPECT_NE(written.find(original.substr(at, end - at)), std::string::npos);
     EXPECT_NE(written.find("Shorter"), std::string::npos);
+}
+
+TEST_F(RouteBuildTest, SelectWorksAfterACreationEndedWithoutARoute) {
+    const struct {
+        const char* name;
+        bool area, undoToStart;
+    } ways[] = {{"End at once", false, false},
+                {"End after choosing an area", true, false},
+                {"End after Undo back to the start", false, true}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        if (way.undoToStart) {
+            startBuilding();
+            for (int i = 0; i < 10 && session.Opt_Step != 2; ++i) QTest::mouseClick(c().Undo_button, Qt::LeftButton);
+            ASSERT_EQ(session.Opt_Step, 2);
+        } else {
+            ASSERT_TRUE(createNew());
+            if (way.area) chooseArea(1);
+        }
+        QTest::mouseClick(c().End_button, Qt::LeftButton);
+        ASSERT_EQ(session.Opt, kOptNone);
+        showRoute("SKG010");
+        EXPECT_EQ(c().Select_button->text().toStdString(), "Select");
+        EXPECT_TRUE(c().Select_button->isEnabled());
+        QTest::mouseClick(c().Select_button, Qt::LeftButton);
+        EXPECT_TRUE(c().Route_list->isVisible());
+        QTest::mouseClick(c().End_button, Qt::LeftButton);
+    }
+}
+
+TEST_F(RouteBuildTest, ModifyShowsTheTitleOfTheRouteItModifies) {
+    showRoute("SKG010");
+    QTest::mouseClick(c().End_button, Qt::LeftButton);
+    ASSERT_TRUE(modifyExisting());
+    clickRoute("HBV010");
+    ASSERT_EQ(session.Opt, kOptCreate);
+    int hbv = 0;
+    for (int k = 1; k <= session.routes.Route_Count(); ++k)
+        if (session.routes.At(k).Number == "HBV010") hbv = k;
+    ASSERT_NE(hbv, 0);
+    EXPECT_EQ(text(c().Title_box), TrimRight(session.routes.At(hbv).Title));
 }
 
 TEST_F(RouteBuildTest, NoDropsTheRouteAndCancelGoesOnBuilding) {

@@ -99,7 +99,7 @@ struct ReadoutCase {
 
 class BigReadoutTest : public ViewsWindowTest, public ::testing::WithParamInterface<ReadoutCase> {};
 
-TEST_P(BigReadoutTest, PressShowsDistanceAndClimbingUntilRelease) {
+TEST_P(BigReadoutTest, PressShowsDistanceAndClimbingThatStayAfterRelease) {
     const ReadoutCase& k = GetParam();
     if (k.plan)
         QTest::mousePress(form->c.Plan, Qt::LeftButton, {}, QPoint(20, 20));
@@ -127,15 +127,17 @@ TEST_P(BigReadoutTest, PressShowsDistanceAndClimbingUntilRelease) {
     EXPECT_GT(readout->width(), readout->fontMetrics().horizontalAdvance(readout->text()));
 
     QTest::mouseRelease(box, Qt::LeftButton, {}, at);
+    EXPECT_TRUE(readout->isVisible());
+    QTest::mouseClick(big.c.End_button, Qt::LeftButton);
     EXPECT_FALSE(readout->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Presses, BigReadoutTest,
-    ::testing::Values(ReadoutCase{"PlanAtTheCrest", true, 7, false, "2.00 miles, 80.ft"},
-                      ReadoutCase{"PlanAtHillLaneTop", true, 13, false, "3.80 miles, 300.ft"},
-                      ReadoutCase{"ProfileAtTheStart", false, 1, false, "0.00 miles, 0.ft"},
-                      ReadoutCase{"ProfileBeyondTheEnd", false, 16, true, "4.20 miles, 300.ft"}),
+    ::testing::Values(ReadoutCase{"PlanAtTheCrest", true, 7, false, "2.00 miles, 80. ft"},
+                      ReadoutCase{"PlanAtHillLaneTop", true, 13, false, "3.80 miles, 300. ft"},
+                      ReadoutCase{"ProfileAtTheStart", false, 1, false, "0.00 miles, 0. ft"},
+                      ReadoutCase{"ProfileBeyondTheEnd", false, 16, true, "4.20 miles, 300. ft"}),
     [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace

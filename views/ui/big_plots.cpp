@@ -64,8 +64,3 @@ void Show_Big_Readout(OptionHost& host, BigView view, QPoint pixel) {
                     QPoint(ToPixels(readout->left, tppX), ToPixels(readout->top, tppY)));
 }
 
-void Hide_Big_Readout(OptionHost& host, BigView view) {
-    BigWindow& big = *host.Big();
-    ReadoutOf(big, view)->hide();
-    BoxOf(big, view)->update();
-}

@@ -15,5 +15,3 @@ void Open_Big_Profile(OptionHost& host);
 // A mouse press at `pixel` in the Big window's plan or profile: the distance and the climbing so far at
 // the route point with an elevation nearest to it, in a read-out just above the pointer.
 void Show_Big_Readout(OptionHost& host, BigView view, QPoint pixel);
-// The release: the read-out is hidden and the picture repainted.
-void Hide_Big_Readout(OptionHost& host, BigView view);

@@ -73,9 +73,9 @@ void BigWindow::ShowPicture(PictureBox* box) {
 }
 
 int BigWindow::ReadoutWidth() const {
-    // The widest read-out: "###0.00 miles, ####0.ft" with every digit place used, plus the frame.
+    // The widest read-out: "###0.00 miles, ####0. ft" with every digit place used, plus the frame.
     const QFontMetrics metrics(c.Roadname_Text->font());
-    return metrics.horizontalAdvance(QStringLiteral("8888.88 miles, 88888.ft")) +
+    return metrics.horizontalAdvance(QStringLiteral("8888.88 miles, 88888. ft")) +
            2 * metrics.averageCharWidth();
 }
 

@@ -11,11 +11,11 @@
 
 namespace {
 
+// The read-out stays after the release, so it can be read with the hand off the mouse; the next press
+// moves it and End hides it.
 void AttachBigReadout(OptionHost& host, PictureBox* box, BigView view) {
     QObject::connect(box, &PictureBox::mousePressed, host.HostWindow(),
                      [&host, view](QPoint at, Qt::MouseButton) { Show_Big_Readout(host, view, at); });
-    QObject::connect(box, &PictureBox::mouseReleased, host.HostWindow(),
-                     [&host, view](QPoint, Qt::MouseButton) { Hide_Big_Readout(host, view); });
 }
 
 }  // namespace

@@ -44,9 +44,9 @@ class XmlScan {
 enum class XmlPacking { Plain, Gzip, Bzip2 };
 
 // Unpacked text beyond this many bytes per packed byte is refused (OpenStreetMap XML packs 10 to 30
-// times; a bomb packs a thousand times), though never below 64 MB of text.
+// times; a bomb packs a thousand times), though never below 16 MB of text.
 constexpr std::uint64_t kMaxUnpackRatio = 100;
-constexpr std::uint64_t kUnpackFloorBytes = 64u << 20;
+constexpr std::uint64_t kUnpackFloorBytes = 16u << 20;
 
 // Scans the extract at `path`; the reason (starting with the extract's name) when it is refused.
 // `progress` gets the share of the file read so far, in percent.

@@ -35,7 +35,8 @@ for ((i = 0; i < runs; i++)); do
     rm -rf "$tmp/f" && cp -r "$tmp/old" "$tmp/f"
     if ((i % 2)); then delay=$((took_us * 4 / 5 + RANDOM * RANDOM % (took_us / 4 + 1)))
     else delay=$((RANDOM * RANDOM % (took_us * 11 / 10 + 1))); fi
-    import "$tmp/f" >/dev/null 2>&1 &
+    # rwtool itself in the background, not a subshell around it, so the kill reaches the import.
+    "$rwtool" import-osm "$sample/monaco.osm.gz" --dem "$sample" --out "$tmp/f" >/dev/null 2>&1 &
     pid=$!
     sleep "$(printf '%d.%06d' $((delay / 1000000)) $((delay % 1000000)))"
     kill -KILL "$pid" 2>/dev/null

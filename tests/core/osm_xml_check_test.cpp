@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include <zlib.h>
 
@@ -86,8 +88,20 @@ TEST(XmlCheck, BombsAreStoppedWithAMessageBeforeTheParser) {
         << error;
     EXPECT_GE(lastPercent, 0);
     EXPECT_FALSE(ReadExtract(dir.file("tags.osm.gz"), error));
-    EXPECT_NE(error.find("tags.osm.gz unpacks to over 64 MB, more than 100 times its size"), std::string::npos)
+    EXPECT_NE(error.find("tags.osm.gz unpacks to over 16 MB, more than 100 times its size"), std::string::npos)
         << error;
+}
+
+TEST(XmlCheck, ProgressRunsOnceFromStartToEndOverEveryPass) {
+    // The look-over, the cycle routes and the nodes and ways each report; together they climb to 100.
+    std::vector<int> seen;
+    std::string error;
+    ASSERT_TRUE(ReadExtract(std::string(RW_TEST_DATA) + "/osm/region.osm", error, [&](int p) { seen.push_back(p); }))
+        << error;
+    ASSERT_GE(seen.size(), 2u);
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+    EXPECT_LE(seen.front(), 34);
+    EXPECT_EQ(seen.back(), 100);
 }
 
 }  // namespace

@@ -119,14 +119,13 @@ bool settleLocked(const std::string& folder, const FolderLock& lock, std::string
     return true;
 }
 
-std::string markerText(const std::string& staging, const std::vector<CommitMove>& moves,
-                       const std::string& folder) {
+std::string markerText(const std::string& staging, const std::vector<CommitMove>& moves) {
     std::string text = std::string(kMarkerHeader) + "\nstaging " + staging + "\n";
     for (const CommitMove& move : moves) {
         if (endsWith(move.staged, kLinkStagedSuffix))
             text += "link " + move.staged + "\n";
         else
-            text += "file " + fs::path(move.target).lexically_relative(folder).string() + "\n";
+            text += "file " + fs::path(move.target).filename().string() + "\n";
     }
     return text;
 }
@@ -248,7 +247,7 @@ bool ReplaceFileSet(const std::string& folder, const std::vector<std::pair<std::
     std::vector<CommitMove> moves;
     std::string why;
     if (!stageAll(folder, staging, files, options, moves, error) ||
-        !WriteFileAtomic((fs::path(folder) / kCommitMarkerName).string(), markerText(staging, moves, folder),
+        !WriteFileAtomic((fs::path(folder) / kCommitMarkerName).string(), markerText(staging, moves),
                          &why)) {
         if (error.empty()) error = "Cannot write into the folder " + folder + ": " + why + ". Nothing was changed.";
         dropStaged(folder, staging, moves);

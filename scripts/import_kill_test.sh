@@ -23,7 +23,7 @@ cp "$top"/data/example/ROADS3a.LIB "$top"/data/example/ROADS3b.LIB "$top"/data/e
    "$top"/data/example/RWv30.INI "$top"/data/example/ROUTES3.LIB "$tmp/old/"
 cp -r "$tmp/old" "$tmp/newset"
 start=$(date +%s%N)
-import "$tmp/newset" >/dev/null || { echo "the import itself fails" >&2; exit 1; }
+import "$tmp/newset" >/dev/null 2>&1 || { echo "the import itself fails" >&2; exit 1; }
 took_us=$((($(date +%s%N) - start) / 1000))
 old=$(sets "$tmp/old")
 new=$(sets "$tmp/newset")

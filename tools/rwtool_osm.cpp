@@ -70,8 +70,6 @@ std::vector<std::pair<std::string, std::string>> regionFiles(const RoadDatabase&
     return files;
 }
 
-// A settings file already in the folder whose path$ names another folder has the program read its roads
-// from there, not from the files just written. The rider is told; the settings stay theirs to change.
 // Prints the reading's progress once it has taken longer than a moment, every tenth of the way.
 class ReadingProgress {
   public:
@@ -104,6 +102,8 @@ std::string noRoadText(const RegionImport& result) {
            " ways kept makes a road of two or more points.";
 }
 
+// A settings file already in the folder whose path$ names another folder has the program read its roads
+// from there, not from the files just written. The rider is told; the settings stay theirs to change.
 void warnOtherDataFolder(const std::string& out) {
     namespace fs = std::filesystem;
     const fs::path ini = fs::path(out) / kIniFileName;

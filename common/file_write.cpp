@@ -154,6 +154,8 @@ bool WriteFileAtomic(const std::string& path, const std::string& contents, std::
     return true;
 }
 
+std::string WriteTarget(const std::string& path) { return finalTarget(ResolvePath(path)); }
+
 bool CopyFileOver(const std::string& from, const std::string& to, std::string* error) {
     ReadFailure why;
     const auto contents = ReadWholeFile(from, &why);

@@ -12,6 +12,10 @@
 // On failure the old file is untouched and `error` holds the system's reason.
 bool WriteFileAtomic(const std::string& path, const std::string& contents, std::string* error = nullptr);
 
+// The file a write to `path` lands in: the path as this system spells it, and for a symbolic link the
+// end of its chain of links.
+std::string WriteTarget(const std::string& path);
+
 // Copies a file's bytes over `to` through WriteFileAtomic.
 bool CopyFileOver(const std::string& from, const std::string& to, std::string* error = nullptr);
 

@@ -1,5 +1,6 @@
 #include "osm/extract_reader.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <osmium/handler.hpp>
 #include <osmium/handler/node_locations_for_ways.hpp>
@@ -7,6 +8,8 @@
 #include <osmium/io/any_input.hpp>
 #include <osmium/visitor.hpp>
 #include <unordered_map>
+
+#include "osm/xml_check.h"
 
 namespace {
 
@@ -22,10 +25,17 @@ class OsmTags : public TagSource {
 // Way id -> the name of a cycle route it belongs to ("" when the route has none).
 using RouteWays = std::unordered_map<osmium::object_id_type, std::string>;
 
-RouteWays cycleRouteWays(const osmium::io::File& file) {
+using Progress = std::function<void(int percent)>;
+
+int percentRead(const osmium::io::Reader& reader, size_t size) {
+    return size > 0 ? static_cast<int>(std::min<size_t>(100, reader.offset() * 100 / size)) : 100;
+}
+
+RouteWays cycleRouteWays(const osmium::io::File& file, const Progress& progress, size_t size) {
     RouteWays ways;
     osmium::io::Reader reader{file, osmium::osm_entity_bits::relation};
     while (osmium::memory::Buffer buffer = reader.read()) {
+        progress(percentRead(reader, size));
         for (const osmium::Relation& rel : buffer.select<osmium::Relation>()) {
             const char* route = rel.tags()["route"];
             if (!route || std::string(route) != "bicycle") continue;
@@ -128,7 +138,7 @@ class Collector : public osmium::handler::Handler {
 using LocationIndex = osmium::index::map::FlexMem<osmium::unsigned_object_id_type, osmium::Location>;
 
 void readNodesAndWays(const osmium::io::File& file, ImportInput& in, const RouteWays& routes,
-                      const std::function<void(int)>& progress, size_t size) {
+                      const Progress& progress, size_t size) {
     LocationIndex index;
     osmium::handler::NodeLocationsForWays<LocationIndex> locations{index};
     locations.ignore_errors();
@@ -140,14 +150,27 @@ void readNodesAndWays(const osmium::io::File& file, ImportInput& in, const Route
         in.extent = {box.bottom_left().lon(), box.bottom_left().lat(), box.top_right().lon(),
                      box.top_right().lat()};
     }
-    int shown = -1;
     while (osmium::memory::Buffer buffer = reader.read()) {
         osmium::apply(buffer, locations, collector);
-        const int percent = size > 0 ? static_cast<int>(reader.offset() * 100 / size) : 100;
-        if (progress && percent / 10 != shown / 10) progress(percent);
-        shown = percent;
+        progress(percentRead(reader, size));
     }
     reader.close();
+}
+
+// The progress of one of `count` passes over the file, as a share of the whole reading.
+Progress passProgress(const Progress& progress, int pass, int count) {
+    return [progress, pass, count](int percent) {
+        if (progress) progress((pass * 100 + percent) / count);
+    };
+}
+
+std::optional<XmlPacking> xmlPacking(const osmium::io::File& file) {
+    if (file.format() != osmium::io::file_format::xml) return std::nullopt;
+    switch (file.compression()) {
+        case osmium::io::file_compression::gzip: return XmlPacking::Gzip;
+        case osmium::io::file_compression::bzip2: return XmlPacking::Bzip2;
+        default: return XmlPacking::Plain;
+    }
 }
 
 }  // namespace
@@ -167,9 +190,18 @@ std::optional<ImportInput> ReadExtract(const std::string& path, std::string& err
                     " is not named as an OpenStreetMap file (.osm, .osm.pbf, .osm.bz2 or .osm.gz).";
             return std::nullopt;
         }
+        // XML is looked over before the parser sees it: one pass more.
+        const auto packing = xmlPacking(file);
+        const int passes = packing ? 3 : 2;
+        if (packing) {
+            if (auto refused = CheckXmlExtract(path, *packing, passProgress(progress, 0, passes))) {
+                error = *refused;
+                return std::nullopt;
+            }
+        }
         ImportInput in;
-        const RouteWays routes = cycleRouteWays(file);
-        readNodesAndWays(file, in, routes, progress, size);
+        const RouteWays routes = cycleRouteWays(file, passProgress(progress, passes - 2, passes), size);
+        readNodesAndWays(file, in, routes, passProgress(progress, passes - 1, passes), size);
         return in;
     } catch (const std::exception& e) {
         error = "The extract " + path + " cannot be read as OpenStreetMap data: " + e.what() + ".";

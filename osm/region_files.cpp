@@ -1,63 +1,65 @@
 #include "osm/region_files.h"
 
-#include <cstdlib>
-#include <filesystem>
-#include <system_error>
+#include <algorithm>
+#include <cmath>
 
-#include "common/file_write.h"
-
-namespace fs = std::filesystem;
+#include "common/file_read.h"
+#include "osm/region_builder.h"
+#include "roads/area_centers.h"
+#include "roads/densify.h"
+#include "roads/roads_a_reader.h"
+#include "roads/roads_b_reader.h"
+#include "roads/start_file_reader.h"
 
 namespace {
 
-bool makeStaging(const std::string& folder, std::string& staging, std::string& error) {
-    std::error_code ec;
-    fs::create_directories(folder, ec);
-    if (ec) {
-        error = "Cannot make the folder " + folder + ": " + ec.message() + ".";
-        return false;
-    }
-    std::string pattern = (fs::path(folder) / ".rwimport-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) {
-        error = "Cannot write into the folder " + folder + ".";
-        return false;
-    }
-    staging = pattern;
-    return true;
+using Parser = std::optional<LoadProblem> (*)(std::string_view, RoadDatabase&);
+
+std::optional<std::string> readBack(const std::string& name, const std::string& path, Parser parse,
+                                    RoadDatabase& db) {
+    ReadFailure why;
+    const auto text = ReadWholeFile(path, &why);
+    if (!text) return "The written " + name + " " + why.what + ".";
+    if (const auto problem = parse(*text, db))
+        return "The written " + name + " would not read back: " + ProblemLineText(*problem) + ".";
+    return std::nullopt;
 }
 
 }  // namespace
 
 bool PlaceFiles(const std::string& folder, const std::vector<std::pair<std::string, std::string>>& files,
-                std::string& error) {
-    std::string staging;
-    if (!makeStaging(folder, staging, error)) return false;
-    bool ok = true;
-    std::string why;
-    // A target that is no file (a folder of that name) would stop the moves half-way: refuse it first.
-    for (const auto& file : files) {
-        std::error_code ec;
-        const fs::path target = fs::path(folder) / file.first;
-        if (fs::exists(target, ec) && !fs::is_regular_file(target, ec)) {
-            error = target.string() + " is not a file. Nothing was changed.";
-            ok = false;
+                std::string& error, const FileSetOptions& options) {
+    return ReplaceFileSet(folder, files, options, error);
+}
+
+std::optional<std::string> CheckRegionFiles(const std::function<std::string(const std::string&)>& staged) {
+    RoadDatabase db;
+    const std::pair<const char*, Parser> files[] = {
+        {"ROADS3a.LIB", ParseRoadsA}, {"ROADS3b.LIB", ParseRoadsB}, {"START.LIB", ParseStartFile}};
+    for (const auto& [name, parse] : files)
+        if (auto why = readBack(name, staged(name), parse, db)) return why;
+    if (RideableRoads(db) == 0) return std::string("The written road files hold no road.");
+    if (const auto entry = DensifyAllRoads(db))
+        return "The written road " + std::to_string(*entry) + " has more points than the program takes.";
+    if (!CalcAreaCenters(db).empty()) return std::string("The written road files have an area without roads.");
+    return std::nullopt;
+}
+
+long ClampElevations(RoadDatabase& db) {
+    long moved = 0;
+    for (RoadEntry& road : db.Road) {
+        for (Road_Point& p : road.Pts) {
+            const float kept = std::isnan(p.Elev) ? 0.0f : std::clamp(p.Elev, kLowestElevation, kHighestElevation);
+            if (kept == p.Elev) continue;  // NaN never equals itself, so it is counted too
+            p.Elev = kept;
+            ++moved;
         }
     }
-    for (const auto& [name, text] : files) {
-        if (!ok) break;
-        ok = WriteFileAtomic((fs::path(staging) / name).string(), text, &why);
-        if (!ok) {
-            error = "Cannot write " + name + " in " + folder + ": " + why + ". Nothing was changed.";
-            break;
-        }
-    }
-    for (const auto& file : files) {
-        if (!ok) break;
-        ok = MoveFile((fs::path(staging) / file.first).string(), (fs::path(folder) / file.first).string(),
-                      &why);
-        if (!ok) error = "Cannot move " + file.first + " into " + folder + ": " + why + ".";
-    }
-    std::error_code ec;
-    fs::remove_all(staging, ec);
-    return ok;
+    return moved;
+}
+
+int RideableRoads(const RoadDatabase& db) {
+    return static_cast<int>(std::count_if(db.Road_List.begin(), db.Road_List.end(), [&](int n) {
+        return n >= kFirstRoad && n <= kLastRoad && db.HasPoints(n);
+    }));
 }

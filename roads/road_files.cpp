@@ -1,5 +1,8 @@
 #include "roads/road_files.h"
 
+#include <filesystem>
+
+#include "common/file_set.h"
 #include "common/platform_api.h"
 #include "common/session.h"
 #include "common/textfile.h"
@@ -33,7 +36,7 @@ std::string problemLine(const LoadProblem& p) {
 }
 
 std::string roadFileMessage(const LoadProblem& p, const std::string& dataDir) {
-    return "Cannot find/open " + p.file + " file.\n" + problemLine(p) + "in Directory: " + dataDir + "\n" +
+    return RoadFileHeadline(p) + "\n" + problemLine(p) + "in Directory: " + dataDir + "\n" +
            "If directory is incorrect, then edit RWv30.INI\n" + "and change the 'Path$' variable.   \n" +
            "Put the " + p.file + " file into this directory.\n" +
            "OK to edit RWv30.INI, CANCEL to Exit Routewright.";
@@ -47,8 +50,21 @@ std::string startFileMessage(const LoadProblem& p, const std::string& dataDir) {
 
 }  // namespace
 
+std::string RoadFileHeadline(const LoadProblem& p) {
+    if (p.line > 0) return "Cannot use " + p.file + " file: it is damaged.";
+    return (p.what.empty() ? "Cannot find/open " : "Cannot open ") + p.file + " file.";
+}
+
+std::string RoadFileProblemText(const LoadProblem& p) {
+    const std::string detail = problemLine(p);
+    return RoadFileHeadline(p) + (detail.empty() ? "" : "\n" + detail.substr(0, detail.size() - 1));
+}
+
 std::optional<LoadProblem> ReadRoadFiles(const std::string& pathA, const std::string& pathB,
                                          RoadDatabase& db) {
+    std::string unsettled;
+    const std::string folder = std::filesystem::path(pathA).parent_path().string();
+    if (!SettleFolder(folder.empty() ? "." : folder, unsettled)) return LoadProblem{pathA, 0, unsettled};
     if (auto p = readOne(pathA, ParseRoadsA, db)) return p;
     return readOne(pathB, ParseRoadsB, db);
 }

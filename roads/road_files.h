@@ -13,8 +13,16 @@ enum class LoadOutcome { Continue, EndProgram };
 
 // Reads ROADS3a.LIB at `pathA` and ROADS3b.LIB at `pathB` into `db`, without any dialog. Nothing when
 // both are sound; otherwise the first fault, its `file` set to the full path of the file concerned.
+// The folder of `pathA` is settled first: an import that was killed there is finished or cleared.
 std::optional<LoadProblem> ReadRoadFiles(const std::string& pathA, const std::string& pathB,
                                          RoadDatabase& db);
+
+// The first line of a message about a road file that was not taken in: missing, there but unreadable,
+// or read and refused ("Cannot use /data/ROADS3b.LIB file: it is damaged.").
+std::string RoadFileHeadline(const LoadProblem& p);
+
+// The headline and, below it, the faulty line or the reason, for the command line.
+std::string RoadFileProblemText(const LoadProblem& p);
 
 // Reads the data directory's ROADS3a.LIB and ROADS3b.LIB into session.roads. A file that is missing
 // or unreadable is reported in a box naming the file and the data directory (with the faulty line,

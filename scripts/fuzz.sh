@@ -11,7 +11,7 @@
 set -uo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${RW_FUZZ_DIR:-$top/build-fuzz}
-all_targets=(settings roads_a roads_b start routes route_text ridelog listing hgt osm_extract)
+all_targets=(settings roads_a roads_b start routes route_text ridelog listing hgt osm_extract commit_marker)
 
 do_build=1
 if [ "${1:-}" = "--no-build" ]; then do_build=0; shift; fi
@@ -40,6 +40,7 @@ dict() {
     listing) echo listing ;;
     hgt) echo hgt ;;
     osm_extract) echo osm ;;
+    commit_marker) echo commit_marker ;;
   esac
 }
 

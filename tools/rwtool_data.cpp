@@ -31,8 +31,7 @@ std::optional<std::string> LoadDataDirectory(ToolSession& tool, const std::strin
     s.settings.path = dir;
     s.settings.Lpath = dir + "LISTINGS/";
     if (auto p = ReadRoadFiles(s.DataPath("ROADS3a.LIB"), s.DataPath("ROADS3b.LIB"), s.roads))
-        return "Cannot find/open " + p->file + " file." +
-               (p->line > 0 ? "\n" + ProblemLineText(*p) : p->what.empty() ? "" : "\n" + p->what);
+        return RoadFileProblemText(*p);
     ReadFailure why;
     const auto lines = ReadTextLines(s.DataPath(kRoutesFileName), &why);
     if (lines) {

@@ -1,3 +1,6 @@
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <sstream>
@@ -17,8 +20,8 @@
 namespace {
 
 constexpr const char* kUsage = "import-osm EXTRACT [--dem DIR] [--bbox W,S,E,N] [--out DIR]";
-// Extracts smaller than this read in a moment; larger ones show how far the reading has come.
-constexpr std::uintmax_t kProgressBytes = 8u << 20;
+// A reading that takes longer than this shows how far it has come.
+constexpr std::chrono::milliseconds kQuietReading{1000};
 
 bool parseBox(const std::string& text, BoundingBox& box) {
     std::istringstream in(text);
@@ -67,6 +70,38 @@ std::vector<std::pair<std::string, std::string>> regionFiles(const RoadDatabase&
     return files;
 }
 
+// Prints the reading's progress once it has taken longer than a moment, every tenth of the way.
+class ReadingProgress {
+  public:
+    explicit ReadingProgress(std::string extract) : extract_(std::move(extract)) {}
+    void operator()(int percent) {
+        if (std::chrono::steady_clock::now() - start_ < kQuietReading || percent / 10 == shown_ / 10) return;
+        std::cerr << "Reading " << extract_ << ": " << percent << " %\n";
+        shown_ = percent;
+    }
+
+  private:
+    std::string extract_;
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+    int shown_ = -10;
+};
+
+// RW_IMPORT_STOP_AFTER=N kills the import after the N-th step of writing the files that is on the disk:
+// the tests' way to cut the writing short at a chosen moment.
+std::function<void()> stopHook() {
+    const char* text = std::getenv("RW_IMPORT_STOP_AFTER");
+    if (!text || !*text) return {};
+    const long stopAt = std::strtol(text, nullptr, 10);
+    return [stopAt, steps = 0L]() mutable {
+        if (++steps == stopAt) std::raise(SIGKILL);
+    };
+}
+
+std::string noRoadText(const RegionImport& result) {
+    return "The extract holds no rideable road: none of the " + std::to_string(result.kept.Count("ways")) +
+           " ways kept makes a road of two or more points.";
+}
+
 // A settings file already in the folder whose path$ names another folder has the program read its roads
 // from there, not from the files just written. The rider is told; the settings stay theirs to change.
 void warnOtherDataFolder(const std::string& out) {
@@ -102,24 +137,25 @@ int CmdImportOsm(const ToolArgs& given) {
         if (auto why = badBox(box)) return Fail(*why);
     std::error_code ec;
     if (hasDem && !std::filesystem::is_directory(dem, ec))
-        return Fail("The elevation folder " + dem + " does not exist.");
+        return Fail("The elevation folder " + dem +
+                    (std::filesystem::exists(dem, ec) ? " is a file, not a folder of .hgt tiles."
+                                                      : " does not exist."));
 
     const std::string& extract = args[0];
-    const bool showProgress = std::filesystem::file_size(extract, ec) > kProgressBytes && !ec;
     std::string error;
-    auto input = ReadExtract(extract, error, [&](int percent) {
-        if (showProgress) std::cerr << "Reading " << extract << ": " << percent << " %\n";
-    });
+    auto input = ReadExtract(extract, error, ReadingProgress(extract));
     if (!input) return Fail(error);
     if (hasBox && input->hasExtent && !box.Meets(input->extent))
         return Fail("The bbox " + boxText(box) + " lies outside the extract, which covers " +
                     boxText(input->extent) + ".");
 
     ElevationSource elevations(hasDem ? dem : std::string());
-    const RegionImport result =
+    RegionImport result =
         BuildRegion(std::move(*input), hasBox ? std::optional<BoundingBox>(box) : std::nullopt, elevations);
     if (!result.error.empty()) return Fail(result.error);
-    if (!PlaceFiles(out, regionFiles(result.db, out), error)) return Fail(error);
+    if (RideableRoads(result.db) == 0) return Fail(noRoadText(result));
+    const long clamped = ClampElevations(result.db);
+    if (!PlaceFiles(out, regionFiles(result.db, out), error, {CheckRegionFiles, stopHook()})) return Fail(error);
 
     printTally("Kept:", result.kept);
     printTally("Left out:", result.leftOut);
@@ -128,6 +164,9 @@ int CmdImportOsm(const ToolArgs& given) {
     if (elevations.VoidCount() > 0)
         std::cout << elevations.VoidCount()
                   << " points lie in voids of the elevation tiles and stand at 0 ft.\n";
+    if (clamped > 0)
+        std::cout << clamped << " points lie beyond the elevations the road files hold and stand at "
+                  << kLowestElevation << " or " << kHighestElevation << " ft.\n";
     std::cout << "Wrote ROADS3a.LIB, ROADS3b.LIB and START.LIB into " << out << ".\n";
     if (!result.warning.empty()) std::cerr << "Warning: " << result.warning << "\n";
     warnOtherDataFolder(out);

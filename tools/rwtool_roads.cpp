@@ -41,8 +41,7 @@ int CmdRoads(const ToolArgs& given) {
 
     RoadDatabase db;
     if (auto p = ReadRoadFiles(ResolvePath(dir + "ROADS3a.LIB"), ResolvePath(dir + "ROADS3b.LIB"), db)) {
-        return Fail("Cannot find/open " + p->file + " file." +
-                    (p->line > 0 ? "\n" + ProblemLineText(*p) : ""));
+        return Fail(RoadFileProblemText(*p));
     }
     ToolDialogs dialogs;
     Calc_Road_Points(db, dialogs);

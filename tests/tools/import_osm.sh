@@ -77,18 +77,21 @@ another folder|../other/|yes
 another folder by its full path|$tmp/other|yes
 EOF2
 
-# Bad input: message, status 1, and the folder holds what it held.
-mkdir -p "$tmp/kept"
-echo "old" > "$tmp/kept/ROADS3a.LIB"
+# Bad input: message, status 1, and the folder holds what it held, byte for byte, with nothing added.
+cp -r "$tmp/region" "$tmp/kept"
+snapshot() { (cd "$1" && LC_ALL=C ls -A && sha256sum -- *); }
+before=$(snapshot "$tmp/kept")
 printf 'not an extract\n' > "$tmp/text.osm"
 head -c 1500 "$fixture" > "$tmp/truncated.osm"
 printf '<?xml version="1.0"?>\n<osm version="0.6">\n<node id="1" lat="37.2" lon="-121.8"/>\n</osm>\n' > "$tmp/noroads.osm"
 cp "$fixture" "$tmp/region.txt"
+# A 20 MB comment packed into a few kilobytes.
+python3 -c 'import gzip,sys; gzip.open(sys.argv[1],"wb").write(b"<osm version=\"0.6\"><!--" + b"x" * (20 << 20) + b"--></osm>")' "$tmp/bomb.osm.gz"
 while IFS='|' read -r what args message; do
     err=$(eval "\"$rwtool\" import-osm $args --out \"$tmp/kept\"" 2>&1 >/dev/null); rc=$?
     check "$what: status" "1" "$rc"
     grep -qF -- "$message" <<<"$err" || check "$what: message" "$message" "$err"
-    check "$what: folder untouched" "ROADS3a.LIB:old" "$(cd "$tmp/kept" && LC_ALL=C ls | tr '\n' ' ' | sed 's/ $//'):$(cat "$tmp/kept/ROADS3a.LIB")"
+    check "$what: folder untouched" "$before" "$(snapshot "$tmp/kept")"
 done <<EOF2
 non-OSM file|"$tmp/text.osm"|cannot be read as OpenStreetMap data
 truncated file|"$tmp/truncated.osm"|cannot be read as OpenStreetMap data
@@ -96,11 +99,36 @@ unknown kind of file|"$tmp/region.txt"|is not named as an OpenStreetMap file
 missing file|"$tmp/none.osm.pbf"|does not exist
 missing tile|"$fixture" --dem "$tmp/empty"|The elevation tile N37W122.hgt is missing from
 corrupt tile|"$fixture" --dem "$tmp/broken"|is not an SRTM elevation tile
-missing elevation folder|"$fixture" --dem "$tmp/nowhere"|does not exist
+missing elevation folder|"$fixture" --dem "$tmp/nowhere"|The elevation folder $tmp/nowhere does not exist.
+elevation folder that is a file|"$fixture" --dem "$tmp/dem/N37W122.hgt"|The elevation folder $tmp/dem/N37W122.hgt is a file, not a folder of .hgt tiles.
 no roads|"$tmp/noroads.osm"|The extract holds no rideable road.
+a way that repeats one node|"$src/tests/data/osm/one_node_way.osm"|The extract holds no rideable road: none of the 1 ways kept makes a road
+latitude in scientific notation|"$src/tests/data/osm/lat_exponent.osm"|line 5: lat="1e300" is no position in degrees
+comment bomb|"$tmp/bomb.osm.gz"|a comment, tag or text of over 1 MB
 bbox outside the extract|"$fixture" --bbox 10,10,11,11|lies outside the extract, which covers -122,37.1,-121.7,37.4
 bbox upside down|"$fixture" --bbox -121,37.3,-122,37.2|is no box
 EOF2
+
+# Elevations beyond what the points file holds (a tile of 32767 m) are brought into its range and
+# counted; the files read back.
+mkdir -p "$tmp/high"
+python3 -c 'import sys; open(sys.argv[1], "wb").write(b"\x7f\xff" * 1201 * 1201)' "$tmp/high/N37W122.hgt"
+out=$("$rwtool" import-osm "$fixture" --dem "$tmp/high" --out "$tmp/summit"); rc=$?
+check "extreme tile: status" "0" "$rc"
+grep -qE '^[0-9]+ points lie beyond the elevations the road files hold and stand at -9999 or 99999 ft.$' <<<"$out" ||
+    check "extreme tile: count" "N points lie beyond ..." "$out"
+check "extreme tile: files read" "0" "$(status "$rwtool" roads --dump "$main" --data "$tmp/summit")"
+check "extreme tile: elevation" "99999.0" "$("$rwtool" roads --dump "$main" --data "$tmp/summit" | head -1 | cut -d, -f6)"
+
+# A road file that is a symbolic link stays one: the import writes through to the file it names.
+mkdir -p "$tmp/linked" "$tmp/store"
+cp "$tmp/region/ROADS3b.LIB" "$tmp/store/points.lib"
+ln -s ../store/points.lib "$tmp/linked/ROADS3b.LIB"
+"$rwtool" import-osm "$fixture" --dem "$tmp/high" --out "$tmp/linked" >/dev/null; rc=$?
+check "linked file: status" "0" "$rc"
+check "linked file: still a link" "../store/points.lib" "$(readlink "$tmp/linked/ROADS3b.LIB")"
+check "linked file: written through" "same" "$(cmp -s "$tmp/store/points.lib" "$tmp/summit/ROADS3b.LIB" && echo same)"
+check "linked file: nothing left beside it" "points.lib" "$(ls -A "$tmp/store")"
 
 for args in "" "a.osm b.osm" "$fixture --bbox 1,2,3" "$fixture --dem"; do
     "$rwtool" import-osm $args >/dev/null 2>&1; rc=$?

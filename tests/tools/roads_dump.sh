@@ -23,7 +23,7 @@ trap 'rm -rf "$tmp"' EXIT
 cp "$data/good/ROADS3a.LIB" "$tmp/ROADS3a.LIB"
 cp "$data/bad_b_count_past_end.LIB" "$tmp/ROADS3b.LIB"
 err=$("$rwtool" roads --dump 11 --data "$tmp" 2>&1 >/dev/null); rc=$?
-check "faulty points file" "1:Cannot find/open $tmp/ROADS3b.LIB file.
+check "faulty points file" "1:Cannot use $tmp/ROADS3b.LIB file: it is damaged.
 Line 11: road 12 lists 5 points but the file ends after 3 of them" "$rc:$err"
 
 err=$("$rwtool" roads --dump 99 --data "$data/good" 2>&1 >/dev/null); rc=$?

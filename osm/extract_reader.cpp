@@ -8,6 +8,8 @@
 #include <osmium/visitor.hpp>
 #include <unordered_map>
 
+#include "osm/structures.h"
+
 namespace {
 
 class OsmTags : public TagSource {
@@ -72,6 +74,7 @@ class Collector : public osmium::handler::Handler {
         }
         way.cls = v.cls;
         way.oneway = v.oneway;
+        way.structure = StructureOf(tags);
         addRuns(w, way);
     }
 

@@ -7,6 +7,9 @@
 #include "osm/geo.h"
 #include "osm/tag_table.h"
 
+// A way carried off the ground: its elevations are not the ground's under it.
+enum class Structure : uint8_t { None, Bridge, Tunnel };
+
 // What the import takes from an extract, free of any reading library: the kept ways with their node
 // positions, and the named places. Built by the extract reader, or by hand in tests.
 struct WayInput {
@@ -14,6 +17,7 @@ struct WayInput {
     std::string name;  // the way's name, else its ref or its cycle route's name
     WayClass cls = WayClass::Other;
     int oneway = 0;  // 1 along the node order, -1 against it, 0 both ways
+    Structure structure = Structure::None;
     std::vector<int64_t> nodes;
     std::vector<GeoPoint> at;  // the position of each node
 };

@@ -235,31 +235,45 @@ std::vector<size_t> byImportance(const std::vector<NetRoad>& roads) {
     return order;
 }
 
+// Bends road `r` to meet the heights given for some of its nodes (by node index, in order).
+void bendTo(NetRoad& r, const std::vector<Structure>& segs, std::vector<bool> pinned,
+            const std::vector<std::pair<size_t, double>>& targets) {
+    if (targets.empty()) return;
+    std::vector<std::pair<size_t, double>> fixed;
+    for (const auto& [k, feet] : targets) {
+        fixed.emplace_back(k, feet - r.feet[k]);
+        pinned[k] = true;
+    }
+    const std::vector<double> miles = milesAlong(r);
+    std::vector<double> feet = r.feet;
+    for (size_t k = 0; k < feet.size(); ++k) feet[k] += correctionAt(miles, fixed, k);
+    straightenStructures(segs, miles, pinned, feet);
+    r.feet = std::move(feet);
+}
+
 // Every shared node gets the height of the most important road through it; each less important road
-// bends to meet the heights already fixed.
+// bends to meet the heights already fixed. A road through a node twice (a loop, a roundabout) then
+// bends again to meet itself there, since it will be split at that node.
 void agreeAtJunctions(std::vector<NetRoad>& roads, const std::vector<std::vector<Structure>>& segs,
                       const NodeSet& ground) {
-    const NodeRoads shared = SharedNodes(roads);
     std::unordered_map<int64_t, double> fixedFeet;
     for (size_t ri : byImportance(roads)) {
         NetRoad& r = roads[ri];
-        std::vector<std::pair<size_t, double>> fixed;
-        std::vector<bool> pinned = onGround(r, ground);
+        std::vector<std::pair<size_t, double>> byOthers;
         for (size_t k = 0; k < r.nodes.size(); ++k) {
             const auto it = fixedFeet.find(r.nodes[k]);
-            if (it == fixedFeet.end()) continue;
-            fixed.emplace_back(k, it->second - r.feet[k]);
-            pinned[k] = true;
+            if (it != fixedFeet.end()) byOthers.emplace_back(k, it->second);
         }
-        if (!fixed.empty()) {
-            const std::vector<double> miles = milesAlong(r);
-            std::vector<double> feet = r.feet;
-            for (size_t k = 0; k < feet.size(); ++k) feet[k] += correctionAt(miles, fixed, k);
-            straightenStructures(segs[ri], miles, pinned, feet);
-            r.feet = std::move(feet);
+        bendTo(r, segs[ri], onGround(r, ground), byOthers);
+        std::unordered_map<int64_t, size_t> first;
+        std::vector<std::pair<size_t, double>> bySelf;
+        for (size_t k = 0; k < r.nodes.size(); ++k) {
+            const auto [it, fresh] = first.emplace(r.nodes[k], k);
+            const bool fixedAlready = fixedFeet.count(r.nodes[k]) > 0;
+            if (!fresh || fixedAlready) bySelf.emplace_back(k, fresh ? r.feet[k] : r.feet[it->second]);
         }
-        for (size_t k = 0; k < r.nodes.size(); ++k)
-            if (shared.count(r.nodes[k])) fixedFeet.emplace(r.nodes[k], r.feet[k]);
+        if (bySelf.size() > byOthers.size()) bendTo(r, segs[ri], onGround(r, ground), bySelf);
+        for (size_t k = 0; k < r.nodes.size(); ++k) fixedFeet.emplace(r.nodes[k], r.feet[k]);
     }
 }
 

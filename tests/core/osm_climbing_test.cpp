@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 
 #include "climb_reference.h"
@@ -317,6 +318,32 @@ TEST_F(MonacoClimbing, RoutesClimbAsTheTilesAlongTheirPathSay) {
     EXPECT_GE(compared, 15);
     std::printf("Monaco: %d routes, %d within; traced %.0f m, reference %.0f m of climbing\n", compared,
                 within, traced, reference);
+}
+
+// The program pairs the meetings of two roads in order along both: the first on one is the first on
+// the other. Roads are bent to meet at a junction, so a turn shows no step in the profile (a few
+// junctions of the sample still differ by up to 2 ft).
+TEST_F(MonacoClimbing, RoadsMeetAtOneHeight) {
+    const auto heightsWhereMeets = [&](int road, int other) {
+        std::vector<float> out;
+        for (const Road_Point& p : built->Road[static_cast<size_t>(road)].Pts)
+            if (p.Id == other) out.push_back(p.Elev);
+        return out;
+    };
+    int junctions = 0;
+    for (int a : built->Road_List) {
+        std::set<int> met;
+        for (const Road_Point& p : built->Road[static_cast<size_t>(a)].Pts)
+            if (p.Id >= kFirstRoad && p.Id <= kLastRoad) met.insert(p.Id);
+        for (int b : met) {
+            const std::vector<float> here = heightsWhereMeets(a, b), there = heightsWhereMeets(b, a);
+            ASSERT_EQ(here.size(), there.size()) << a << " meets " << b;
+            for (size_t k = 0; k < here.size(); ++k)
+                EXPECT_NEAR(here[k], there[k], 2.0) << a << " meets " << b;
+            junctions += static_cast<int>(here.size());
+        }
+    }
+    EXPECT_GT(junctions, 300);
 }
 
 TEST_F(MonacoClimbing, PointsOffStructuresStandNearTheTile) {

@@ -1,6 +1,8 @@
 // The import of a county extract (about 50 MB of .osm.pbf, made on first use by WriteSyntheticCounty)
 // into the three road files, elevations from a 3 arc-second tile; goal: under 30 s. Beside it, the
 // floor: one bare libosmium pass over the same file with the node-location index the import needs.
+// The same pair over the real Monaco sample, where the elevation work weighs more (dense, hilly
+// streets); goal: under twice the bare pass.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -90,23 +92,51 @@ class CountWays : public osmium::handler::Handler {
 };
 
 // The floor: every node, way and relation read once, node locations indexed and put on the ways.
+void barePass(const std::string& path) {
+    using Index = osmium::index::map::FlexMem<osmium::unsigned_object_id_type, osmium::Location>;
+    Index index;
+    osmium::handler::NodeLocationsForWays<Index> locations{index};
+    CountWays count;
+    osmium::io::Reader reader{path};
+    osmium::apply(reader, locations, count);
+    reader.close();
+    benchmark::DoNotOptimize(count.nodes);
+}
+
 void BM_OsmiumBarePass(benchmark::State& state) {
     if (const std::string why = prepare(); !why.empty()) {
         state.SkipWithError(why.c_str());
         return;
     }
-    using Index = osmium::index::map::FlexMem<osmium::unsigned_object_id_type, osmium::Location>;
-    for (auto _ : state) {
-        Index index;
-        osmium::handler::NodeLocationsForWays<Index> locations{index};
-        CountWays count;
-        osmium::io::Reader reader{kExtract};
-        osmium::apply(reader, locations, count);
-        reader.close();
-        benchmark::DoNotOptimize(count.nodes);
-    }
+    for (auto _ : state) barePass(kExtract);
     setBytes(state);
 }
 BENCHMARK(BM_OsmiumBarePass)->Unit(benchmark::kSecond)->Iterations(1);
+
+const std::string kMonaco = std::string(RW_MONACO_DATA) + "/monaco.osm.gz";
+
+// Reading, building and the elevation tile, without writing the files (measured above).
+void BM_ImportOsmMonaco(benchmark::State& state) {
+    long roads = 0;
+    for (auto _ : state) {
+        std::string error;
+        auto input = ReadExtract(kMonaco, error);
+        if (!input) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        ElevationSource dem(RW_MONACO_DATA);
+        const RegionImport r = BuildRegion(std::move(*input), std::nullopt, dem);
+        roads = r.kept.Count("roads");
+        benchmark::DoNotOptimize(r.db.Road_List.data());
+    }
+    state.counters["roads"] = static_cast<double>(roads);
+}
+BENCHMARK(BM_ImportOsmMonaco)->Unit(benchmark::kMillisecond);
+
+void BM_OsmiumBarePassMonaco(benchmark::State& state) {
+    for (auto _ : state) barePass(kMonaco);
+}
+BENCHMARK(BM_OsmiumBarePassMonaco)->Unit(benchmark::kMillisecond);
 
 }  // namespace

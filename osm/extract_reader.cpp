@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "osm/xml_check.h"
+#include "osm/structures.h"
 
 namespace {
 
@@ -83,6 +84,7 @@ class Collector : public osmium::handler::Handler {
         if (!OwnName(tags) && tags.Get("name")) in_.leftOut.Add("names that are notes, not names (FIXME, ...)");
         way.cls = v.cls;
         way.oneway = v.oneway;
+        way.structure = StructureOf(tags);
         addRuns(w, way);
     }
 

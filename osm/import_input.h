@@ -7,6 +7,9 @@
 #include "osm/geo.h"
 #include "osm/tag_table.h"
 
+// A way carried off the ground: its elevations are not the ground's under it.
+enum class Structure : uint8_t { None, Bridge, Tunnel };
+
 // What the import takes from an extract, free of any reading library: the kept ways with their node
 // positions, and the named places. Built by the extract reader, or by hand in tests.
 struct WayInput {
@@ -17,6 +20,7 @@ struct WayInput {
     // A way with no name, ref or cycle route of its own is named after the roads it meets.
     enum class Unnamed { No, Plain, Link, Roundabout };
     Unnamed unnamed = Unnamed::No;
+    Structure structure = Structure::None;
     std::vector<int64_t> nodes;
     std::vector<GeoPoint> at;  // the position of each node
 };

@@ -25,11 +25,12 @@ int64_t cellOf(double degrees) {
 // segment within reach.
 using SegmentGrid = std::unordered_map<uint64_t, std::vector<std::pair<size_t, size_t>>>;
 
-SegmentGrid segmentGrid(const std::vector<NetRoad>& roads) {
+SegmentGrid segmentGrid(const std::vector<NetRoad>& roads, const StructureSegments& structures) {
     SegmentGrid grid;
     for (size_t r = 0; r < roads.size(); ++r) {
         const std::vector<GeoPoint>& at = roads[r].at;
         for (size_t i = 0; i + 1 < at.size(); ++i) {
+            if (structures.Between(roads[r].nodes[i], roads[r].nodes[i + 1]) == Structure::Tunnel) continue;
             const double dLon = at[i + 1].lon - at[i].lon, dLat = at[i + 1].lat - at[i].lat;
             const int steps =
                 static_cast<int>(std::ceil(std::max(std::fabs(dLon), std::fabs(dLat)) / (kCell / 2)));
@@ -124,11 +125,12 @@ void insertNodes(NetRoad& r, std::vector<MadeAt> made, std::vector<Spot>& spots,
 }  // namespace
 
 std::vector<Spot> PlaceLandmarks(std::vector<NetRoad>& roads, const std::vector<PlaceInput>& places,
-                                 ImportTally& leftOut, int64_t& madeNode) {
+                                 const StructureSegments& structures, ImportTally& leftOut,
+                                 int64_t& madeNode) {
     std::vector<Spot> spots;
     const auto isLandmark = [](const PlaceInput& p) { return p.kind == PlaceInput::Kind::Landmark; };
     if (std::none_of(places.begin(), places.end(), isLandmark)) return spots;
-    const SegmentGrid grid = segmentGrid(roads);
+    const SegmentGrid grid = segmentGrid(roads, structures);
     std::map<size_t, std::vector<MadeAt>> made;  // by road, in order, so the made ids do not vary
     for (const PlaceInput& p : places) {
         if (!isLandmark(p)) continue;

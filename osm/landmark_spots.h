@@ -6,6 +6,7 @@
 #include "osm/import_input.h"
 #include "osm/road_network.h"
 #include "osm/road_points.h"
+#include "osm/structures.h"
 
 constexpr int kFirstLandmark = 1001;
 constexpr int kLastLandmark = 1999;
@@ -23,10 +24,12 @@ struct Spot {
 
 // Each landmark place goes onto the nearest point along the nearest road within reach: a node near
 // that point, else a node made there on the road (ids from `madeNode`, counting down), so a cafe half-way
-// along a straight road with nodes far apart keeps its road and its distance. The places out of reach
-// are counted in `leftOut`.
+// along a straight road with nodes far apart keeps its road and its distance. A tunnel is no place for
+// a landmark (a summit above one would land inside the mountain): its segments are passed over. The
+// places out of reach are counted in `leftOut`.
 std::vector<Spot> PlaceLandmarks(std::vector<NetRoad>& roads, const std::vector<PlaceInput>& places,
-                                 ImportTally& leftOut, int64_t& madeNode);
+                                 const StructureSegments& structures, ImportTally& leftOut,
+                                 int64_t& madeNode);
 
 // The landmarks on the roads as they stand: each on the first road through its node, numbered in turn
 // up to the limit. `numbers` (when given) receives each spot's number, 0 when its node is on no road

@@ -11,6 +11,7 @@
 #include "osm/road_ends.h"
 #include "osm/road_network.h"
 #include "osm/road_points.h"
+#include "osm/road_profile.h"
 #include "osm/short_names.h"
 #include "osm/way_naming.h"
 
@@ -65,18 +66,6 @@ std::string outsideFormat(const std::vector<WayInput>& ways) {
         }
     }
     return {};
-}
-
-bool elevations(std::vector<NetRoad>& roads, ElevationSource& dem, std::string& error) {
-    for (NetRoad& r : roads) {
-        r.feet.resize(r.at.size());
-        for (size_t i = 0; i < r.at.size(); ++i) {
-            const auto feet = dem.Feet(r.at[i].lat, r.at[i].lon, error);
-            if (!feet) return false;
-            r.feet[i] = *feet;
-        }
-    }
-    return true;
 }
 
 // Keeps the most important roads (class, then length) up to the limit, and numbers them by importance.
@@ -247,11 +236,12 @@ RegionImport BuildRegion(ImportInput input, const std::optional<BoundingBox>& bb
     out.error = outsideFormat(input.ways);
     if (!out.error.empty()) return out;
     out.kept.Add("ways", static_cast<long>(input.ways.size()));
+    StructureSegments structures(input.ways);
     std::vector<NetRoad> roads = MergeWays(std::move(input.ways));
-    if (!elevations(roads, dem, out.error)) return out;
-    keepMostImportant(roads, out.leftOut);
     int64_t madeNode = kFirstMadeNode;
-    const std::vector<Spot> spots = PlaceLandmarks(roads, input.places, out.leftOut, madeNode);
+    if (!ProfileRoads(roads, structures, dem, madeNode, out.error)) return out;
+    keepMostImportant(roads, out.leftOut);
+    const std::vector<Spot> spots = PlaceLandmarks(roads, input.places, structures, out.leftOut, madeNode);
     splitToFit(roads, spots, out.changed, madeNode);
     keepWholeRoads(roads, out.leftOut);
     dropUnfit(roads, spots, out.leftOut);

@@ -24,34 +24,6 @@ double offChord(const NetRoad& r, const std::vector<double>& miles, size_t a, si
     return std::max(side / kSideToleranceMiles, height / kHeightToleranceFeet);
 }
 
-// Douglas-Peucker between every two nodes that must stay.
-void simplify(const NetRoad& r, const std::vector<double>& miles, std::vector<bool>& keep) {
-    std::vector<std::pair<size_t, size_t>> spans;
-    size_t last = 0;
-    for (size_t i = 1; i < keep.size(); ++i) {
-        if (!keep[i]) continue;
-        spans.emplace_back(last, i);
-        last = i;
-    }
-    while (!spans.empty()) {
-        const auto [a, b] = spans.back();
-        spans.pop_back();
-        double worst = 1;
-        size_t at = 0;
-        for (size_t i = a + 1; i < b; ++i) {
-            const double e = offChord(r, miles, a, b, i);
-            if (e > worst) {
-                worst = e;
-                at = i;
-            }
-        }
-        if (at == 0) continue;
-        keep[at] = true;
-        spans.emplace_back(a, at);
-        spans.emplace_back(at, b);
-    }
-}
-
 Road_Point pointAt(const NetRoad& r, const std::vector<double>& miles, size_t i, int id) {
     Road_Point p;
     p.Id = static_cast<int16_t>(id);
@@ -79,6 +51,34 @@ std::vector<int> idsAt(int64_t node, int self, const PointContext& ctx) {
 
 }  // namespace
 
+void SimplifyBetweenKept(std::vector<bool>& keep,
+                         const std::function<double(size_t a, size_t b, size_t i)>& off) {
+    std::vector<std::pair<size_t, size_t>> spans;
+    size_t last = 0;
+    for (size_t i = 1; i < keep.size(); ++i) {
+        if (!keep[i]) continue;
+        spans.emplace_back(last, i);
+        last = i;
+    }
+    while (!spans.empty()) {
+        const auto [a, b] = spans.back();
+        spans.pop_back();
+        double worst = 1;
+        size_t at = 0;
+        for (size_t i = a + 1; i < b; ++i) {
+            const double e = off(a, b, i);
+            if (e > worst) {
+                worst = e;
+                at = i;
+            }
+        }
+        if (at == 0) continue;
+        keep[at] = true;
+        spans.emplace_back(a, at);
+        spans.emplace_back(at, b);
+    }
+}
+
 std::vector<Road_Point> BuildRoadPoints(const std::vector<NetRoad>& roads, int self,
                                         const PointContext& ctx) {
     const NetRoad& r = roads[static_cast<size_t>(self)];
@@ -92,7 +92,7 @@ std::vector<Road_Point> BuildRoadPoints(const std::vector<NetRoad>& roads, int s
         ids[i] = idsAt(r.nodes[i], self, ctx);
         if (!ids[i].empty()) keep[i] = true;
     }
-    simplify(r, miles, keep);
+    SimplifyBetweenKept(keep, [&](size_t a, size_t b, size_t i) { return offChord(r, miles, a, b, i); });
     std::vector<Road_Point> pts;
     for (size_t i = 0; i < n; ++i) {
         if (!keep[i]) continue;

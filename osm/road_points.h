@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -24,6 +25,11 @@ struct PointContext {
 // and changes the profile less than this in height.
 constexpr double kSideToleranceMiles = 0.01;  // about 16 m
 constexpr double kHeightToleranceFeet = 10;
+
+// Douglas-Peucker between every two points marked in `keep`: a point is kept where `off(a, b, i)`, how
+// far point i lies off the chord from a to b as a share of the tolerances, passes 1.
+void SimplifyBetweenKept(std::vector<bool>& keep,
+                         const std::function<double(size_t a, size_t b, size_t i)>& off);
 
 // The points of road `self` as the road files hold them, in travel order: its ends, every junction
 // (one point per road met there, Id the other road's number), every landmark (Id its number) and the

@@ -113,7 +113,7 @@ TEST_F(RealSample, ARideAlongTheMainRoadIsToldAsOneRoad) {
     RecordProperty("listing_lines", static_cast<int>(trace.lines.size()));
     // The head, the start line and the finish line: no line for a piece of the same road.
     EXPECT_EQ(trace.lines.size(), 7u);
-    const std::vector<RouteCue> cues = RouteCues(session.track, trace);
+    const std::vector<RouteCue> cues = RouteCues(session.track, session.roads, trace);
     ASSERT_EQ(cues.size(), 2u);
     EXPECT_EQ(cues.front().kind, CueKind::Start);
     EXPECT_EQ(cues.back().kind, CueKind::Finish);

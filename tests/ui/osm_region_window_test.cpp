@@ -43,7 +43,8 @@ TEST_F(OsmRegionWindowTest, ARouteBuiltByPointingIsSavedShownPredictedAndPrinted
               (std::vector<int16_t>{static_cast<int16_t>(river), static_cast<int16_t>(main),
                                     static_cast<int16_t>(-main)}));
     clickRow(c().T_list, rowStarting(c().T_list, "  5.50  2493  Old Ridge Mtn Lookout Rd"));
-    EXPECT_EQ(text(c().Label1), "You have gone  15.16 miles,    591. ft");
+    // 590.6 ft of rises on the tile's plane, less the smoothing of the profile where the road turns.
+    EXPECT_EQ(text(c().Label1), "You have gone  15.16 miles,    589. ft");
 
     saveRoute("River and Main");
     ASSERT_EQ(session.routes.Route_Count(), 1);

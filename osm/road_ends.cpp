@@ -26,7 +26,7 @@ std::vector<RoadEnd> NumberRoadEnds(const std::vector<NetRoad>& roads, const Nod
                 continue;
             }
             const int number = numbers[ends.size()];
-            ends.push_back({road, number, "End of " + r.name});
+            ends.push_back({road, number, RoadEndName(r.name)});
             marks[node].push_back({road, number});
         }
     }

@@ -15,6 +15,7 @@
 #include "hgt_fixture.h"
 #include "osm/extract_reader.h"
 #include "osm/region_builder.h"
+#include "osm/road_ends.h"
 #include "osm/region_files.h"
 #include "roads/densify.h"
 #include "roads/road_file_writer.h"
@@ -198,7 +199,7 @@ TEST(ImportedClimbing, ALandmarkAboveATunnelStaysOffIt) {
     ASSERT_EQ(got.region.error, "");
     int landmarks = 0;
     for (const Road_Point& p : got.points) {
-        if (p.Id < 1001) continue;
+        if (p.Id < 1001 || IsRoadEndName(Trim(got.region.db.Road[static_cast<size_t>(p.Id)].Name))) continue;
         ++landmarks;
         EXPECT_EQ(Trim(got.region.db.Road[static_cast<size_t>(p.Id)].Name), "Col Cafe");
         EXPECT_LT(eastOfPoint(p), 2500);

@@ -9,6 +9,7 @@
 #include "common/numtext.h"
 #include "fake_platform.h"
 #include "osm/region_builder.h"
+#include "osm/road_ends.h"
 #include "osm/region_files.h"
 #include "roads/area_centers.h"
 #include "roads/densify.h"
@@ -90,7 +91,7 @@ std::map<std::string, Carried> landmarksOn(const RoadDatabase& db) {
     std::map<std::string, Carried> out;
     for (int n : db.Road_List)
         for (const Road_Point& p : db.Road[static_cast<size_t>(n)].Pts)
-            if (p.Id >= 1001 && Trim(db.Road[static_cast<size_t>(p.Id)].Name).rfind("End of ", 0) != 0)
+            if (p.Id >= 1001 && !IsRoadEndName(Trim(db.Road[static_cast<size_t>(p.Id)].Name)))
                 out[Trim(db.Road[static_cast<size_t>(p.Id)].Name)] = {
                     Trim(db.Road[static_cast<size_t>(n)].Name), p};
     return out;

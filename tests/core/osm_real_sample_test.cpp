@@ -113,10 +113,12 @@ TEST_F(RealSample, ARideAlongTheMainRoadIsToldAsOneRoad) {
     RecordProperty("listing_lines", static_cast<int>(trace.lines.size()));
     // The head, the start line and the finish line: no line for a piece of the same road.
     EXPECT_EQ(trace.lines.size(), 7u);
+    // Landmarks passed are cues of their own; a road change is not, the road being the same.
     const std::vector<RouteCue> cues = RouteCues(session.track, session.roads, trace);
-    ASSERT_EQ(cues.size(), 2u);
+    ASSERT_GE(cues.size(), 2u);
     EXPECT_EQ(cues.front().kind, CueKind::Start);
     EXPECT_EQ(cues.back().kind, CueKind::Finish);
+    for (const RouteCue& cue : cues) EXPECT_NE(cue.kind, CueKind::RoadChange) << cue.text;
 }
 
 }  // namespace

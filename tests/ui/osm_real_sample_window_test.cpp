@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "osm_window_fixture.h"
+#include "osm/road_ends.h"
 #include "real_sample.h"
 
 namespace {
@@ -18,7 +19,7 @@ class RealSampleWindowTest : public OsmWindowTest {
     }
 
     bool isEnd(int id) const {
-        return id >= 1001 && Trim(session.roads.Road[static_cast<size_t>(id)].Name).rfind("End of ", 0) == 0;
+        return id >= 1001 && IsRoadEndName(Trim(session.roads.Road[static_cast<size_t>(id)].Name));
     }
 
     // A road ending at a dead end, with a crossroad to start at and a plain point to point at, as far

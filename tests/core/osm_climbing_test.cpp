@@ -21,6 +21,7 @@
 #include "roads/road_file_writer.h"
 #include "roads/road_files.h"
 #include "routes/route_builder.h"
+#include "routes/route_picking.h"
 #include "routes/tracing.h"
 
 namespace {
@@ -276,6 +277,15 @@ Compared compare(const TrackState& track, const climb_reference::WayGraph& graph
     return c;
 }
 
+// Whether a line of the current road's crossroads is a road end. Turning there sends the route back
+// along the road it came by, and the next furthest crossroad is then the road's other end: the route
+// would ride the one road to and fro until it is long enough.
+bool isRoadEnd(const RoadDatabase& roads, const TrackState& track, size_t line) {
+    const RoadEntry& road = roads.Road[static_cast<size_t>(track.Cur_Road)];
+    const int id = road.Point(CrossroadPoints(road)[line - 1]).Id;
+    return roads.ValidEntry(id) && IsRoadEndName(Trim(roads.Road[static_cast<size_t>(id)].Name));
+}
+
 // A route a rider might build: from the start road's first crossroad, along each road to its
 // crossroad furthest away and onto the road met there, until it is about `miles` long.
 TrackState buildRoute(RoadDatabase& roads, int startRoad, double miles) {
@@ -289,7 +299,7 @@ TrackState buildRoute(RoadDatabase& roads, int startRoad, double miles) {
         double best = 0.05;
         for (size_t line = 1; line < lists.T_list.size(); ++line) {
             const double d = std::atof(lists.T_list[line].substr(0, 6).c_str());
-            if (d > best) best = d, furthest = static_cast<int>(line);
+            if (d > best && !isRoadEnd(roads, track, line)) best = d, furthest = static_cast<int>(line);
         }
         const Choice c = furthest > 0 ? ChooseCrossroad(roads, track, builder, furthest) : Choice{};
         if (c.outcome != ChoiceOutcome::Added) break;

@@ -139,9 +139,7 @@ class NameMerger {
 }  // namespace
 
 double NetRoad::Miles() const {
-    double d = 0;
-    for (size_t i = 1; i < at.size(); ++i) d += GreatCircleMiles(at[i - 1], at[i]);
-    return d;
+    return PathMiles(at);
 }
 
 std::vector<NetRoad> MergeWays(std::vector<WayInput> ways) {

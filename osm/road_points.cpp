@@ -83,8 +83,7 @@ std::vector<Road_Point> BuildRoadPoints(const std::vector<NetRoad>& roads, int s
                                         const PointContext& ctx) {
     const NetRoad& r = roads[static_cast<size_t>(self)];
     const size_t n = r.nodes.size();
-    std::vector<double> miles(n, 0.0);
-    for (size_t i = 1; i < n; ++i) miles[i] = miles[i - 1] + GreatCircleMiles(r.at[i - 1], r.at[i]);
+    const std::vector<double> miles = MilesAlong(r.at);
     std::vector<std::vector<int>> ids(n);
     std::vector<bool> keep(n, false);
     keep.front() = keep.back() = true;

@@ -47,13 +47,6 @@ void sampleEvenly(NetRoad& r, std::vector<Structure>& segs, std::vector<bool>& o
     segs = std::move(outSegs);
 }
 
-std::vector<double> milesAlong(const NetRoad& r) {
-    std::vector<double> miles(r.at.size(), 0.0);
-    for (size_t i = 1; i < miles.size(); ++i)
-        miles[i] = miles[i - 1] + GreatCircleMiles(r.at[i - 1], r.at[i]);
-    return miles;
-}
-
 // The nodes on the ground: those with a segment of any road off bridges and out of tunnels. A road
 // that joins a tunnel there meets it at the ground's height, so the tunnel's straight line ends there.
 using NodeSet = std::unordered_set<int64_t>;
@@ -188,7 +181,7 @@ bool ownProfile(NetRoad& r, std::vector<Structure>& segs, const NodeSet& ground,
         if (!feet) return false;
         r.feet[i] = *feet;
     }
-    const std::vector<double> miles = milesAlong(r);
+    const std::vector<double> miles = MilesAlong(r.at);
     const std::vector<bool> pinned = onGround(r, ground);
     straightenStructures(segs, miles, pinned, r.feet);
     r.feet = smoothAlong(miles, r.feet);
@@ -244,7 +237,7 @@ void bendTo(NetRoad& r, const std::vector<Structure>& segs, std::vector<bool> pi
         fixed.emplace_back(k, feet - r.feet[k]);
         pinned[k] = true;
     }
-    const std::vector<double> miles = milesAlong(r);
+    const std::vector<double> miles = MilesAlong(r.at);
     std::vector<double> feet = r.feet;
     for (size_t k = 0; k < feet.size(); ++k) feet[k] += correctionAt(miles, fixed, k);
     straightenStructures(segs, miles, pinned, feet);

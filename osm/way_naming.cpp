@@ -13,9 +13,7 @@ using Unnamed = WayInput::Unnamed;
 constexpr double kRoundaboutPlaceMiles = 2;
 
 double miles(const WayInput& w) {
-    double d = 0;
-    for (size_t i = 1; i < w.at.size(); ++i) d += GreatCircleMiles(w.at[i - 1], w.at[i]);
-    return d;
+    return PathMiles(w.at);
 }
 
 const char* className(WayClass cls) {

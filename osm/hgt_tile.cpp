@@ -22,7 +22,7 @@ int16_t bigEndian(const char* p) {
 
 }  // namespace
 
-std::optional<HgtTile> HgtTile::Parse(std::string_view bytes, int south, int west, std::string& error) {
+std::optional<HgtTile> HgtTile::Parse(std::string bytes, int south, int west, std::string& error) {
     HgtTile tile;
     for (int n : kSizes)
         if (bytes.size() == static_cast<size_t>(n) * static_cast<size_t>(n) * 2) tile.size_ = n;
@@ -33,7 +33,7 @@ std::optional<HgtTile> HgtTile::Parse(std::string_view bytes, int south, int wes
     }
     tile.south_ = south;
     tile.west_ = west;
-    tile.bytes_.assign(bytes.data(), bytes.size());
+    tile.bytes_ = std::move(bytes);
     return tile;
 }
 
@@ -110,7 +110,7 @@ const HgtTile* ElevationSource::tile(int south, int west, std::string& error) {
         return nullptr;
     }
     std::string what;
-    auto parsed = HgtTile::Parse(*bytes, south, west, what);
+    auto parsed = HgtTile::Parse(std::move(*bytes), south, west, what);
     if (!parsed) {
         error = "The elevation tile " + path + " " + what + ".";
         tiles_.erase({south, west});

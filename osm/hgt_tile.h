@@ -15,8 +15,9 @@ class HgtTile {
   public:
     static constexpr int16_t kVoid = -32768;
 
-    // The tile from the file's bytes; nothing (with the reason) when the size is no tile's size.
-    static std::optional<HgtTile> Parse(std::string_view bytes, int south, int west, std::string& error);
+    // The tile from the file's bytes (taken over, not copied: a tile is up to 26 MB); nothing (with the
+    // reason) when the size is no tile's size.
+    static std::optional<HgtTile> Parse(std::string bytes, int south, int west, std::string& error);
 
     // Metres at a position inside the tile, interpolated bilinearly over the four samples around it.
     // Voids are left out of the interpolation; with all four void the nearest sound sample within a

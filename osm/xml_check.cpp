@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include <bzlib.h>
@@ -55,7 +56,7 @@ bool XmlScan::refuse(const std::string& why) {
 }
 
 bool XmlScan::checkCoordinate() {
-    const double limit = coordinateLimit(attribute_);
+    const double limit = limit_;
     if (limit == 0 || plainDegrees(value_, limit)) return true;
     return refuse(attribute_ + "=\"" + shown(value_) + "\" is no position in degrees (up to " +
                   std::to_string(static_cast<int>(limit)) + ", written as a plain decimal)");
@@ -111,7 +112,7 @@ bool XmlScan::step(char c) {
                 name_.clear();
                 return checkCoordinate();
             }
-            if (coordinateLimit(attribute_) > 0) {
+            if (limit_ > 0) {
                 if (value_.size() > kMaxCoordinateBytes) return checkCoordinate();
                 value_ += c;
             }
@@ -128,6 +129,7 @@ bool XmlScan::tagStep(char c) {
         state_ = State::Value;
         quote_ = c;
         attribute_ = name_;
+        limit_ = coordinateLimit(attribute_);
         value_.clear();
     } else if (space(c) || c == '=') {
         nameDone_ = !name_.empty();
@@ -140,17 +142,41 @@ bool XmlScan::tagStep(char c) {
     return true;
 }
 
+// The byte that ends a run the scan need not look into (text between tags, a value that is no
+// coordinate), or 0 when every byte counts. Most of an extract's bytes are in such runs.
+char XmlScan::runEnd() const {
+    if (state_ == State::Text) return '<';
+    if (state_ == State::Value && limit_ == 0) return quote_;
+    return 0;
+}
+
 bool XmlScan::Feed(const char* data, std::size_t size) {
     if (!problem_.empty()) return false;
-    for (std::size_t i = 0; i < size; ++i) {
-        const char c = data[i];
+    std::size_t i = 0;
+    while (i < size) {
+        if (const char end = runEnd()) {
+            // Skipped bytes count towards the item as if stepped over one by one.
+            const std::size_t span = std::min(size - i, kMaxItemBytes - itemBytes_ + 1);
+            const char* from = data + i;
+            const void* hit = std::memchr(from, end, span);
+            const std::size_t run = hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - from) : span;
+            line_ += std::count(from, from + run, '\n');
+            itemBytes_ += run;
+            i += run;
+            if (itemBytes_ > kMaxItemBytes) return refuseBigItem();
+            if (i == size) break;
+        }
+        const char c = data[i++];
         if (c == '\n') ++line_;
         ++itemBytes_;
         if (!step(c)) return false;
-        if (itemBytes_ > kMaxItemBytes)
-            return refuse("a comment, tag or text of over 1 MB, which no OpenStreetMap data holds");
+        if (itemBytes_ > kMaxItemBytes) return refuseBigItem();
     }
     return true;
+}
+
+bool XmlScan::refuseBigItem() {
+    return refuse("a comment, tag or text of over 1 MB, which no OpenStreetMap data holds");
 }
 
 namespace {

@@ -26,6 +26,8 @@ class XmlScan {
     bool tagStep(char c);
     void toText();
     bool refuse(const std::string& why);
+    bool refuseBigItem();
+    char runEnd() const;
     bool checkCoordinate();
 
     State state_ = State::Text;
@@ -34,6 +36,7 @@ class XmlScan {
     std::string head_;       // the first characters of a "<!" item
     std::string name_;       // the attribute name being read, or last read
     std::string attribute_;  // the attribute whose value is being read
+    double limit_ = 0;       // its coordinate limit, found once per value: 0 when it is no coordinate
     std::string value_;      // a coordinate's value as read so far
     bool nameDone_ = false;  // a separator followed the name
     char quote_ = 0;

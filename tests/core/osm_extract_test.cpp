@@ -78,3 +78,34 @@ TEST(MergeWays, JoinsEndToEndTurningTwoWayWaysButNeverOneWayOnes) {
 }
 
 }  // namespace
+
+namespace {
+
+// Extracts list their relations after the ways, yet a way's fate and name hang on its cycle route.
+TEST(ExtractReader, CycleRoutesListedAfterTheirWaysKeepAndNameThemInTheExtractsOrder) {
+    std::string error;
+    const auto in = ReadExtract(std::string(RW_TEST_DATA) + "/osm/cycle_route.osm", error);
+    ASSERT_TRUE(in) << error;
+    struct Expected {
+        int64_t id;
+        std::string name;
+        WayInput::Unnamed unnamed;
+    };
+    const std::vector<Expected> expected = {
+        {10, "Main Street", WayInput::Unnamed::No},
+        {11, "Coast Trail", WayInput::Unnamed::No},  // a footway ridden only because the route runs on it
+        {12, "Coast Trail", WayInput::Unnamed::No},
+        {13, "Quarry Road", WayInput::Unnamed::No},  // its own name beats the route's
+        {15, "Roundabout", WayInput::Unnamed::Roundabout},
+    };
+    ASSERT_EQ(in->ways.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(expected[i].id);
+        EXPECT_EQ(in->ways[i].id, expected[i].id);
+        EXPECT_EQ(in->ways[i].name, expected[i].name);
+        EXPECT_EQ(in->ways[i].unnamed, expected[i].unnamed);
+    }
+    EXPECT_EQ(in->leftOut.Count("not a riding road class"), 1);  // the footway off the route
+}
+
+}  // namespace

@@ -93,14 +93,14 @@ TEST(XmlCheck, BombsAreStoppedWithAMessageBeforeTheParser) {
 }
 
 TEST(XmlCheck, ProgressRunsOnceFromStartToEndOverEveryPass) {
-    // The look-over, the cycle routes and the nodes and ways each report; together they climb to 100.
+    // The look-over and the one read of the extract each report; together they climb to 100.
     std::vector<int> seen;
     std::string error;
     ASSERT_TRUE(ReadExtract(std::string(RW_TEST_DATA) + "/osm/region.osm", error, [&](int p) { seen.push_back(p); }))
         << error;
     ASSERT_GE(seen.size(), 2u);
     EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
-    EXPECT_LE(seen.front(), 34);
+    EXPECT_LE(seen.front(), 50);
     EXPECT_EQ(seen.back(), 100);
 }
 

@@ -116,6 +116,8 @@ class Collector : public osmium::handler::Handler {
         way.cls = v.cls;
         way.oneway = v.oneway;
         way.structure = StructureOf(tags);
+        const char* junction = tags.Get("junction");
+        way.roundabout = junction && (std::string(junction) == "roundabout" || std::string(junction) == "circular");
         return way;
     }
 

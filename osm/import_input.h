@@ -21,6 +21,7 @@ struct WayInput {
     enum class Unnamed { No, Plain, Link, Roundabout };
     Unnamed unnamed = Unnamed::No;
     Structure structure = Structure::None;
+    bool roundabout = false;  // a roundabout's sides run opposite ways without being two carriageways
     std::vector<int64_t> nodes;
     std::vector<GeoPoint> at;  // the position of each node
 };

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "common/numtext.h"
+#include "osm/carriageways.h"
 #include "osm/landmark_spots.h"
 #include "osm/network_pieces.h"
 #include "osm/region_areas.h"
@@ -236,9 +237,11 @@ RegionImport BuildRegion(ImportInput input, const std::optional<BoundingBox>& bb
     out.error = outsideFormat(input.ways);
     if (!out.error.empty()) return out;
     out.kept.Add("ways", static_cast<long>(input.ways.size()));
+    int64_t madeNode = kFirstMadeNode;
+    if (const long joined = JoinCarriageways(input.ways, madeNode))
+        out.changed.Add("one-way carriageway stretches joined into two-way roads", joined);
     StructureSegments structures(input.ways);
     std::vector<NetRoad> roads = MergeWays(std::move(input.ways));
-    int64_t madeNode = kFirstMadeNode;
     if (!ProfileRoads(roads, structures, dem, madeNode, out.error)) return out;
     keepMostImportant(roads, out.leftOut);
     const std::vector<Spot> spots = PlaceLandmarks(roads, input.places, structures, out.leftOut, madeNode);

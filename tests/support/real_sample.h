@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "common/numtext.h"
+#include "osm/carriageways.h"
+#include "osm/road_network.h"
 #include "osm/extract_reader.h"
 #include "osm/hgt_tile.h"
 #include "osm/region_builder.h"
@@ -50,8 +52,11 @@ class Pieces {
     std::vector<size_t> up_;
 };
 
-// Miles of the largest connected piece of the extract's rideable ways (joined at shared nodes).
-inline double LargestWayPieceMiles(const ImportInput& in) {
+// Miles of the largest connected piece of the extract's rideable ways (joined at shared nodes), with a
+// road's two carriageways counted once where they run side by side, as the road files hold them.
+inline double LargestWayPieceMiles(ImportInput in) {
+    int64_t madeNode = kFirstMadeNode;
+    JoinCarriageways(in.ways, madeNode);
     std::map<int64_t, size_t> first;
     Pieces pieces(in.ways.size());
     std::vector<double> miles(in.ways.size());

@@ -16,6 +16,8 @@
 #include "common/file_write.h"
 #include "platform/image_canvas.h"
 #include "ridelog/draw/ride_log_charts.h"
+#include "common/numtext.h"
+#include "ridelog/learned_pace.h"
 #include "ridelog/ride_list.h"
 #include "ridelog/ridelog_file.h"
 #include "platform/offscreen_app.h"
@@ -94,5 +96,32 @@ void BM_RideLogRawRead(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RideLogRawRead)->Unit(benchmark::kMillisecond);
+
+// The learned pace at start-up: a full log matched against a full routes file, no ride naming a
+// route (the worst case: every ride is looked up), beside upper-casing every description once, the
+// least a case-blind match must do.
+std::vector<Route> FullRoutes() {
+    std::vector<Route> routes(1500);
+    for (size_t i = 0; i < routes.size(); ++i) {
+        routes[i].Number = "QQ" + std::to_string(1000 + i);
+        routes[i].Title = "Stored route number " + std::to_string(i);
+        routes[i].Miles = static_cast<float>(10 + i % 90);
+    }
+    return routes;
+}
+
+void BM_LearnedPaceFullLog(benchmark::State& state) {
+    const std::vector<Ride> rides = FullLog();
+    const std::vector<Route> routes = FullRoutes();
+    for (auto _ : state) benchmark::DoNotOptimize(RecentRouteRides(rides, routes).size());
+}
+BENCHMARK(BM_LearnedPaceFullLog)->Unit(benchmark::kMillisecond);
+
+void BM_UpperCaseDescriptionsFullLog(benchmark::State& state) {
+    const std::vector<Ride> rides = FullLog();
+    for (auto _ : state)
+        for (const Ride& r : rides) benchmark::DoNotOptimize(Upper(Trim(r.Desc)).size());
+}
+BENCHMARK(BM_UpperCaseDescriptionsFullLog)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -55,34 +55,55 @@ double squaredError(const std::vector<PaceRide>& rides, int pace) {
 
 }  // namespace
 
-std::optional<size_t> RouteNamed(const std::string& description, const std::vector<Route>& routes) {
+RouteKeys::RouteKeys(const std::vector<Route>& routes) : routes_(routes) {
+    for (size_t i = 0; i < routes.size(); ++i) {
+        numbers_.emplace(Upper(Trim(routes[i].Number)), i);
+        std::string title = Upper(Trim(routes[i].Title));
+        if (!title.empty()) titles_.emplace(std::move(title), i);
+    }
+}
+
+std::optional<size_t> RouteKeys::Named(const std::string& description) const {
     for (const std::string& word : words(description)) {
-        for (size_t i = 0; i < routes.size(); ++i)
-            if (Upper(Trim(routes[i].Number)) == word) return i;
+        const auto found = numbers_.find(word);
+        if (found != numbers_.end()) return found->second;
     }
     return std::nullopt;
 }
 
-std::optional<size_t> RouteOfRide(const Ride& ride, const std::vector<Route>& routes) {
-    if (const auto named = RouteNamed(ride.Desc, routes)) return named;
+std::optional<size_t> RouteKeys::OfRide(const Ride& ride) const {
+    if (const auto named = Named(ride.Desc)) return named;
     // The ride input puts the route's title into the description; several routes may share a title.
     std::optional<size_t> best;
     const std::string desc = Upper(Trim(ride.Desc));
-    for (size_t i = 0; i < routes.size(); ++i) {
-        const std::string title = Upper(Trim(routes[i].Title));
-        if (title.empty() || desc.compare(0, title.size(), title) != 0) continue;
-        if (!best || std::fabs(routes[i].Miles - ride.Miles) < std::fabs(routes[*best].Miles - ride.Miles))
-            best = i;
+    const auto nearer = [&](size_t i) {
+        if (!best) return true;
+        const float mine = std::fabs(routes_[i].Miles - ride.Miles), theirs = std::fabs(routes_[*best].Miles - ride.Miles);
+        return mine < theirs || (mine == theirs && i < *best);
+    };
+    for (size_t length = 1; length <= desc.size(); ++length) {
+        const auto [from, to] = titles_.equal_range(desc.substr(0, length));
+        for (auto it = from; it != to; ++it)
+            if (nearer(it->second)) best = it->second;
     }
     return best;
 }
 
+std::optional<size_t> RouteNamed(const std::string& description, const std::vector<Route>& routes) {
+    return RouteKeys(routes).Named(description);
+}
+
+std::optional<size_t> RouteOfRide(const Ride& ride, const std::vector<Route>& routes) {
+    return RouteKeys(routes).OfRide(ride);
+}
+
 std::vector<PaceRide> RecentRouteRides(const std::vector<Ride>& rides, const std::vector<Route>& routes) {
     std::vector<PaceRide> found;
+    const RouteKeys keys(routes);
     for (auto it = rides.rbegin(); it != rides.rend() && found.size() < kRecentPaceRides; ++it) {
         const Ride& ride = *it;
         if (ride.Bike == "M" || !(ride.Speed > kSlowestKnownSpeed)) continue;
-        const auto index = RouteOfRide(ride, routes);
+        const auto index = keys.OfRide(ride);
         if (!index) continue;
         const Route& route = routes[*index];
         if (!(route.Miles > 0) || route.Feet < 0) continue;

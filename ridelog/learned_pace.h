@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,20 @@ struct PaceFit {
     int pace = 0;             // 0 "SL-" .. 20 "S+"
     double errorMinutes = 0;  // root mean square of predicted minus ridden riding time
     int rides = 0;
+};
+
+// The stored routes' numbers and titles as rides name them (upper case, blanks trimmed), worked out once
+// for a whole log: a log of 4000 rides is matched against 1500 routes at every start.
+class RouteKeys {
+  public:
+    explicit RouteKeys(const std::vector<Route>& routes);
+    std::optional<size_t> Named(const std::string& description) const;
+    std::optional<size_t> OfRide(const Ride& ride) const;
+
+  private:
+    const std::vector<Route>& routes_;
+    std::unordered_map<std::string, size_t> numbers_;          // the first route of each number
+    std::unordered_multimap<std::string, size_t> titles_;      // every route by its title
 };
 
 // The stored route a ride names: the first word of its description (blanks and the commas, points,

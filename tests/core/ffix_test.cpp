@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/ffix.h"
+#include "case_names.h"
 
 namespace {
 
@@ -32,7 +33,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FfixCase{-37, "I5", "  -37"}, FfixCase{9999, "I5", " 9999"},
                       FfixCase{122.0417, "F8.4", "122.0417"}, FfixCase{37.5, "F7.4", "37.5000"},
                       FfixCase{2.675, "F5.2", " 2.68"}, FfixCase{-0.004, "F5.2", " 0.00"},
-                      FfixCase{0.4, "I1", "0"}, FfixCase{1234567890, "I10", "1234567890"}));
+                      FfixCase{0.4, "I1", "0"}, FfixCase{1234567890, "I10", "1234567890"}),
+                         [](const auto& k) { return CaseNameOf(k.param.value, k.param.code); });
 
 TEST(Ffix, WholeCodeTableHasFortyThreeCodes) {
     int known = 0;

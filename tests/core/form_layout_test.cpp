@@ -4,6 +4,7 @@
 
 #include "app/char_size.h"
 #include "common/session.h"
+#include "case_names.h"
 
 namespace {
 
@@ -45,7 +46,8 @@ TEST_P(FormLayoutPanel, PanelIsFortyTwoColumnsButAtMostHalfTheWindow) {
 INSTANTIATE_TEST_SUITE_P(Widths, FormLayoutPanel,
                          ::testing::Values(PanelCase{"wide screen", 24000, 5040},
                                            PanelCase{"exactly twice the panel", 10080, 5040},
-                                           PanelCase{"narrow screen", 8000, 4000}));
+                                           PanelCase{"narrow screen", 8000, 4000}),
+                         [](const auto& k) { return CaseName(k.param.what); });
 
 TEST(FormLayout, ButtonsStandInARowLeftwardsInTheirOrder) {
     auto layout = ComputeFormLayout(window(24000, 12000));
@@ -90,7 +92,8 @@ TEST_P(FormLayoutOption, TitleAndPlanFollowTheRunningOption) {
 INSTANTIATE_TEST_SUITE_P(Options, FormLayoutOption,
                          ::testing::Values(OptionCase{kOptNone, 18960 - 720, 0.667 * 12000},
                                            OptionCase{kOptShow, 18960 - 2.5 * 720, 0.667 * 12000},
-                                           OptionCase{kOptCreate, 18960 - 720, 12000}));
+                                           OptionCase{kOptCreate, 18960 - 720, 12000}),
+                         [](const auto& k) { return CaseNameOf("option", k.param.opt); });
 
 TEST(FormLayout, TooSmallWhenTwoThirdsOfTheHeightAreUnderTwoLines) {
     EXPECT_FALSE(ComputeFormLayout(window(24000, 700)));  // split 466.9 < 480
@@ -144,7 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CellCase{"fits", {120, 240}, 24000, 12000, {120, 240}},
         CellCase{"large characters on a small screen", {200, 400}, 12000, 9000, {12000.0 / 78, 9000.0 / 27}},
-        CellCase{"only too wide", {200, 240}, 12000, 9000, {12000.0 / 78, 240}}));
+        CellCase{"only too wide", {200, 240}, 12000, 9000, {12000.0 / 78, 240}}),
+                         [](const auto& k) { return CaseName(k.param.what); });
 
 TEST(CharacterSize, SizesComeFromTheSettingsAndBadValuesMeanSmall) {
     Settings s;

@@ -8,6 +8,7 @@
 #include "views/map_regions.h"
 #include "views/map_tiles.h"
 #include "views/map_travel.h"
+#include "case_names.h"
 
 namespace {
 
@@ -82,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{4, 121.875f, 37.31f, "TOPO\\SKCMAP\\q37121c8\\024t0503.gif"},
         NameCase{5, 121.875f, 37.31f, "TOPO\\SKCMAP\\q37121c8\\012t1006.gif"},
         // the quadrangle's top left tile
-        NameCase{4, 121.99f, 37.37f, "TOPO\\SKCMAP\\q37121c8\\024t0101.gif"}));
+        NameCase{4, 121.99f, 37.37f, "TOPO\\SKCMAP\\q37121c8\\024t0101.gif"}),
+                         [](const auto& k) { return CaseNameOf("level", k.param.level, "x", k.param.x, "y", k.param.y); });
 
 TEST_P(MapTileName, NamesTheTileHoldingThePoint) {
     const NameCase& c = GetParam();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "views/scaling.h"
+#include "case_names.h"
 
 namespace {
 
@@ -124,7 +125,8 @@ INSTANTIATE_TEST_SUITE_P(Table, ProfileDistance,
                                            DistCase{176, 50, 200, 4}, DistCase{1400, 200, 1400, 7},
                                            // past the table: the series goes on so 4..7 intervals fit
                                            DistCase{1401, 500, 2000, 4}, DistCase{3600, 1000, 4000, 4},
-                                           DistCase{7001, 2000, 8000, 4}));
+                                           DistCase{7001, 2000, 8000, 4}),
+                         [](const auto& k) { return CaseNameOf("longest", k.param.dmax); });
 
 TEST_P(ProfileDistance, RoundsUpToFourToSevenIntervalsAndStartsAtZero) {
     const DistCase& c = GetParam();

@@ -13,6 +13,7 @@
 #include "platform/char_measure.h"
 #include "platform/picture_box.h"
 #include "views/ui/big_window.h"
+#include "case_names.h"
 
 namespace {
 
@@ -66,7 +67,8 @@ TEST_P(CharacterSizeCommand, RemeasuresRelaysAndSavesTheChoice) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, CharacterSizeCommand,
-                         ::testing::Values(SizeCase{1, 7.5f}, SizeCase{2, 9.75f}, SizeCase{3, 12.75f}));
+                         ::testing::Values(SizeCase{1, 7.5f}, SizeCase{2, 9.75f}, SizeCase{3, 12.75f}),
+                         [](const auto& k) { return CaseNameOf("size", k.param.item); });
 
 TEST_F(LayoutTest, SizeCannotChangeWhileTheBigWindowIsMaximized) {
     const std::string iniBefore = home.read("RWv30.INI");
@@ -157,7 +159,8 @@ INSTANTIATE_TEST_SUITE_P(Ways, PrintWindow,
                          ::testing::Values(PrintCase{"double click, Yes", false, "Print Form",
                                                      MsgAnswer::Yes},
                                            PrintCase{"double click, No", false, "Print Form", MsgAnswer::No},
-                                           PrintCase{"Label1, Yes", true, "Routewright", MsgAnswer::Yes}));
+                                           PrintCase{"Label1, Yes", true, "Routewright", MsgAnswer::Yes}),
+                         [](const auto& k) { return CaseName(k.param.how); });
 
 TEST_F(LayoutTest, EachPrintoutGetsItsOwnPdfFile) {
     fake.dialogs.answers = {MsgAnswer::Yes, MsgAnswer::Ok, MsgAnswer::Yes, MsgAnswer::Ok};

@@ -6,6 +6,7 @@
 
 #include "main_window_fixture.h"
 #include "platform/picture_box.h"
+#include "case_names.h"
 
 namespace {
 
@@ -120,7 +121,8 @@ INSTANTIATE_TEST_SUITE_P(Steps, EndDuringCreation,
                                            EndCase{kOptCreate, 10, true, 10},
                                            EndCase{kOptCreate, 11, true, 11},
                                            EndCase{kOptCreate, 6, false, 0}, EndCase{kOptShow, 2, false, 0},
-                                           EndCase{kOptNone, 0, false, 0}));
+                                           EndCase{kOptNone, 0, false, 0}),
+                         [](const auto& k) { return CaseNameOf("option", k.param.opt, "step", k.param.step); });
 
 TEST_F(OptionsTest, ExitProgramDoesNothingWhileAnOptionRuns) {
     session.Opt = kOptShow;
@@ -204,7 +206,8 @@ INSTANTIATE_TEST_SUITE_P(Commands, EditorCommands,
                          ::testing::Values(EditorCase{"defaults OK", false, MsgAnswer::Ok, true},
                                            EditorCase{"defaults Cancel", false, MsgAnswer::Cancel, false},
                                            EditorCase{"routes OK", true, MsgAnswer::Ok, true},
-                                           EditorCase{"routes Cancel", true, MsgAnswer::Cancel, false}));
+                                           EditorCase{"routes Cancel", true, MsgAnswer::Cancel, false}),
+                         [](const auto& k) { return CaseName(k.param.what); });
 
 TEST_F(OptionsTest, EditDefaultsWritesChangedSettingsBeforeTheEditorOpens) {
     session.settings.Rider_weight = 165;

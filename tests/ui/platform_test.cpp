@@ -18,6 +18,7 @@
 #include "platform/picture_box.h"
 #include "platform/qt_dialogs.h"
 #include "platform/qt_editor.h"
+#include "case_names.h"
 
 namespace {
 
@@ -112,7 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BoxCase{MsgButtons::YesNo, MsgIcon::Question, QMessageBox::No, MsgAnswer::No,
                               QMessageBox::Question, 2},
                       BoxCase{MsgButtons::YesNoCancel, MsgIcon::Information, QMessageBox::Yes, MsgAnswer::Yes,
-                              QMessageBox::Information, 3}));
+                              QMessageBox::Information, 3}),
+                         [](const auto& k) { return CaseNameOf("buttons", static_cast<int>(k.param.buttons), "answer", static_cast<int>(k.param.answer)); });
 
 TEST(QtDialogsFilter, FileDialogFilters) {
     EXPECT_EQ(FileDialogFilter("Text files|*.txt|All|*.*"), "Text files (*.txt);;All (*.*)");

@@ -13,6 +13,7 @@
 #include "main_window_fixture.h"
 #include "platform/picture_box.h"
 #include "views/ui/big_window.h"
+#include "case_names.h"
 
 namespace {
 
@@ -190,7 +191,8 @@ TEST_P(MissingSettingsFile, ShowsItsBoxAndEnds) {
 
 INSTANTIATE_TEST_SUITE_P(Answers, MissingSettingsFile,
                          ::testing::Values(IniAnswerCase{MsgAnswer::Ok, true, true},
-                                           IniAnswerCase{MsgAnswer::Cancel, false, false}));
+                                           IniAnswerCase{MsgAnswer::Cancel, false, false}),
+                         [](const auto& k) { return CaseNameOf(k.param.fileWritten ? "ok" : "cancel"); });
 
 struct RideLogCase {
     const char* iniLines;  // replaces the fixture's ride-log lines
@@ -225,7 +227,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {"Example RideLog File", "RideLog for Pat's rides", "Start a New Ridelog"}},
         // A gap in the numbering still gives an item for every number up to the highest.
         RideLogCase{"RideLog1 = Example RideLog File\r\nRideLog3 = Club\r\n",
-                    {"Example RideLog File", "RideLog for ", "RideLog for Club", "Start a New Ridelog"}}));
+                    {"Example RideLog File", "RideLog for ", "RideLog for Club", "Start a New Ridelog"}}),
+                         [](const auto& k) { return CaseNameOf("menu items", k.param.items.size()); });
 
 TEST_F(StartupTest, MissingRoadsFileEndsBeforeTheWindowShows) {
     std::filesystem::remove(home.file("ROADS3b.LIB"));
@@ -290,7 +293,8 @@ INSTANTIATE_TEST_SUITE_P(
                                   {{"A", 8.5, 11, 1200, false}, {"B", 11, 8.5, 300, true}},
                                   2,
                                   4,
-                                  "B"}));
+                                  "B"}),
+                         [](const auto& k) { return CaseName(k.param.what); });
 
 struct BackgroundCase {
     int widthPx;  // at 96 dpi 15 twips a pixel: 500 twips is 33.3 pixels
@@ -327,7 +331,8 @@ TEST_P(BackgroundPicture, CentredAndHiddenWhenNarrowerThan500Twips) {
 
 INSTANTIATE_TEST_SUITE_P(Widths, BackgroundPicture,
                          ::testing::Values(BackgroundCase{30, false}, BackgroundCase{33, false},
-                                           BackgroundCase{34, true}, BackgroundCase{200, true}));
+                                           BackgroundCase{34, true}, BackgroundCase{200, true}),
+                         [](const auto& k) { return CaseNameOf("width", k.param.widthPx, k.param.shown ? "shown" : "hidden"); });
 
 }  // namespace
 
@@ -352,6 +357,7 @@ TEST_P(StartupWindows, OtherWindowsLoadHiddenAndTheMapOnlyWhenAsked) {
     EXPECT_FALSE(form->Big()->isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(Topomaps, StartupWindows, ::testing::Values(0, 1));
+INSTANTIATE_TEST_SUITE_P(Topomaps, StartupWindows, ::testing::Values(0, 1),
+                         [](const auto& k) { return CaseNameOf("topomaps", k.param); });
 
 }  // namespace

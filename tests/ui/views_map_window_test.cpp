@@ -17,6 +17,7 @@
 #include "routes_window_fixture.h"
 #include "views/map_regions.h"
 #include "views/map_tiles.h"
+#include "case_names.h"
 
 namespace fs = std::filesystem;
 
@@ -490,7 +491,8 @@ TEST_P(MapBuildTest, ARouteIsBuiltByPointingOnTheMapAndSaved) {
     expectNoRouteOnTiles();
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, MapBuildTest, testing::Values(1, 4));
+INSTANTIATE_TEST_SUITE_P(Levels, MapBuildTest, testing::Values(1, 4),
+                         [](const auto& k) { return CaseNameOf("level", k.param); });
 
 // A tile that is missing, cut short, not a GIF or absurdly large gives an empty picture, and the map
 // shows it as a blank bordered box of the level's size.

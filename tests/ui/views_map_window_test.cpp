@@ -274,6 +274,8 @@ TEST_F(MapWindowTest, HoldingTheButtonStillAtAnEdgeKeepsTravellingUntilReleaseLi
     const double step = 2 * map().Travel_Step * perPixel;
     QTimer* repeat = form->findChild<QTimer*>("travelRepeat");
     ASSERT_NE(repeat, nullptr);
+    // Ticks every millisecond instead of a hand's 70: the same steps, and a pause of 20 ms is 20 ticks.
+    repeat->setInterval(1);
     // Presses at the plan's point `inPlan` with the mouse still; returns the pressed box and its point.
     const auto hold = [&](QPoint inPlan) {
         QWidget* under = c().MapBox->childAt(c().MapBox->mapFrom(c().Plan, inPlan));
@@ -311,7 +313,7 @@ TEST_F(MapWindowTest, HoldingTheButtonStillAtAnEdgeKeepsTravellingUntilReleaseLi
         send(tile(s), QEvent::MouseButtonRelease, tile(s)->mapFrom(c().Plan, inPlan), Qt::LeftButton,
              Qt::NoButton);
         const auto released = centre();
-        QTest::qWait(300);
+        QTest::qWait(20);
         EXPECT_EQ(centre(), released);
         expectPlanCovered();
     }
@@ -326,7 +328,7 @@ TEST_F(MapWindowTest, HoldingTheButtonStillAtAnEdgeKeepsTravellingUntilReleaseLi
     EXPECT_GT(centre().second, below + 6 * step);
     EXPECT_GE(v.Plan_Ymax, map().Cur_Ymax);
     const auto stopped = centre();
-    QTest::qWait(300);
+    QTest::qWait(20);
     EXPECT_EQ(centre(), stopped);
     send(tile(s), QEvent::MouseButtonRelease, tile(s)->mapFrom(c().Plan, top), Qt::LeftButton, Qt::NoButton);
 
@@ -337,7 +339,7 @@ TEST_F(MapWindowTest, HoldingTheButtonStillAtAnEdgeKeepsTravellingUntilReleaseLi
     QTest::mouseClick(c().End_button, Qt::LeftButton);
     EXPECT_FALSE(c().MapBox->isVisible());
     const auto ended = centre();
-    QTest::qWait(300);
+    QTest::qWait(20);
     EXPECT_FALSE(repeat->isActive());
     EXPECT_EQ(centre(), ended);
 }

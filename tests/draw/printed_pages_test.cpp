@@ -1,0 +1,144 @@
+// Every example route printed as a rider prints it: the plan sheet, every page of the listing sheet and
+// the Big window's plan and profile pages, with the route's own title and with a title of 80
+// characters. On no page may a text leave the paper, stand over another text or cross a frame. Text is
+// measured as the sheets' 12-point bold Courier would be on a 1200 dpi printer.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/settings_file.h"
+#include "common/numtext.h"
+#include "common/session.h"
+#include "common/textfile.h"
+#include "page_text_check.h"
+#include "recording_canvas.h"
+#include "roads/densify.h"
+#include "roads/road_files.h"
+#include "routes/routes_file.h"
+#include "routes/tracing.h"
+#include "sheets/draw/print_views.h"
+#include "sheets/draw/route_sheets.h"
+#include "sheets/listing_file.h"
+
+namespace {
+
+const std::string kExample = std::string(RW_EXAMPLE_DATA) + "/";
+
+struct PageCase {
+    std::string route;  // the route's number, blanks trimmed
+    bool longTitle;
+};
+
+// Failure summaries name the case as the test's name does.
+void PrintTo(const PageCase& k, std::ostream* out) {
+    *out << k.route << (k.longTitle ? " with an 80-character title" : "");
+}
+
+std::vector<PageCase> ExampleRoutes() {
+    std::vector<PageCase> out;
+    const auto lines = ReadTextLines(kExample + "ROUTES3.LIB");
+    if (!lines) return out;
+    for (const Route& r : ParseRoutesLines(*lines).routes)
+        for (bool longTitle : {false, true}) out.push_back({TrimRight(r.Number), longTitle});
+    return out;
+}
+
+// The example region read once, as start-up reads it.
+const Session& Example() {
+    static const Session s = [] {
+        Session e;
+        if (auto ini = ReadTextLines(kExample + "RWv30.INI")) ParseIniLines(*ini, e.settings);
+        if (ReadRoadFiles(kExample + "ROADS3a.LIB", kExample + "ROADS3b.LIB", e.roads)) return e;
+        DensifyAllRoads(e.roads);
+        if (auto lines = ReadTextLines(kExample + "ROUTES3.LIB")) e.routes.Routes = ParseRoutesLines(*lines).routes;
+        return e;
+    }();
+    return s;
+}
+
+// Letter less the PDF printer's margins of 10 points: the printable area the pages are drawn on.
+constexpr double kShort = 8.5 - 20.0 / 72, kLong = 11 - 20.0 / 72;
+
+// A page of `w` x `h` inches, y up, on a 1200 dpi printer.
+RecordingCanvas Paper(double w, double h) {
+    constexpr double dpi = 1200;
+    RecordingCanvas c(w * 1440, h * 1440, 1440 / dpi);
+    c.pixelsPerPoint = dpi / 72;
+    c.charEm = 0.6;
+    c.SetScale(0, h, w, -h);
+    c.ops.clear();
+    return c;
+}
+
+class PrintedPages : public ::testing::TestWithParam<PageCase> {
+  protected:
+    void SetUp() override {
+        s_ = Example();
+        int index = 0;
+        for (int i = 1; i <= s_.routes.Route_Count(); ++i)
+            if (TrimRight(s_.routes.At(i).Number) == GetParam().route) index = i;
+        ASSERT_NE(index, 0) << "example region not read";
+        const TraceResult t = TraceStoredRoute(s_.roads, s_.routes, s_.track, index);
+        ASSERT_TRUE(t.traced) << t.message;
+        if (GetParam().longTitle)
+            s_.track.Title_Text =
+                PadRight(TrimRight(s_.track.Title_Text) + " over every hill of the valley and home", 80)
+                    .substr(0, 80);
+        style_ = PageStyleOf(s_.settings, 5, "2026-12-14");
+    }
+
+    // Fails with the route and the page for every fault of the page recorded in ops [from, to).
+    void Check(const RecordingCanvas& c, size_t from, size_t to, double w, double h,
+               const std::vector<PageBox>& frames, const std::string& page) {
+        const auto texts = page_check::PageTexts(c, from, to);
+        EXPECT_FALSE(texts.empty()) << page;
+        for (const std::string& fault : page_check::PageTextFaults(texts, w, h, frames))
+            ADD_FAILURE() << GetParam().route << (GetParam().longTitle ? " (80-character title) " : " ") << page
+                          << ": " << fault;
+    }
+
+    Session s_;
+    PageStyle style_;
+};
+
+TEST_P(PrintedPages, PlanSheet) {
+    RecordingCanvas c = Paper(kShort, kLong);
+    ASSERT_TRUE(Hard_Plan_Profile(c, s_, style_));
+    Check(c, 0, c.ops.size(), kShort, kLong, {kSheetPlanBox, kSheetProfileBox}, "plan sheet");
+}
+
+TEST_P(PrintedPages, ListingSheetEveryPage) {
+    std::string error;
+    const auto listing = ParseListingText(
+        ListingBytes(s_.track, s_.roads, s_.routes.At(s_.track.Cur_Route).Number, TrimRight(s_.track.Title_Text)),
+        &error);
+    ASSERT_TRUE(listing) << error;
+    RecordingCanvas c = Paper(kShort, kLong);
+    std::vector<size_t> starts{0};
+    ASSERT_TRUE(Hard_List_Profile(c, s_, style_, *listing, [&] { starts.push_back(c.ops.size()); }));
+    starts.push_back(c.ops.size());
+    for (size_t p = 0; p + 1 < starts.size(); ++p) {
+        // The profile stands on the first page only.
+        const std::vector<PageBox> frames = p == 0 ? std::vector<PageBox>{kListProfileBox} : std::vector<PageBox>{};
+        Check(c, starts[p], starts[p + 1], kShort, kLong, frames, "listing sheet page " + std::to_string(p + 1));
+    }
+}
+
+TEST_P(PrintedPages, BigWindowPlanAndProfilePages) {
+    RecordingCanvas plan = Paper(kLong, kShort);
+    ASSERT_TRUE(Print_Plan(plan, s_, style_));
+    Check(plan, 0, plan.ops.size(), kLong, kShort, {PrintPlanFrame(kLong, kShort)}, "printed plan page");
+    RecordingCanvas profile = Paper(kLong, kShort);
+    ASSERT_TRUE(Print_Profile(profile, s_, style_));
+    Check(profile, 0, profile.ops.size(), kLong, kShort, {PrintProfileFrame(kLong, kShort)},
+          "printed profile page");
+}
+
+INSTANTIATE_TEST_SUITE_P(ExampleRoutes, PrintedPages, ::testing::ValuesIn(ExampleRoutes()),
+                         [](const ::testing::TestParamInfo<PageCase>& param) {
+                             return param.param.route + (param.param.longTitle ? "_LongTitle" : "");
+                         });
+
+}  // namespace

@@ -102,7 +102,7 @@ FittedTitle FitTitle(Canvas& c, const PageStyle& s, const std::string& text, dou
     }
     // Below the smallest size a title reads worse than on two lines; a word too long for any line
     // shrinks on its own.
-    for (double at = smallest; twoLines && at >= 1; at -= 1) {
+    for (double at = std::min(size, s.size); twoLines && at >= 1; at -= 1) {
         SetPageFont(c, s, at, true);
         if (auto lines = SplitToFit(c, text, width)) return {*lines, at};
     }

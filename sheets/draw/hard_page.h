@@ -45,8 +45,9 @@ struct FittedTitle {
     double size = 0;
 };
 // `text` fitted into `width`: on one line at the largest size from `size` down to `smallest`; else,
-// when `twoLines`, broken at a blank into two lines at the largest size from `smallest` down at which
-// both fit; else on one line at the size it fits. The font (bold) is left at the size chosen.
+// when `twoLines`, broken at a blank into two lines at the largest size from the printer font's size
+// (or `size`, when smaller) down at which both fit; else on one line at the size it fits. The font
+// (bold) is left at the size chosen.
 FittedTitle FitTitle(Canvas& c, const PageStyle& s, const std::string& text, double width, double size,
                      double smallest, bool twoLines);
 

@@ -20,10 +20,12 @@ void DrawProfileNames(Canvas& c, const PageStyle& st, const Session& s, const Sh
     Rotate_Text(c, st, 90, kNameSize, st.bold);
     const double th = c.TextHeight("X");
     const PageBox box = Upright(p.box);
+    NearNames near(2 * th);
     ForEachProfileName(s.track, s.roads, [&](int k, int entry) {
         const TrackPoint& tp = Pt(s.track, k);
         const CanvasPoint at = p.At(tp.Cum_Dist, tp.Elev > 0 ? tp.Elev : p.Base);
         const std::string name = TrimRight(EntryName(s.roads, entry));
+        if (near.Repeats(name, at.x)) return;
         const double w = c.TextWidth(name);
         const double y = std::max(std::min(at.y + 0.15, box.y1 - kLabelGap - w), box.y0 + kLabelGap);
         std::vector<CanvasPoint> spots;

@@ -1,4 +1,7 @@
 #pragma once
+#include <cmath>
+#include <string>
+
 #include "common/canvas.h"
 #include "common/session.h"
 #include "sheets/draw/hard_page.h"
@@ -10,6 +13,24 @@
 
 inline constexpr double kNameSize = 8;     // points: names over the profile and road flags
 inline constexpr double kLabelGap = 0.03;  // inches between an axis and its labels
+
+// A place passed twice within a few lines of the profile (a landmark at a crossing, a short out and
+// back) is named once: whether `name` at `along` repeats the last name within `gap`.
+class NearNames {
+  public:
+    explicit NearNames(double gap) : gap_(gap) {}
+    bool Repeats(const std::string& name, double along) {
+        const bool repeats = name == last_ && std::fabs(along - at_) < gap_;
+        last_ = name;
+        at_ = along;
+        return repeats;
+    }
+
+  private:
+    double gap_;
+    std::string last_;
+    double at_ = 0;
+};
 
 // Names of the crossroads, landmarks, start and finish over the curve, reading upwards, inside the
 // profile's box. A name starts a little above its point, lower where it would reach the box's top, and

@@ -150,10 +150,12 @@ void DrawVerticalNames(Canvas& c, const PageStyle& st, const Session& s, const S
     const double th = c.TextHeight("X");
     const PageBox inner{std::min(p.box.x0, p.box.x1) + kLabelGap, std::min(p.box.y0, p.box.y1) + kLabelGap,
                         std::max(p.box.x0, p.box.x1) - kLabelGap, std::max(p.box.y0, p.box.y1) - kLabelGap};
+    NearNames near(2 * th);
     ForEachProfileName(s.track, s.roads, [&](int k, int entry) {
         const TrackPoint& tp = Pt(s.track, k);
         const CanvasPoint at = p.At(tp.Cum_Dist, tp.Elev > 0 ? tp.Elev : p.Base);
         const std::string name = TrimRight(EntryName(s.roads, entry));
+        if (near.Repeats(name, at.y)) return;
         const double w = c.TextWidth(name);
         const double x = at.x + 0.05 + w + ground <= inner.x1 ? at.x + 0.05
                                                               : std::max(inner.x0 + ground, at.x - 0.05 - w);

@@ -1,5 +1,7 @@
 #include "sheets/draw/sheet_marks.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "common/numtext.h"
@@ -19,7 +21,12 @@ void DrawPrintedPlanMarks(Canvas& c, const PageStyle& st, const Session& s, int 
         if (!rp || rp->Id <= 10 || !IsNamedPlace(s.roads, rp->Id)) continue;
         const double x = HardX(v, Pt(s.track, k).X), y = HardY(v, Pt(s.track, k).Y);
         HardMarkX(c, st, x, y, 4, 0);
-        places.push_back({x, y, TrimRight(EntryName(s.roads, rp->Id))});
+        // A place passed twice is named once.
+        const std::string name = TrimRight(EntryName(s.roads, rp->Id));
+        const bool named = std::any_of(places.begin(), places.end(), [&](const Place& p) {
+            return p.name == name && std::fabs(p.x - x) < 0.01 && std::fabs(p.y - y) < 0.01;
+        });
+        if (!named) places.push_back({x, y, name});
     }
     // The road counters first: the listing and the profile's flags refer to them.
     const double th = c.TextHeight("X"), g = numberGap;

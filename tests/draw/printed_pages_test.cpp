@@ -4,6 +4,7 @@
 // measured as the sheets' 12-point bold Courier would be on a 1200 dpi printer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -20,7 +21,9 @@
 #include "routes/tracing.h"
 #include "sheets/draw/print_views.h"
 #include "sheets/draw/route_sheets.h"
+#include "sheets/draw/sheet_profile.h"
 #include "sheets/listing_file.h"
+#include "views/draw/plan_route.h"
 
 namespace {
 
@@ -99,6 +102,22 @@ class PrintedPages : public ::testing::TestWithParam<PageCase> {
                           << ": " << fault;
     }
 
+    // Labels move before they drop: on the plan every road's counter ("3") is printed, on the
+    // landscape profile every road's flag ("3-Grange Avenue"). (A sheet's profile, a quarter of its
+    // size, may have to leave out a flag on a crowded route.)
+    void ExpectEveryRoadLabelled(const RecordingCanvas& c, bool flags, const std::string& page) {
+        ForEachRoadChange(s_.track, SheetPointCount(s_.track), [&](int k, int count) {
+            const int road = s_.track.P[static_cast<size_t>(k)].Road;
+            const std::string name =
+                s_.roads.ValidEntry(road) ? TrimRight(s_.roads.Road[static_cast<size_t>(road)].Name) : "";
+            const std::string label = flags ? Digits(count) + "-" + name : Digits(count);
+            const auto ops = c.Texts();
+            EXPECT_TRUE(std::any_of(ops.begin(), ops.end(), [&](const RecordedOp& op) {
+                return op.text == label && op.fontSize < style_.size;  // not an axis label
+            })) << GetParam().route << " " << page << ": no " << label;
+        });
+    }
+
     Session s_;
     PageStyle style_;
 };
@@ -107,6 +126,7 @@ TEST_P(PrintedPages, PlanSheet) {
     RecordingCanvas c = Paper(kShort, kLong);
     ASSERT_TRUE(Hard_Plan_Profile(c, s_, style_));
     Check(c, 0, c.ops.size(), kShort, kLong, {kSheetPlanBox, kSheetProfileBox}, "plan sheet");
+    ExpectEveryRoadLabelled(c, false, "plan sheet");
 }
 
 TEST_P(PrintedPages, ListingSheetEveryPage) {
@@ -130,10 +150,12 @@ TEST_P(PrintedPages, BigWindowPlanAndProfilePages) {
     RecordingCanvas plan = Paper(kLong, kShort);
     ASSERT_TRUE(Print_Plan(plan, s_, style_));
     Check(plan, 0, plan.ops.size(), kLong, kShort, {PrintPlanFrame(kLong, kShort)}, "printed plan page");
+    ExpectEveryRoadLabelled(plan, false, "printed plan page");
     RecordingCanvas profile = Paper(kLong, kShort);
     ASSERT_TRUE(Print_Profile(profile, s_, style_));
     Check(profile, 0, profile.ops.size(), kLong, kShort, {PrintProfileFrame(kLong, kShort)},
           "printed profile page");
+    ExpectEveryRoadLabelled(profile, true, "printed profile page");
 }
 
 INSTANTIATE_TEST_SUITE_P(ExampleRoutes, PrintedPages, ::testing::ValuesIn(ExampleRoutes()),

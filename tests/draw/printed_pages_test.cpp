@@ -19,6 +19,8 @@
 #include "roads/road_files.h"
 #include "routes/routes_file.h"
 #include "routes/tracing.h"
+#include "common/colour.h"
+#include "sheets/draw/label_room.h"
 #include "sheets/draw/print_views.h"
 #include "sheets/draw/route_sheets.h"
 #include "sheets/draw/sheet_profile.h"
@@ -162,5 +164,93 @@ INSTANTIATE_TEST_SUITE_P(ExampleRoutes, PrintedPages, ::testing::ValuesIn(Exampl
                          [](const ::testing::TestParamInfo<PageCase>& param) {
                              return param.param.route + (param.param.longTitle ? "_LongTitle" : "");
                          });
+
+}  // namespace
+
+namespace {
+
+// A listing three pages long under an 80-character title: every page's title is whole (shrunk or on
+// two lines, "(continued)" and all) and keeps clear of the listing's lines.
+TEST(PrintedListing, LongListingKeepsItsWholeTitleOnEveryPage) {
+    Session s = Example();
+    const TraceResult t = TraceStoredRoute(s.roads, s.routes, s.track, 1);
+    ASSERT_TRUE(t.traced) << t.message;
+    const std::string title = "Loop out Misty Glen Avenue, home by Cypress Way (from Alder Valley Library) again";
+    ASSERT_GE(title.size(), 80u);
+    std::string error;
+    auto listing = ParseListingText(ListingBytes(s.track, s.roads, s.routes.At(1).Number, title.substr(0, 80)), &error);
+    ASSERT_TRUE(listing) << error;
+    const std::vector<std::string> turns(listing->lines.begin() + 2, listing->lines.end());
+    for (int i = 0; i < 8; ++i) listing->lines.insert(listing->lines.end(), turns.begin(), turns.end());
+    RecordingCanvas c = Paper(kShort, kLong);
+    std::vector<size_t> starts{0};
+    ASSERT_TRUE(Hard_List_Profile(c, s, PageStyleOf(s.settings, 5, "2026-12-14"), *listing,
+                                  [&] { starts.push_back(c.ops.size()); }));
+    starts.push_back(c.ops.size());
+    ASSERT_GE(starts.size(), 4u);  // three pages or more
+    for (size_t p = 0; p + 1 < starts.size(); ++p) {
+        SCOPED_TRACE("page " + std::to_string(p + 1));
+        const std::vector<PageBox> frames = p == 0 ? std::vector<PageBox>{kListProfileBox} : std::vector<PageBox>{};
+        for (const std::string& fault :
+             page_check::PageTextFaults(page_check::PageTexts(c, starts[p], starts[p + 1]), kShort, kLong, frames))
+            ADD_FAILURE() << fault;
+        if (p == 0) continue;
+        // The title's lines, the first texts of the page, put together again.
+        std::string whole;
+        const auto& lines = listing->lines;
+        for (size_t i = starts[p]; i < starts[p + 1] && c.ops[i].kind == OpKind::Print; ++i) {
+            if (std::find(lines.begin(), lines.end(), c.ops[i].text) != lines.end()) break;
+            whole += (whole.empty() ? "" : " ") + c.ops[i].text;
+        }
+        EXPECT_EQ(whole, TrimRight(title.substr(0, 80)) + " (continued)");
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The check and the pages' own room keeping measure a text alike, turned or not, and a white ground
+// counts with its text.
+TEST(PageTextCheck, FindsTurnedTextsAndGroundsWhereTheyStand) {
+    struct Case {
+        const char* name;
+        double x, y, angle;
+        bool ground;
+        const char* fault;  // the fault expected with a frame from (1, 1) to (4, 4); "" for none
+    };
+    const Case cases[] = {
+        {"level, inside the frame", 2, 3, 0, false, ""},
+        {"reading upwards across the frame's top", 2, 3.8, 90, false, "crosses a frame"},
+        {"reading downwards, left of the frame", 0.9, 3, 270, false, ""},
+        {"reading downwards off the paper's foot", 0.5, 0.2, 270, false, "leaves the paper"},
+        {"on a white ground reaching over the frame's side", 1.03, 3, 0, true, "crosses a frame"},
+        {"level past the paper's right edge", kShort - 0.2, 3, 0, false, "leaves the paper"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        RecordingCanvas c = Paper(kShort, kLong);
+        c.SetFont("Courier New", 12, true, k.angle);
+        const PageBox want = TextBoxAt(c, k.x, k.y, "Name", k.angle);
+        if (k.ground) c.Box(k.x - 0.05, k.y, k.x + 0.3, k.y - 0.1, Palette(15), true);
+        c.SetCurrent(k.x, k.y);
+        c.Print("Name");
+        const auto texts = page_check::PageTexts(c, 0, c.ops.size());
+        ASSERT_EQ(texts.size(), 1u);
+        if (!k.ground) {
+            EXPECT_NEAR(texts[0].x1, want.x0, 1e-9);
+            EXPECT_NEAR(texts[0].x2, want.x1, 1e-9);
+            EXPECT_NEAR(texts[0].y1, want.y0, 1e-9);
+            EXPECT_NEAR(texts[0].y2, want.y1, 1e-9);
+        }
+        const auto faults = page_check::PageTextFaults(texts, kShort, kLong, {{1, 1, 4, 4}});
+        if (*k.fault == 0) {
+            EXPECT_TRUE(faults.empty()) << faults.front();
+        } else {
+            ASSERT_EQ(faults.size(), 1u);
+            EXPECT_NE(faults[0].find(k.fault), std::string::npos) << faults[0];
+        }
+    }
+}
 
 }  // namespace

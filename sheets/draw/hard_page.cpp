@@ -118,7 +118,8 @@ FittedTitle FitTitle(Canvas& c, const PageStyle& s, const std::string& text, dou
 void PrintTitle(Canvas& c, LabelRoom& room, const FittedTitle& title, double x, double top) {
     const double lh = c.TextHeight("X");
     const size_t n = title.lines.size();
-    for (size_t i = 0; i < n; ++i) room.Print(c, x, top + static_cast<double>(n - 1 - i) * lh, title.lines[i]);
+    for (size_t i = 0; i < n; ++i)
+        room.Print(c, x, top + static_cast<double>(n - 1 - i) * lh, title.lines[i]);
 }
 
 void PrintPageDate(Canvas& c, const PageStyle& s, LabelRoom& room, double right, double top) {

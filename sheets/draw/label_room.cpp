@@ -8,11 +8,13 @@ namespace {
 constexpr double kEps = 1e-6;
 
 bool Overlap(const PageBox& a, const PageBox& b) {
-    return std::min(a.x1, b.x1) - std::max(a.x0, b.x0) > kEps && std::min(a.y1, b.y1) - std::max(a.y0, b.y0) > kEps;
+    return std::min(a.x1, b.x1) - std::max(a.x0, b.x0) > kEps &&
+           std::min(a.y1, b.y1) - std::max(a.y0, b.y0) > kEps;
 }
 
 bool Inside(const PageBox& b, const PageBox& outer) {
-    return b.x0 >= outer.x0 - kEps && b.x1 <= outer.x1 + kEps && b.y0 >= outer.y0 - kEps && b.y1 <= outer.y1 + kEps;
+    return b.x0 >= outer.x0 - kEps && b.x1 <= outer.x1 + kEps && b.y0 >= outer.y0 - kEps &&
+           b.y1 <= outer.y1 + kEps;
 }
 
 PageBox Normal(const PageBox& b) {

@@ -26,9 +26,8 @@ class LabelRoom {
     // The index of the first of `spots` where `text` (widened by `padX` either side) fits, its room
     // taken; none when none fits. Nothing is printed.
     std::optional<size_t> FindSpot(const Canvas& c, const std::vector<CanvasPoint>& spots,
-                                        const std::string& text, double angle,
-                                        const std::optional<PageBox>& within = std::nullopt,
-                                        double padX = 0);
+                                   const std::string& text, double angle,
+                                   const std::optional<PageBox>& within = std::nullopt, double padX = 0);
     // The text at the first free spot; false, nothing printed, when none is free.
     bool PrintFirstFree(Canvas& c, const std::vector<CanvasPoint>& spots, const std::string& text,
                         double angle = 0, const std::optional<PageBox>& within = std::nullopt);

@@ -20,11 +20,10 @@ std::string Plain(double v) {
     return FormatPattern(v, v == std::floor(v) ? "0" : "0.0");
 }
 
-
 // Landscape, the header and the frame, as on the route sheets; the web address stands under the frame,
 // below labels `under` inches high that hang from it. The line width is 1 x Printer_Scale afterwards.
-void PageSetUp(Canvas& c, Session& s, const PageStyle& st, LabelRoom& room, const PageBox& f, const char* view,
-               double viewX, double under) {
+void PageSetUp(Canvas& c, Session& s, const PageStyle& st, LabelRoom& room, const PageBox& f,
+               const char* view, double viewX, double under) {
     if (s.printer.Print_Orientation == 1) s.printer.Print_Orientation = 2;
     room.AddFrame(f);
     c.SetForeColor(Palette(0));
@@ -109,7 +108,8 @@ bool Print_Profile(Canvas& c, Session& s, const PageStyle& st) {
     // Elevation labels centred on their lines rather than hanging below them.
     for (int i = 0; i <= et; ++i) {
         const std::string t = Plain(i * Emax / et);
-        room.Print(c, X(std::min(dmin, 0.0)) - w * (static_cast<double>(t.size()) + 5), Y(i * Emax / et) + h, t);
+        room.Print(c, X(std::min(dmin, 0.0)) - w * (static_cast<double>(t.size()) + 5), Y(i * Emax / et) + h,
+                   t);
     }
 
     std::vector<CanvasPoint> area;

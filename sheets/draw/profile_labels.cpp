@@ -16,7 +16,8 @@ PageBox Upright(const PageBox& b) {
 
 }  // namespace
 
-void DrawProfileNames(Canvas& c, const PageStyle& st, const Session& s, const SheetProfile& p, LabelRoom& room) {
+void DrawProfileNames(Canvas& c, const PageStyle& st, const Session& s, const SheetProfile& p,
+                      LabelRoom& room) {
     Rotate_Text(c, st, 90, kNameSize, st.bold);
     const double th = c.TextHeight("X");
     const PageBox box = Upright(p.box);

@@ -36,7 +36,8 @@ class NearNames {
 // profile's box. A name starts a little above its point, lower where it would reach the box's top, and
 // moves aside a name's height at a time where another text stands; with no room near its point it is
 // left out.
-void DrawProfileNames(Canvas& c, const PageStyle& st, const Session& s, const SheetProfile& p, LabelRoom& room);
+void DrawProfileNames(Canvas& c, const PageStyle& st, const Session& s, const SheetProfile& p,
+                      LabelRoom& room);
 
 // Flags in the step below Base at ten staggered heights, numbered as on the plan. A label stands right
 // of its pole, left of it where it would run out of the box, and at the nearest free height where

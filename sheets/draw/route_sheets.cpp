@@ -69,7 +69,8 @@ void DrawPlanPart(Canvas& c, const PageStyle& st, Session& s, LabelRoom& room) {
 void DrawPlanSheetText(Canvas& c, const PageStyle& st, const Session& s, LabelRoom& room) {
     const double top = kSheetPlanBox.y1, right = kSheetPlanBox.x1;
     const std::string title = TrimRight(s.track.Title_Text);
-    PrintTitle(c, room, FitTitle(c, st, title, kPageRight - kSheetPlanBox.x0, st.size + 6, st.size * 5 / 6, true),
+    PrintTitle(c, room,
+               FitTitle(c, st, title, kPageRight - kSheetPlanBox.x0, st.size + 6, st.size * 5 / 6, true),
                kSheetPlanBox.x0, top + 0.6);
     SetPageFont(c, st, st.size + 2, true);
     room.Print(c, kSheetPlanBox.x0, top + 0.25, RouteFigures(s));
@@ -82,9 +83,10 @@ void DrawPlanSheetText(Canvas& c, const PageStyle& st, const Session& s, LabelRo
 }
 
 // The listing's title, shrunk or broken into two lines until it fits the page; the lines' foot.
-double DrawListingTitle(Canvas& c, const PageStyle& st, LabelRoom& room, const std::string& title, double size) {
-    PrintTitle(c, room, FitTitle(c, st, title, kPageRight - kListingLeft, size, st.size * 5 / 6, true), kListingLeft,
-               kListingTitleY);
+double DrawListingTitle(Canvas& c, const PageStyle& st, LabelRoom& room, const std::string& title,
+                        double size) {
+    PrintTitle(c, room, FitTitle(c, st, title, kPageRight - kListingLeft, size, st.size * 5 / 6, true),
+               kListingLeft, kListingTitleY);
     return kListingTitleY - c.TextHeight("X");
 }
 
@@ -144,7 +146,8 @@ void DrawVerticalLabels(Canvas& c, const PageStyle& st, const SheetProfile& p, L
 // Names of the crossroads, landmarks, start and finish beside the curve, on a white ground so that they
 // stay readable over the filled profile; left of it where they would run out of the box. The ground
 // keeps clear of the frame, and a name moves along the curve a line at a time where another stands.
-void DrawVerticalNames(Canvas& c, const PageStyle& st, const Session& s, const SheetProfile& p, LabelRoom& room) {
+void DrawVerticalNames(Canvas& c, const PageStyle& st, const Session& s, const SheetProfile& p,
+                       LabelRoom& room) {
     constexpr double ground = 0.02;
     SetPageFont(c, st, st.size * 2 / 3, st.bold);
     const double th = c.TextHeight("X");
@@ -157,8 +160,8 @@ void DrawVerticalNames(Canvas& c, const PageStyle& st, const Session& s, const S
         const std::string name = TrimRight(EntryName(s.roads, entry));
         if (near.Repeats(name, at.y)) return;
         const double w = c.TextWidth(name);
-        const double x = at.x + 0.05 + w + ground <= inner.x1 ? at.x + 0.05
-                                                              : std::max(inner.x0 + ground, at.x - 0.05 - w);
+        const double x =
+            at.x + 0.05 + w + ground <= inner.x1 ? at.x + 0.05 : std::max(inner.x0 + ground, at.x - 0.05 - w);
         const double lo = inner.y0 + th / 2, hi = inner.y1 - th / 2;
         const double centre = std::min(std::max(at.y, lo), hi);
         std::vector<CanvasPoint> spots;

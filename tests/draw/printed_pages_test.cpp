@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/settings_file.h"
+#include "common/colour.h"
 #include "common/numtext.h"
 #include "common/session.h"
 #include "common/textfile.h"
@@ -19,7 +20,6 @@
 #include "roads/road_files.h"
 #include "routes/routes_file.h"
 #include "routes/tracing.h"
-#include "common/colour.h"
 #include "sheets/draw/label_room.h"
 #include "sheets/draw/print_views.h"
 #include "sheets/draw/route_sheets.h"
@@ -57,7 +57,8 @@ const Session& Example() {
         if (auto ini = ReadTextLines(kExample + "RWv30.INI")) ParseIniLines(*ini, e.settings);
         if (ReadRoadFiles(kExample + "ROADS3a.LIB", kExample + "ROADS3b.LIB", e.roads)) return e;
         DensifyAllRoads(e.roads);
-        if (auto lines = ReadTextLines(kExample + "ROUTES3.LIB")) e.routes.Routes = ParseRoutesLines(*lines).routes;
+        if (auto lines = ReadTextLines(kExample + "ROUTES3.LIB"))
+            e.routes.Routes = ParseRoutesLines(*lines).routes;
         return e;
     }();
     return s;
@@ -100,8 +101,8 @@ class PrintedPages : public ::testing::TestWithParam<PageCase> {
         const auto texts = page_check::PageTexts(c, from, to);
         EXPECT_FALSE(texts.empty()) << page;
         for (const std::string& fault : page_check::PageTextFaults(texts, w, h, frames))
-            ADD_FAILURE() << GetParam().route << (GetParam().longTitle ? " (80-character title) " : " ") << page
-                          << ": " << fault;
+            ADD_FAILURE() << GetParam().route << (GetParam().longTitle ? " (80-character title) " : " ")
+                          << page << ": " << fault;
     }
 
     // Labels move before they drop: on the plan every road's counter ("3") is printed, on the
@@ -114,9 +115,12 @@ class PrintedPages : public ::testing::TestWithParam<PageCase> {
                 s_.roads.ValidEntry(road) ? TrimRight(s_.roads.Road[static_cast<size_t>(road)].Name) : "";
             const std::string label = flags ? Digits(count) + "-" + name : Digits(count);
             const auto ops = c.Texts();
-            EXPECT_TRUE(std::any_of(ops.begin(), ops.end(), [&](const RecordedOp& op) {
-                return op.text == label && op.fontSize < style_.size;  // not an axis label
-            })) << GetParam().route << " " << page << ": no " << label;
+            EXPECT_TRUE(std::any_of(ops.begin(), ops.end(),
+                                    [&](const RecordedOp& op) {
+                                        return op.text == label &&
+                                               op.fontSize < style_.size;  // not an axis label
+                                    }))
+                << GetParam().route << " " << page << ": no " << label;
         });
     }
 
@@ -133,9 +137,10 @@ TEST_P(PrintedPages, PlanSheet) {
 
 TEST_P(PrintedPages, ListingSheetEveryPage) {
     std::string error;
-    const auto listing = ParseListingText(
-        ListingBytes(s_.track, s_.roads, s_.routes.At(s_.track.Cur_Route).Number, TrimRight(s_.track.Title_Text)),
-        &error);
+    const auto listing =
+        ParseListingText(ListingBytes(s_.track, s_.roads, s_.routes.At(s_.track.Cur_Route).Number,
+                                      TrimRight(s_.track.Title_Text)),
+                         &error);
     ASSERT_TRUE(listing) << error;
     RecordingCanvas c = Paper(kShort, kLong);
     std::vector<size_t> starts{0};
@@ -143,8 +148,10 @@ TEST_P(PrintedPages, ListingSheetEveryPage) {
     starts.push_back(c.ops.size());
     for (size_t p = 0; p + 1 < starts.size(); ++p) {
         // The profile stands on the first page only.
-        const std::vector<PageBox> frames = p == 0 ? std::vector<PageBox>{kListProfileBox} : std::vector<PageBox>{};
-        Check(c, starts[p], starts[p + 1], kShort, kLong, frames, "listing sheet page " + std::to_string(p + 1));
+        const std::vector<PageBox> frames =
+            p == 0 ? std::vector<PageBox>{kListProfileBox} : std::vector<PageBox>{};
+        Check(c, starts[p], starts[p + 1], kShort, kLong, frames,
+              "listing sheet page " + std::to_string(p + 1));
     }
 }
 
@@ -175,10 +182,12 @@ TEST(PrintedListing, LongListingKeepsItsWholeTitleOnEveryPage) {
     Session s = Example();
     const TraceResult t = TraceStoredRoute(s.roads, s.routes, s.track, 1);
     ASSERT_TRUE(t.traced) << t.message;
-    const std::string title = "Loop out Misty Glen Avenue, home by Cypress Way (from Alder Valley Library) again";
+    const std::string title =
+        "Loop out Misty Glen Avenue, home by Cypress Way (from Alder Valley Library) again";
     ASSERT_GE(title.size(), 80u);
     std::string error;
-    auto listing = ParseListingText(ListingBytes(s.track, s.roads, s.routes.At(1).Number, title.substr(0, 80)), &error);
+    auto listing =
+        ParseListingText(ListingBytes(s.track, s.roads, s.routes.At(1).Number, title.substr(0, 80)), &error);
     ASSERT_TRUE(listing) << error;
     const std::vector<std::string> turns(listing->lines.begin() + 2, listing->lines.end());
     for (int i = 0; i < 8; ++i) listing->lines.insert(listing->lines.end(), turns.begin(), turns.end());
@@ -190,9 +199,10 @@ TEST(PrintedListing, LongListingKeepsItsWholeTitleOnEveryPage) {
     ASSERT_GE(starts.size(), 4u);  // three pages or more
     for (size_t p = 0; p + 1 < starts.size(); ++p) {
         SCOPED_TRACE("page " + std::to_string(p + 1));
-        const std::vector<PageBox> frames = p == 0 ? std::vector<PageBox>{kListProfileBox} : std::vector<PageBox>{};
-        for (const std::string& fault :
-             page_check::PageTextFaults(page_check::PageTexts(c, starts[p], starts[p + 1]), kShort, kLong, frames))
+        const std::vector<PageBox> frames =
+            p == 0 ? std::vector<PageBox>{kListProfileBox} : std::vector<PageBox>{};
+        for (const std::string& fault : page_check::PageTextFaults(
+                 page_check::PageTexts(c, starts[p], starts[p + 1]), kShort, kLong, frames))
             ADD_FAILURE() << fault;
         if (p == 0) continue;
         // The title's lines, the first texts of the page, put together again.

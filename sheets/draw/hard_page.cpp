@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "common/colour.h"
+#include "common/numtext.h"
 #include "views/draw/marks.h"
 
 namespace {
@@ -49,6 +51,14 @@ PageStyle PageStyleOf(const Settings& settings, double printerScale, const std::
     return s;
 }
 
+double PageWidth(const Canvas& c) {
+    return std::fabs(c.ScaleWidth());
+}
+
+double PageHeight(const Canvas& c) {
+    return std::fabs(c.ScaleHeight());
+}
+
 void SetLineWidth(Canvas& c, const PageStyle& s, double k) {
     c.SetDrawWidth(std::max(1, static_cast<int>(std::lround(k * s.printerScale))));
 }
@@ -66,12 +76,55 @@ void PrintAt(Canvas& c, double x, double y, const std::string& text) {
     c.Print(text);
 }
 
-double FitFontSize(Canvas& c, const PageStyle& s, const std::string& text, double width, double size,
-                   double smallest, bool bold) {
-    for (;; size -= 1) {
-        SetPageFont(c, s, size, bold);
-        if (size <= smallest || c.TextWidth(text) <= width) return size;
+namespace {
+
+// The text broken at the last blank that lets the first line fit `width`, when the rest fits too.
+std::optional<std::vector<std::string>> SplitToFit(const Canvas& c, const std::string& text, double width) {
+    for (size_t at = text.rfind(' '); at != std::string::npos && at > 0; at = text.rfind(' ', at - 1)) {
+        const std::string first = TrimRight(text.substr(0, at));
+        const size_t rest = text.find_first_not_of(' ', at);
+        if (first.empty() || rest == std::string::npos) continue;
+        if (c.TextWidth(first) > width) continue;
+        const std::string second = text.substr(rest);
+        if (c.TextWidth(second) <= width) return std::vector<std::string>{first, second};
+        return std::nullopt;
     }
+    return std::nullopt;
+}
+
+}  // namespace
+
+FittedTitle FitTitle(Canvas& c, const PageStyle& s, const std::string& text, double width, double size,
+                     double smallest, bool twoLines) {
+    for (double at = size; at >= smallest; at -= 1) {
+        SetPageFont(c, s, at, true);
+        if (c.TextWidth(text) <= width) return {{text}, at};
+    }
+    // Below the smallest size a title reads worse than on two lines; a word too long for any line
+    // shrinks on its own.
+    for (double at = std::min(size, s.size); twoLines && at >= 1; at -= 1) {
+        SetPageFont(c, s, at, true);
+        if (auto lines = SplitToFit(c, text, width)) return {*lines, at};
+    }
+    double at = smallest;
+    for (; at > 1; at -= 1) {
+        SetPageFont(c, s, at, true);
+        if (c.TextWidth(text) <= width) break;
+    }
+    SetPageFont(c, s, at, true);
+    return {{text}, at};
+}
+
+void PrintTitle(Canvas& c, LabelRoom& room, const FittedTitle& title, double x, double top) {
+    const double lh = c.TextHeight("X");
+    const size_t n = title.lines.size();
+    for (size_t i = 0; i < n; ++i)
+        room.Print(c, x, top + static_cast<double>(n - 1 - i) * lh, title.lines[i]);
+}
+
+void PrintPageDate(Canvas& c, const PageStyle& s, LabelRoom& room, double right, double top) {
+    SetPageFont(c, s, s.size, s.bold);
+    room.Print(c, std::min(right - 1.0, right - c.TextWidth(s.date)), top + 0.05 + c.TextHeight("X"), s.date);
 }
 
 void HardMarkX(Canvas& c, const PageStyle& s, double x, double y, int kind, int colour) {

@@ -1,10 +1,12 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "common/canvas.h"
 #include "common/road_model.h"
 #include "common/settings.h"
 #include "common/view_state.h"
+#include "sheets/draw/label_room.h"
 #include "sheets/hard_scale.h"
 
 // What every printed page shares: the printer font, line widths in multiples of the printer scale,
@@ -24,6 +26,10 @@ struct PageStyle {
 // The page style of the settings, for a printer whose line-width unit is `printerScale` pixels.
 PageStyle PageStyleOf(const Settings& settings, double printerScale, const std::string& date);
 
+// The page's printable width and height in inches: the canvas's scale.
+double PageWidth(const Canvas& c);
+double PageHeight(const Canvas& c);
+
 // Line width k x Printer_Scale (at least one pixel).
 void SetLineWidth(Canvas& c, const PageStyle& s, double k);
 // The printer font at `size` points; `bold` as given.
@@ -32,10 +38,25 @@ void SetPageFont(Canvas& c, const PageStyle& s, double size, bool bold);
 void Rotate_Text(Canvas& c, const PageStyle& s, double angle, double size, bool bold);
 // `text` with its top-left corner at (x, y).
 void PrintAt(Canvas& c, double x, double y, const std::string& text);
-// The largest size from `size` down to `smallest` at which `text` fits in `width`; the font is left
-// at that size.
-double FitFontSize(Canvas& c, const PageStyle& s, const std::string& text, double width, double size,
-                   double smallest, bool bold);
+
+// A title set to fit a width: its lines (one or two) and the font size they take.
+struct FittedTitle {
+    std::vector<std::string> lines;
+    double size = 0;
+};
+// `text` fitted into `width`: on one line at the largest size from `size` down to `smallest`; else,
+// when `twoLines`, broken at a blank into two lines at the largest size from the printer font's size
+// (or `size`, when smaller) down at which both fit; else on one line at the size it fits. The font
+// (bold) is left at the size chosen.
+FittedTitle FitTitle(Canvas& c, const PageStyle& s, const std::string& text, double width, double size,
+                     double smallest, bool twoLines);
+
+// The title's lines in its font, the last with its top at `top`, the first above it, from `x`.
+void PrintTitle(Canvas& c, LabelRoom& room, const FittedTitle& title, double x, double top);
+
+// The date above a frame whose top right corner is (right, top): ending at `right`, or an inch left of
+// it when it is short, its foot 0.05 in above the frame.
+void PrintPageDate(Canvas& c, const PageStyle& s, LabelRoom& room, double right, double top);
 
 // The marks of the plan (2 square, 4 circle, 5 and 6 triangles) at a page position, r = half the width
 // of "X" in the current font, line width 1 x Printer_Scale; line width and colour are restored.

@@ -4,6 +4,8 @@
 
 #include "common/colour.h"
 #include "common/numtext.h"
+#include "sheets/draw/label_room.h"
+#include "sheets/draw/profile_labels.h"
 #include "sheets/draw/sheet_marks.h"
 #include "sheets/draw/sheet_profile.h"
 #include "views/draw/plan_route.h"
@@ -18,31 +20,26 @@ std::string Plain(double v) {
     return FormatPattern(v, v == std::floor(v) ? "0" : "0.0");
 }
 
-double PageW(const Canvas& c) {
-    return std::fabs(c.ScaleWidth());
-}
-double PageH(const Canvas& c) {
-    return std::fabs(c.ScaleHeight());
-}
-
-// Landscape, the header and the frame; the line width is 1 x Printer_Scale afterwards.
-void PageSetUp(Canvas& c, Session& s, const PageStyle& st, const PageBox& f, const char* view, double viewX) {
+// Landscape, the header and the frame, as on the route sheets; the web address stands under the frame,
+// below labels `under` inches high that hang from it. The line width is 1 x Printer_Scale afterwards.
+void PageSetUp(Canvas& c, Session& s, const PageStyle& st, LabelRoom& room, const PageBox& f,
+               const char* view, double viewX, double under) {
     if (s.printer.Print_Orientation == 1) s.printer.Print_Orientation = 2;
+    room.AddFrame(f);
     c.SetForeColor(Palette(0));
     const TrackState& t = s.track;
     const std::string title = TrimRight(t.Title_Text);
-    FitFontSize(c, st, title, f.x1 - f.x0, st.size + 6, st.size, true);
-    PrintAt(c, f.x0, f.y1 + 0.6, title);
+    // One line only: there is no room above the title on a landscape page.
+    PrintTitle(c, room, FitTitle(c, st, title, f.x1 - f.x0, st.size + 6, st.size, false), f.x0, f.y1 + 0.6);
     SetPageFont(c, st, st.size + 2, true);
-    PrintAt(c, f.x0, f.y1 + 0.25,
-            FormatPattern(Pt(t, t.Track_Count).Cum_Dist, "##0.0") + " miles, " +
-                FormatPattern(t.Track_Climb, "####0.") + " feet of climbing");
-    SetPageFont(c, st, st.size, st.bold);
-    PrintAt(c, f.x1 - 1.0, f.y1 + 0.15, st.date);
+    room.Print(c, f.x0, f.y1 + 0.25,
+               FormatPattern(Pt(t, t.Track_Count).Cum_Dist, "##0.0") + " miles, " +
+                   FormatPattern(t.Track_Climb, "####0.") + " feet of climbing");
+    PrintPageDate(c, st, room, f.x1, f.y1);
     SetPageFont(c, st, st.size + 2, true);
-    PrintAt(c, f.x1 - viewX, f.y1 - 0.02, view);
+    room.Print(c, f.x1 - viewX, f.y1 - 0.02, view);
     SetPageFont(c, st, st.size * 2 / 3, st.bold);
-    PrintAt(c, f.x1 - 2.25, f.y0 - 0.05, kProductWebAddress);
+    room.Print(c, f.x1 - 2.25, f.y0 - 0.05 - under, kProductWebAddress);
     SetLineWidth(c, st, 5);
     FrameBox(c, f);
     SetLineWidth(c, st, 1);
@@ -61,15 +58,16 @@ PageBox PrintProfileFrame(double W, double H) {
 bool Print_Plan(Canvas& c, Session& s, const PageStyle& st) {
     const int n = SheetPointCount(s.track);
     if (n < 3) return false;
-    const PageBox f = PrintPlanFrame(PageW(c), PageH(c));
+    const PageBox f = PrintPlanFrame(PageWidth(c), PageHeight(c));
     // The plan's extents fill the frame, X growing to the left as on the sheet.
     const Extents e = TrackPlanExtents(s.track);
     HardRanges r{e.Xmin, e.Ymin, e.Xmax, e.Ymax};
     Get_Hardscale(s.views, r, f, HardMode::Plan);
-    PageSetUp(c, s, st, f, "Plan View", 1.1);
+    LabelRoom room(PageWidth(c), PageHeight(c));
+    PageSetUp(c, s, st, room, f, "Plan View", 1.1, 0);
     const ViewState& v = s.views;
     SetPageFont(c, st, st.size * 2 / 3, st.bold);
-    DrawPrintedPlanMarks(c, st, s, n, 0);
+    DrawPrintedPlanMarks(c, st, s, n, c.TextWidth("X"), room, f);
     HardMarkX(c, st, HardX(v, Pt(s.track, n).X), HardY(v, Pt(s.track, n).Y), 6, 0);
     c.SetForeColor(Palette(0));
     DrawRoadsInBox(c, s.roads, v, f);
@@ -82,7 +80,7 @@ bool Print_Plan(Canvas& c, Session& s, const PageStyle& st) {
 bool Print_Profile(Canvas& c, Session& s, const PageStyle& st) {
     const int n = SheetPointCount(s.track);
     if (n < 3) return false;
-    const PageBox f = PrintProfileFrame(PageW(c), PageH(c));
+    const PageBox f = PrintProfileFrame(PageWidth(c), PageHeight(c));
     // Distance 0 .. Dmax across and elevation -Emax/3 .. Emax up, both rounded to whole ticks so that
     // the labels are round numbers: the profile's scaling with the elevation starting at 0.
     double dmax = 0, emax = 0, dmin = 1e30;
@@ -96,16 +94,23 @@ bool Print_Profile(Canvas& c, Session& s, const PageStyle& st) {
     const ViewState& v = s.views;
     const int dt = v.Dist_Ticks, et = v.Elev_Ticks;
     const double Dmax = r.xmax, Emax = r.ymax;
-    PageSetUp(c, s, st, f, "Profile View", 1.45);
+    LabelRoom room(PageWidth(c), PageHeight(c));
+    SetPageFont(c, st, st.size, st.bold);
+    PageSetUp(c, s, st, room, f, "Profile View", 1.45, c.TextHeight("X"));
     auto X = [&](double d) { return HardX(v, d); };
     auto Y = [&](double e) { return HardY(v, e); };
-
-    Rotate_Text(c, st, 90, 8, st.bold);
-    ForEachProfileName(s.track, s.roads, [&](int k, int entry) {
-        PrintAt(c, X(Pt(s.track, k).Cum_Dist), Y(Pt(s.track, k).Elev) + 0.15,
-                TrimRight(EntryName(s.roads, entry)));
-    });
     SetPageFont(c, st, st.size, st.bold);
+    const double w = c.TextWidth("X") / 2, h = c.TextHeight("X") / 2;
+    for (int i = 0; i <= dt; ++i) {
+        const std::string t = Plain(i * Dmax / dt);
+        room.Print(c, X(i * Dmax / dt) - w * (static_cast<double>(t.size()) + 2), Y(-Emax / et), t);
+    }
+    // Elevation labels centred on their lines rather than hanging below them.
+    for (int i = 0; i <= et; ++i) {
+        const std::string t = Plain(i * Emax / et);
+        room.Print(c, X(std::min(dmin, 0.0)) - w * (static_cast<double>(t.size()) + 5), Y(i * Emax / et) + h,
+                   t);
+    }
 
     std::vector<CanvasPoint> area;
     double first = -1, last = 0;
@@ -122,22 +127,21 @@ bool Print_Profile(Canvas& c, Session& s, const PageStyle& st) {
         c.Polygon(poly, Palette(8), true);
     }
 
-    const double hw = c.TextWidth("X") / 2, hh = c.TextHeight("X") / 2;
-    SetPageFont(c, st, 8, st.bold);
+    // The step below the axis holds the flags, the names stand over the curve: as on the route sheet.
+    SheetProfile p;
+    p.v = &v;
+    p.box = f;
+    p.Dmax = Dmax;
+    p.Floor = -Emax / et;
+    p.Base = 0;
+    p.Top = Emax;
+    p.distTicks = dt;
+    p.elevTicks = et;
+    p.dstep = Dmax / dt;
+    p.estep = Emax / et;
     c.SetForeColor(Palette(0));
-    ForEachRoadChange(s.track, n, [&](int k, int count) {
-        const double level = -0.9 + 0.1 * (count % 10);
-        const double px = X(Pt(s.track, k).Cum_Dist),
-                     py = Y(Pt(s.track, k).Elev > 0 ? Pt(s.track, k).Elev : 0);
-        const double fy = Y(level * Emax / et);
-        SetLineWidth(c, st, 1);
-        c.Line(px, py, px, fy + hh);
-        SetLineWidth(c, st, 5);
-        c.LineTo(px + 2 * hw, fy + hh);
-        c.LineTo(px + hw, fy + 0.5 * hh);
-        PrintAt(c, px + 2 * hw, fy,
-                std::to_string(count) + "-" + TrimRight(EntryName(s.roads, Pt(s.track, k).Road)));
-    });
+    DrawRoadFlags(c, st, s, p, room);
+    DrawProfileNames(c, st, s, p, room);
 
     c.SetForeColor(Palette(0));
     SetLineWidth(c, st, 5);
@@ -153,20 +157,6 @@ bool Print_Profile(Canvas& c, Session& s, const PageStyle& st) {
     c.SetDrawStyle(DrawStyle::Solid);
     SetLineWidth(c, st, 5);
     c.Line(X(0), Y(0), X(Dmax), Y(0));
-    SetLineWidth(c, st, 3);
-
-    SetPageFont(c, st, st.size, st.bold);
-    const double w = c.TextWidth("X") / 2, h = c.TextHeight("X") / 2;
-    for (int i = 0; i <= dt; ++i) {
-        const std::string t = Plain(i * Dmax / dt);
-        PrintAt(c, X(i * Dmax / dt) - w * (static_cast<double>(t.size()) + 2), Y(-Emax / et), t);
-    }
-    // Elevation labels centred on their lines rather than hanging below them.
-    for (int i = 0; i <= et; ++i) {
-        const std::string t = Plain(i * Emax / et);
-        PrintAt(c, X(std::min(dmin, 0.0)) - w * (static_cast<double>(t.size()) + 5), Y(i * Emax / et) + h, t);
-    }
-    SetLineWidth(c, st, 5);
     FrameBox(c, f);
     return true;
 }

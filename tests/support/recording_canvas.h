@@ -3,7 +3,8 @@
 // so drawing tests can ask what was drawn, where and in which colour. Text metrics are fixed: every
 // character is `charWidth` wide and `charHeight` high in the current units, or, with `pixelsPerPoint`
 // set, as wide and high as a proportional font's average character of the font size in force, on a
-// device of that many pixels per point (about 1.33 on a screen, dpi / 72 on a printer).
+// device of that many pixels per point (about 1.33 on a screen, dpi / 72 on a printer); `charEm` is that
+// character's width in ems (0.6 for a typewriter font such as Courier).
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -44,6 +45,7 @@ class RecordingCanvas : public Canvas {
     double charWidth = 100;
     double charHeight = 200;
     double pixelsPerPoint = 0;
+    double charEm = 0.55;
 
     // A box of `width` x `height` twips at `twipsPerPixel`.
     explicit RecordingCanvas(double width = 9000, double height = 6000, double twipsPerPixel = 15)
@@ -165,7 +167,7 @@ class RecordingCanvas : public Canvas {
     }
     double TextWidth(const std::string& text) const override {
         if (pixelsPerPoint > 0)
-            return 0.55 * fontSize * pixelsPerPoint * static_cast<double>(text.size()) * std::fabs(width_) /
+            return charEm * fontSize * pixelsPerPoint * static_cast<double>(text.size()) * std::fabs(width_) /
                    (twipsW_ / tpp_);
         return charWidth * static_cast<double>(text.size());
     }

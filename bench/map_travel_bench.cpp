@@ -9,9 +9,9 @@
 #include <string>
 
 #include "common/session.h"
-#include "platform/map_tile_draw.h"
+#include "views/ui/map_tile_draw.h"
 #include "platform/offscreen_app.h"
-#include "platform/tile_pictures.h"
+#include "views/ui/tile_pictures.h"
 #include "roads/densify.h"
 #include "roads/road_files.h"
 #include "views/map_grid.h"

@@ -14,7 +14,7 @@
 #include "common/session.h"
 #include "common/textfile.h"
 #include "platform/printer_canvas.h"
-#include "platform/sheet_print.h"
+#include "sheets/ui/sheet_print.h"
 #include "roads/densify.h"
 #include "roads/road_files.h"
 #include "routes/routes_file.h"

@@ -2,7 +2,7 @@
 #include <QFont>
 #include <string>
 
-#include "app/char_size.h"
+#include "common/char_size.h"
 
 class QPaintDevice;
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/help_file.h"
+#include "common/help_file.h"
 #include "common/platform_api.h"
 
 class QLabel;

@@ -8,11 +8,11 @@ import os
 import re
 import sys
 
-INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
+INCLUDE = re.compile(r'^\s*#\s*include\s+(["<])([^">]+)[">]')
 
 
 def read_rules(path):
-    rules = {"layers": [], "subsystems": [], "free": [], "layer": {}}
+    rules = {"layers": [], "allow": {}, "free": [], "layer": {}}
     with open(path, encoding="utf-8") as f:
         for raw in f:
             words = raw.split("#", 1)[0].split()
@@ -20,7 +20,9 @@ def read_rules(path):
                 continue
             if words[0] == "layer" and len(words) == 3:
                 rules["layer"][words[1]] = words[2]
-            elif words[0] in ("layers", "subsystems", "free"):
+            elif words[0] == "allow" and len(words) >= 2:
+                rules["allow"][words[1]] = set(words[2:])
+            elif words[0] in ("layers", "free"):
                 rules[words[0]] = words[1:]
             else:
                 sys.exit(f"{path}: unknown rule line: {raw.strip()}")
@@ -39,10 +41,8 @@ def layer_of(path, rules):
 
 
 def problems(source_dir, rules):
-    layers, subsystems = rules["layers"], rules["subsystems"]
-    governed = set(subsystems) | {"platform"}
-    chain = " < ".join(subsystems)
-    for top in sorted(governed):
+    folders = set(rules["allow"]) | set(rules["free"])
+    for top in sorted(rules["allow"]):
         for dirpath, _, names in sorted(os.walk(os.path.join(source_dir, top))):
             for name in sorted(names):
                 if not name.endswith((".h", ".cpp")):
@@ -54,24 +54,31 @@ def problems(source_dir, rules):
                         m = INCLUDE.match(line)
                         if not m:
                             continue
-                        why = broken_rule(path, m.group(1), rules, governed, chain)
+                        quote, target = m.groups()
+                        if quote == "<" and target.split("/")[0] not in folders:
+                            continue  # a system or library header
+                        why = broken_rule(path, target, quote, rules)
                         if why:
-                            yield f'{path}:{number}: #include "{m.group(1)}": {why}'
+                            shown = f'"{target}"' if quote == '"' else f"<{target}>"
+                            yield f"{path}:{number}: #include {shown}: {why}"
 
 
-def broken_rule(path, target, rules, governed, chain):
-    layers, subsystems = rules["layers"], rules["subsystems"]
+def broken_rule(path, target, quote, rules):
     folder, target_folder = path.split("/")[0], target.split("/")[0]
+    if quote == "<":
+        return 'a project header is included as a system one: write it in quotes'
     if target_folder in rules["free"]:
         return f"{target_folder}/ is for tools and tests; the program never includes it"
-    if target_folder not in governed:
+    if target_folder not in rules["allow"]:
         return f'an include names its folder from the top ("{folder}/...")'
+    layers = rules["layers"]
     own, other = layer_of(path, rules), layer_of(target, rules)
     if layers.index(other) > layers.index(own):
         return f"a {own} file may not include a {other} file (layers: {' < '.join(layers)})"
-    if folder in subsystems and target_folder in subsystems:
-        if subsystems.index(target_folder) > subsystems.index(folder):
-            return f"{folder}/ may not include {target_folder}/ (folders: {chain})"
+    allowed = rules["allow"][folder]
+    if target_folder != folder and target_folder not in allowed:
+        listed = ", ".join(f"{a}/" for a in sorted(allowed)) or "no other folder"
+        return f"{folder}/ may not include {target_folder}/ ({folder}/ may include {listed})"
     return None
 
 

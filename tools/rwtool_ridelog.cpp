@@ -10,7 +10,7 @@
 #include "common/session.h"
 #include "platform/offscreen_app.h"
 #include "platform/pdf_file.h"
-#include "platform/ridelog_pages.h"
+#include "ridelog/ui/ridelog_pages.h"
 #include "ridelog/ride_list.h"
 #include "ridelog/ride_year.h"
 #include "ridelog/ridelog_file.h"

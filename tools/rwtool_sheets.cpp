@@ -10,7 +10,7 @@
 #include "common/session.h"
 #include "common/utf8_text.h"
 #include "platform/pdf_file.h"
-#include "platform/sheet_print.h"
+#include "sheets/ui/sheet_print.h"
 #include "sheets/listing_file.h"
 #include "tools/rwtool.h"
 #include "tools/rwtool_data.h"

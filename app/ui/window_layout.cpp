@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "app/char_size.h"
+#include "common/char_size.h"
 #include "app/settings_file.h"
 #include "app/ui/main_window.h"
 #include "common/platform_api.h"

@@ -5,7 +5,7 @@
 #include "calc/calc_state.h"
 #include "calc/draw/big_charts.h"
 #include "platform/printer_canvas.h"
-#include "platform/sheet_print.h"
+#include "sheets/ui/sheet_print.h"
 
 std::optional<std::string> PrintChartOn(QPrinter& printer, const Settings& settings, const CalcState& st,
                                         int chart) {

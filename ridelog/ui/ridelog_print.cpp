@@ -6,7 +6,7 @@
 #include "common/error_report.h"
 #include "common/platform_api.h"
 #include "common/session.h"
-#include "platform/ridelog_pages.h"
+#include "ridelog/ui/ridelog_pages.h"
 #include "platform/printers.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ridelog_pages.h"
+#include "ridelog/ui/ridelog_pages.h"
 
 class Printers;
 struct Platform;

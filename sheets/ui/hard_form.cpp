@@ -20,7 +20,7 @@
 #include "common/session.h"
 #include "common/textfile.h"
 #include "platform/printers.h"
-#include "platform/sheet_print.h"
+#include "sheets/ui/sheet_print.h"
 #include "sheets/listing_file.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "common/ui/option_hooks.h"
 #include "common/ui/option_host.h"
 #include "platform/printers.h"
-#include "platform/sheet_print.h"
+#include "sheets/ui/sheet_print.h"
 #include "sheets/ui/hard_form.h"
 #include "views/ui/big_window.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/char_size.h"
+#include "common/char_size.h"
 #include "common/session.h"
 #include "case_names.h"
 

@@ -17,7 +17,7 @@
 #include "common/textfile.h"
 #include "fake_platform.h"
 #include "platform/printers.h"
-#include "platform/sheet_print.h"
+#include "sheets/ui/sheet_print.h"
 #include "ridelog/ride_list.h"
 #include "ridelog/ridelog_file.h"
 #include "ridelog/ui/ridelog_print.h"

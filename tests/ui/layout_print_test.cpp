@@ -7,7 +7,7 @@
 #include <QtTest/QTest>
 #include <filesystem>
 
-#include "app/char_size.h"
+#include "common/char_size.h"
 #include "common/textfile.h"
 #include "main_window_fixture.h"
 #include "platform/char_measure.h"

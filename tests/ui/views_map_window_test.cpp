@@ -11,7 +11,7 @@
 #include "common/numtext.h"
 #include "common/textfile.h"
 #include "platform/picture_box.h"
-#include "platform/tile_pictures.h"
+#include "views/ui/tile_pictures.h"
 #include "routes/route_picking.h"
 #include "routes/ui/save_route_form.h"
 #include "routes_window_fixture.h"

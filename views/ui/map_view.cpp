@@ -17,7 +17,7 @@
 #include "common/ui/main_controls.h"
 #include "common/ui/option_hooks.h"
 #include "common/ui/option_host.h"
-#include "platform/map_tile_draw.h"
+#include "views/ui/map_tile_draw.h"
 #include "platform/picture_box.h"
 #include "views/map_grid.h"
 #include "views/map_regions.h"

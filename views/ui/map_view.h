@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/view_state.h"
-#include "platform/tile_pictures.h"
+#include "views/ui/tile_pictures.h"
 
 class OptionHost;
 class QTimer;

@@ -1,4 +1,4 @@
-#include "platform/sheet_print.h"
+#include "sheets/ui/sheet_print.h"
 
 #include <QDate>
 #include <QLocale>

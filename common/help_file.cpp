@@ -1,4 +1,4 @@
-#include "app/help_file.h"
+#include "common/help_file.h"
 
 #include <cctype>
 #include <sstream>

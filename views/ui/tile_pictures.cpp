@@ -1,4 +1,4 @@
-#include "platform/tile_pictures.h"
+#include "views/ui/tile_pictures.h"
 
 #include <QBuffer>
 #include <QByteArray>

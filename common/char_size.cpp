@@ -1,4 +1,4 @@
-#include "app/char_size.h"
+#include "common/char_size.h"
 
 FontSizes FontSizesFor(const Settings& s, int c) {
     switch (ValidCharacterSize(c)) {

@@ -1,10 +1,10 @@
-#include "platform/ridelog_pages.h"
+#include "ridelog/ui/ridelog_pages.h"
 
 #include <QPrinter>
 
 #include "common/session.h"
 #include "platform/printer_canvas.h"
-#include "platform/sheet_print.h"
+#include "sheets/ui/sheet_print.h"
 #include "ridelog/draw/ride_print.h"
 #include "ridelog/ride_print_text.h"
 

@@ -1,4 +1,4 @@
-#include "platform/map_tile_draw.h"
+#include "views/ui/map_tile_draw.h"
 
 #include <QPainter>
 

@@ -94,7 +94,8 @@ std::optional<FormLayout> ComputeFormLayout(const FormLayoutInput& in) {
     LayoutState& m = layout.measures;
     m.Char_Width = static_cast<float>(in.charWidth);
     m.Char_Height = static_cast<float>(in.charHeight);
-    m.Button_Width = static_cast<float>(6 * in.charWidth);
+    // Six character widths, or wider where a caption in the button's own font needs more ("Reverse").
+    m.Button_Width = static_cast<float>(std::max(6 * in.charWidth, in.captionWidth));
     m.Button_Height = static_cast<float>(2 * in.charHeight);
     m.Panel_Width = static_cast<float>(std::min(kPanelColumns * in.charWidth, in.innerWidth / 2));
     m.Panel_Left = static_cast<float>(in.innerWidth) - m.Panel_Width;

@@ -32,6 +32,7 @@ struct FormLayoutInput {
     double charWidth = 0;  // Char_Width, Char_Height
     double charHeight = 0;
     int opt = 0;                 // the running option changes the widths of Title_box and Plan
+    double captionWidth = 0;     // the widest caption of the top row's buttons with its margins
     double backgroundWidth = 0;  // size of the background picture
     double backgroundHeight = 0;
 };

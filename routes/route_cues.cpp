@@ -59,6 +59,7 @@ std::string cueText(const RouteCue& cue) {
         case CueKind::RoadChange:
             break;
     }
+    if (cue.turn == CueTurn::UTurn && !cue.turnsAt.empty()) return "U-turn at " + cue.turnsAt;
     return std::string(TurnWords(cue.turn)) + " onto " + cue.name;
 }
 
@@ -210,11 +211,14 @@ std::vector<RouteCue> RouteCues(const TrackState& track, const RoadDatabase& roa
         } else if (counterOf(lines[i]) != counterOf(lines[i - 1])) {
             cue.kind = CueKind::RoadChange;
             cue.turn = TurnAt(track, cue.point);
-            // A road joined and left at the same place is one turn, named by the road left on.
+            // A road joined and left at the same place is one turn, named by the road left on; when it
+            // turns the rider back, the road joined is where he turns.
             if (!cues.empty() && cues.back().kind == CueKind::RoadChange &&
                 cue.point <= pointCount(track) && cues.back().point >= 1 &&
-                SamePlace(at(track, cues.back().point), at(track, cue.point)))
+                SamePlace(at(track, cues.back().point), at(track, cue.point))) {
+                if (cue.turn == CueTurn::UTurn) cue.turnsAt = cues.back().name;
                 cues.pop_back();
+            }
         } else {
             cue.kind = CueKind::Landmark;
             // A listed landmark may be where the route turns back along its road.

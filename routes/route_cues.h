@@ -20,6 +20,8 @@ struct RouteCue {
                                    // also at a listed landmark where the route turns back
     int point = 1;                 // track point (1-based)
     std::string name;              // the road or place, trimmed, as the listing names it
+    std::string turnsAt;           // a turnaround's U-turn: the road joined and left at once, where the
+                                   // rider turns back (the cue names it, not the road he is already on)
     std::string text;              // the cue as a rider reads it: "Left onto OAK HILL RD"
     double miles = 0;              // from the start
     double climbFeet = 0;          // climbing so far
@@ -27,7 +29,8 @@ struct RouteCue {
 
 // The cues of `trace`, a trace of `track` over `roads` that went through. A trace that stopped gives
 // none. Road changes at one place (a road joined and left where it was joined: a turnaround) give one
-// cue, for the road the rider leaves on; a listed landmark where the route turns back is "U-turn at".
+// cue, for the road the rider leaves on; where that turns the rider back it reads "U-turn at" the road
+// joined, as a listed landmark where the route turns back reads "U-turn at" the landmark.
 std::vector<RouteCue> RouteCues(const TrackState& track, const RoadDatabase& roads, const TraceResult& trace);
 
 // The direction of a change of bearing (degrees, positive to the right): straight within 20 degrees,

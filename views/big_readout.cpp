@@ -27,7 +27,9 @@ std::optional<BigReadout> Big_Readout(TrackState& track, const ViewState& v, Big
         prev = p.Elev;
         const double sx = view == BigView::Plan ? pair.X(p.X) : pair.X(p.Cum_Dist);
         const double sy = view == BigView::Plan ? pair.Y(p.Y) : pair.Y(p.Elev);
-        const double d2 = (x - sx) * (x - sx) + (y - sy) * (y - sy);
+        // On the profile the distance under the pointer decides: a press above or below the curve reads
+        // the curve at that distance, not a higher or lower point of the curve nearby.
+        const double d2 = (x - sx) * (x - sx) + (view == BigView::Plan ? (y - sy) * (y - sy) : 0.0);
         if (d2 < best) {
             best = d2;
             out = BigReadout{k, p.Cum_Dist, track.Track_Climb, "", 0, 0};
@@ -35,7 +37,7 @@ std::optional<BigReadout> Big_Readout(TrackState& track, const ViewState& v, Big
     }
     if (!out) return std::nullopt;
     out->text = ReadoutText(out->dist, out->climb);
-    out->top = y - layout.charHeight;
+    out->top = std::max(0.0, y - layout.charHeight);  // a press at the top still shows the whole box
     out->left = x;
     if (out->left + layout.textWidth > layout.boxWidth) out->left = layout.boxWidth - layout.textWidth;
     return out;

@@ -8,7 +8,8 @@
 enum class BigView { Plan, Profile };
 
 // What a mouse press in the Big window's plan or profile shows: the route point with an elevation
-// nearest to the pointer, its distance and the climbing up to it.
+// nearest to the pointer (on the profile: nearest in distance, wherever above or below the curve the
+// press is), its distance and the climbing up to it.
 struct BigReadout {
     int point = 0;     // track index of the chosen point
     float dist = 0;    // miles from the start

@@ -58,13 +58,16 @@ void FitPlan(ViewState& v, PlanTarget t, Extents& e, BoxSize box) {
     t.yrange = static_cast<float>(ry);
 }
 
-// Rounds Xmax up to a whole number of 4..7 intervals; returns the number of intervals.
-int RoundDistanceAxis(double& xmax) {
-    const double e = DistanceInterval(xmax);
+// Rounds Xmax up to a whole number of 4..7 intervals of the series `intervalOf`; returns the number of
+// intervals.
+int RoundDistanceAxis(double& xmax, double (*intervalOf)(double)) {
+    const double e = intervalOf(xmax);
+    // A distance kept as a float lies a hair past its round value (1.2 is 1.20000005): no new interval.
+    const double x = xmax - 1e-6 * e;
     int n = 4;
-    if (xmax <= 4 * e) xmax = 4 * e;
+    if (x <= 4 * e) xmax = 4 * e;
     for (int i = 1; i <= 3; ++i) {
-        if (e * (n + i - 1) < xmax && xmax <= e * (n + i)) {
+        if (e * (n + i - 1) < x && x <= e * (n + i)) {
             n += i;
             xmax = e * n;
         }
@@ -89,11 +92,12 @@ double RoundElevationAxis(double& ymin, double& ymax) {
     return a;
 }
 
-void FitProfile(ViewState& v, PairRefs pair, Extents& e, float& step, BoxSize box, double margin) {
+void FitProfile(ViewState& v, PairRefs pair, Extents& e, float& step, BoxSize box, double margin,
+                double (*intervalOf)(double)) {
     v.Plot_Margin = static_cast<float>(margin);
     double xmin = 0;  // the distance axis always starts at zero
     double xmax = e.Xmax;
-    v.Dist_Ticks = RoundDistanceAxis(xmax);
+    v.Dist_Ticks = RoundDistanceAxis(xmax, intervalOf);
     double ymin = e.Ymin, ymax = e.Ymax;
     const double a = RoundElevationAxis(ymin, ymax);
     step = static_cast<float>(a);
@@ -132,6 +136,13 @@ double DistanceInterval(double dmax) {
     return 1e30;
 }
 
+double FineDistanceInterval(double dmax) {
+    static const double kFine[] = {0.1, 0.2, 0.25, 0.5, 1, 2, 2.5, 5};
+    for (double e : kFine)
+        if (dmax <= 7 * e) return e;
+    return DistanceInterval(dmax);
+}
+
 double RoundElevationStep(double a) {
     static const double kSeries[] = {1, 1.5, 2, 3, 5, 7};
     for (double decade = 100; decade < 1e30; decade *= 10)
@@ -153,7 +164,7 @@ bool Get_scale(ViewState& v, Extents& e, float& step, ScaleWhich which, BoxSize 
             e, box);
     else
         FitProfile(v, {v.Profile_Xscale, v.Profile_Xoffset, v.Profile_Yscale, v.Profile_Yoffset}, e, step,
-                   box, kProfileMargin);
+                   box, kProfileMargin, DistanceInterval);
     return true;
 }
 
@@ -169,7 +180,7 @@ bool Get_Bigscale(ViewState& v, Extents& e, float& step, ScaleWhich which, BoxSi
     else
         FitProfile(v,
                    {v.Big_Profile_Xscale, v.Big_Profile_Xoffset, v.Big_Profile_Yscale, v.Big_Profile_Yoffset},
-                   e, step, box, kBigProfileMargin);
+                   e, step, box, kBigProfileMargin, FineDistanceInterval);
     return true;
 }
 

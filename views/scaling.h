@@ -21,7 +21,8 @@ enum class ScaleWhich { Plan = 1, Profile = 2 };
 // nothing, when the box has no area or the extents are not finite numbers.
 bool Get_scale(ViewState& v, Extents& e, float& step, ScaleWhich which, BoxSize box);
 
-// The same for the Big window's plan and profile (profile margin 0.08).
+// The same for the Big window's plan and profile (profile margin 0.08, distance intervals of
+// FineDistanceInterval).
 bool Get_Bigscale(ViewState& v, Extents& e, float& step, ScaleWhich which, BoxSize box);
 
 // The transform of one map tile: its extents fill the tile exactly (no margin, no aspect fitting).
@@ -31,6 +32,11 @@ bool Get_Scale1(PictureTransform& t, float xmin, float ymin, float xmax, float y
 // Distance interval of a profile axis in miles for a route of `dmax` miles: 1, 2, 5, 10, 20, 25, 50,
 // 100, 200 up to 1400 miles, then 500, 1000, 2000, 5000, ... so that 4 to 7 intervals always cover it.
 double DistanceInterval(double dmax);
+
+// The Big profile's distance interval: as DistanceInterval, with 2.5 miles besides and below a mile
+// 0.5, 0.25, 0.2 and 0.1, so that the axis ends at a round value just past the route (2.5 for a
+// 2.5-mile route, not 4; 15 for 14.7 miles, not 20).
+double FineDistanceInterval(double dmax);
 
 // The elevation step a rounded up to 100, 150, 200, 300, 500, 700, 1000, ... (the series goes on in
 // the same pattern past 5000), and the next larger step of that series.

@@ -1,5 +1,6 @@
 // Character sizes, fonts and the placing of the main window's controls.
 #include <QAction>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -8,6 +9,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <algorithm>
 
 #include "common/char_size.h"
 #include "app/settings_file.h"
@@ -22,6 +25,22 @@ namespace {
 
 bool sizeLocked(const QWidget* w) {
     return (w->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) != 0;
+}
+
+// Every caption the top row's buttons show (Select reads Reverse while a route is built).
+const char* const kButtonCaptions[] = {"End", "Undo", "Plot", "Select", "Reverse"};
+
+// Pixels the widest of those captions needs in `button`'s font, with the frame and margins the style
+// draws around a caption on either side.
+int ButtonCaptionPixels(const QPushButton& button) {
+    const QFontMetrics metrics(button.font());
+    const QStyle* style = button.style();
+    const int sides = 2 * (style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button) +
+                           style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &button));
+    int widest = 0;
+    for (const char* caption : kButtonCaptions)
+        widest = std::max(widest, metrics.horizontalAdvance(QString::fromLatin1(caption)));
+    return widest + sides;
 }
 
 }  // namespace
@@ -84,6 +103,7 @@ void RW_form::Form_size() {
     in.charWidth = m.Char_Width;
     in.charHeight = m.Char_Height;
     in.opt = session_.Opt;
+    in.captionWidth = ButtonCaptionPixels(*c.Select_button) * tpp;
     in.backgroundWidth = picture.isNull() ? 0 : picture.width() * tpp;
     in.backgroundHeight = picture.isNull() ? 0 : picture.height() * tpp;
     const auto layout = ComputeFormLayout(in);

@@ -36,6 +36,15 @@
 
 namespace {
 
+// While a route is built the title line shows hints and names: display text, with no caret, no
+// selection and no keyboard focus.
+void TitleAsDisplay(QLineEdit* title) {
+    title->setReadOnly(true);
+    title->setFocusPolicy(Qt::NoFocus);
+    title->deselect();
+    if (title->hasFocus()) title->clearFocus();
+}
+
 constexpr int kYellow = 14;
 constexpr int kBlack = 0;
 constexpr int kLightGrey = 7;
@@ -198,6 +207,7 @@ void RouteBuild::showOverview() {
     drawNetwork(false);
     c.Label1->setText("Move cursor to select an area.");
     c.Title_box->setText("Move cursor to select an area.");
+    TitleAsDisplay(c.Title_box);
     c.Title_box->show();
     c.Label2->setText("Click mouse to select.");
     c.Undo_button->setEnabled(false);
@@ -489,6 +499,7 @@ void RouteBuild::Modify() {
         w->hide();
     // The route being modified, not the one shown before it.
     c.Title_box->setText(QString::fromStdString(TrimRight(s.routes.At(index).Title)));
+    TitleAsDisplay(c.Title_box);
     c.Title_box->show();
     planSplit();
     for (QWidget* w : std::initializer_list<QWidget*>{c.Plan, c.Profile, c.R_list, c.T_list, c.Undo_button,

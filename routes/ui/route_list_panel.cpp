@@ -68,6 +68,12 @@ void RouteListPanel::Start(int modifyFlag) {
     host_.session().Enter(ShowStep::Listing);
     state_.Modify_Flag = modifyFlag;
     Build();
+    TakeFocus();
+}
+
+// The rider can move through the list with the arrow keys and choose with Enter at once.
+void RouteListPanel::TakeFocus() {
+    host_.Controls().Route_list->setFocus(Qt::OtherFocusReason);
 }
 
 void RouteListPanel::readFrames() {

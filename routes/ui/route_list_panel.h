@@ -28,6 +28,8 @@ class RouteListPanel : public QObject {
     int RowOf(int routeIndex) const;
     // Selects a row as the program, not the user, does: the list's signals are blocked meanwhile.
     void SelectRow(int row);
+    // Gives the list the keyboard focus, as it opens.
+    void TakeFocus();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

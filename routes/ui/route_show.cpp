@@ -97,6 +97,11 @@ void RouteShow::showTrace(const TraceResult& trace) {
     c.T_list->show();
     c.Title_box->setMaxLength(kTitleLength);
     c.Title_box->setText(shownTitle(trace.title));
+    // A shown route's title may be edited (Enter stores it) once the rider clicks into it; it takes no
+    // focus by itself, so it does not open with its text selected and a caret in it.
+    c.Title_box->setReadOnly(false);
+    c.Title_box->setFocusPolicy(Qt::ClickFocus);
+    c.Title_box->deselect();
     const int shortBy =
         static_cast<int>(std::lround(kTitleWidthShort * m.Char_Width / host_.TwipsPerPixel()));
     c.Title_box->resize(std::max(0, host_.inner()->width() - shortBy), c.Title_box->height());
@@ -144,6 +149,7 @@ void RouteShow::selectClicked() {
     s.Enter(ShowStep::Listing);
     list_.Build();
     list_.SelectRow(list_.RowOf(route));
+    list_.TakeFocus();
 }
 
 void RouteShow::tListClicked(int row) {

@@ -49,6 +49,28 @@ INSTANTIATE_TEST_SUITE_P(Widths, FormLayoutPanel,
                                            PanelCase{"narrow screen", 8000, 4000}),
                          [](const auto& k) { return CaseName(k.param.what); });
 
+// A caption wider than six characters in the button's font ("Reverse" at some sizes) widens the
+// buttons, and everything placed by their width follows.
+TEST(FormLayout, ButtonsWidenToTheirWidestCaption) {
+    const struct {
+        double caption;
+        double width;
+    } cases[] = {{0, 720}, {700, 720}, {900, 900}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.caption);
+        FormLayoutInput in = window(24000, 12000);
+        in.captionWidth = k.caption;
+        auto layout = ComputeFormLayout(in);
+        ASSERT_TRUE(layout);
+        const LayoutState& m = layout->measures;
+        EXPECT_DOUBLE_EQ(m.Button_Width, k.width);
+        EXPECT_DOUBLE_EQ(layout->Find("Select_button")->left, m.Panel_Left - 3 * k.width);
+        EXPECT_DOUBLE_EQ(layout->Find("Select_button")->width, k.width);
+        EXPECT_DOUBLE_EQ(layout->Find("Label_frame")->left, m.Panel_Left + k.width);
+        EXPECT_DOUBLE_EQ(layout->Find("Title_box")->width, m.Panel_Left - k.width);
+    }
+}
+
 TEST(FormLayout, ButtonsStandInARowLeftwardsInTheirOrder) {
     auto layout = ComputeFormLayout(window(24000, 12000));
     ASSERT_TRUE(layout);

@@ -108,15 +108,15 @@ TEST(RouteCueTurns, BearingChangeDecidesTheTurn) {
 }
 
 // Out along MAIN STREET past OLD MILL, onto HILL LANE and at once back onto MAIN STREET, past OLD MILL
-// again, to RIVER ROAD: the turnaround is one U-turn cue, and the landmark passed without being listed
-// is a cue both ways.
+// again, to RIVER ROAD: the turnaround is one U-turn cue at HILL LANE, where the rider turns (not "onto"
+// MAIN STREET, which he is on already), and the landmark passed without being listed is a cue both ways.
 TEST_F(BikeFiles, OutAndBackTurnsOnceAndPassesItsLandmarks) {
     trace = TraceRoutePoints(session.roads, session.track, {11, 12, 13, 11, 12, 9999}, "MST002");
     ASSERT_TRUE(trace.traced) << trace.message;
     const std::vector<RouteCue> cues = RouteCues(session.track, session.roads, trace);
     std::vector<std::string> texts;
     for (const RouteCue& cue : cues) texts.push_back(cue.text);
-    EXPECT_EQ(texts, (std::vector<std::string>{"Start on MAIN STREET", "Pass OLD MILL", "U-turn onto MAIN STREET",
+    EXPECT_EQ(texts, (std::vector<std::string>{"Start on MAIN STREET", "Pass OLD MILL", "U-turn at HILL LANE",
                                                "Pass OLD MILL", "Finish at RIVER ROAD"}));
     ASSERT_EQ(cues.size(), 5u);
     EXPECT_EQ(cues[2].turn, CueTurn::UTurn);
@@ -129,7 +129,7 @@ TEST_F(BikeFiles, OutAndBackTurnsOnceAndPassesItsLandmarks) {
     }
     for (size_t i = 1; i < cues.size(); ++i) EXPECT_GT(cues[i].point, cues[i - 1].point);
     const std::string tcx = TcxCourseText(session.track, cues, "MST002", 10, kNewYear2001);
-    EXPECT_EQ(count(tcx, "<PointType>Generic</PointType><Notes>U-turn onto MAIN STREET</Notes>"), 1u);
+    EXPECT_EQ(count(tcx, "<PointType>Generic</PointType><Notes>U-turn at HILL LANE</Notes>"), 1u);
     EXPECT_EQ(count(tcx, "<PointType>Right</PointType>"), 0u);
 }
 

@@ -143,6 +143,39 @@ TEST_P(ProfileDistance, RoundsUpToFourToSevenIntervalsAndStartsAtZero) {
     EXPECT_NEAR(To_Profile_X(v, 0), kBox.W * 0.15 / 1.15, 0.5);
 }
 
+// The Big profile's axis ends at a round value just past the route: besides the main profile's
+// intervals it has 2.5 miles and below a mile 0.5, 0.25, 0.2, 0.1, so a 2.5-mile route ends at 2.5
+// rather than at 4.
+TEST(BigProfileDistance, EndsAtARoundValueJustPastTheRoute) {
+    const struct {
+        float dmax;
+        double interval;
+        float roundedMax;
+        int ticks;
+    } cases[] = {{2.5f, 0.5, 2.5f, 5}, {2.6f, 0.5, 3, 6},  {3.2f, 0.5, 3.5f, 7}, {1.5f, 0.25, 1.5f, 6},
+                 {1.2f, 0.2, 1.2f, 6},  {1.0f, 0.2, 1, 5},  {0.3f, 0.1, 0.4f, 4}, {0, 0.1, 0.4f, 4},
+                 {3.6f, 1, 4, 4},       {7.01f, 2, 8, 4},   {14.66f, 2.5, 15, 6}, {18, 5, 20, 4},
+                 {141, 25, 150, 6}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dmax);
+        EXPECT_EQ(FineDistanceInterval(c.dmax), c.interval);
+        ViewState v;
+        Extents e{0, 500, c.dmax, 800};
+        float step = 0;
+        ASSERT_TRUE(Get_Bigscale(v, e, step, ScaleWhich::Profile, kBox));
+        EXPECT_FLOAT_EQ(e.Xmax, c.roundedMax);
+        EXPECT_EQ(v.Dist_Ticks, c.ticks);
+        EXPECT_GE(e.Xmax, c.dmax);
+        EXPECT_NEAR(To_Big_Profile_X(v, c.roundedMax), kBox.W, 0.5);
+    }
+    // The main window's small profile keeps whole miles.
+    ViewState v;
+    Extents e{0, 500, 2.5f, 800};
+    float step = 0;
+    ASSERT_TRUE(Get_scale(v, e, step, ScaleWhich::Profile, kBox));
+    EXPECT_FLOAT_EQ(e.Xmax, 4);
+}
+
 // --- profile elevation axis -------------------------------------------------------------------------
 
 struct ElevCase {

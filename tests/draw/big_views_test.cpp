@@ -69,6 +69,33 @@ TEST(BigProfile, EightPercentMarginAndItsOwnPair) {
     EXPECT_TRUE(d.c.HasText("1200."));
 }
 
+// A 2.5-mile route: the axis ends at 2.5 in half miles written with their decimal, each label's point
+// at its tick; a 14.7-mile route ends at 15 in steps of 2.5.
+TEST(BigProfile, TheDistanceAxisEndsJustPastAShortRoute) {
+    const struct {
+        float miles;
+        std::vector<std::string> labels;
+    } cases[] = {{2.5f, {"0.0", "0.5", "1.0", "1.5", "2.0", "2.5"}},
+                 {14.7f, {"0.0", "2.5", "5.0", "7.5", "10.0", "12.5", "15.0"}}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.miles);
+        Session s = views_fixture::ManyRoadsSession(3, k.miles);
+        RecordingCanvas c{18000, 12000};
+        const DrawBox box = MeasureBox(c);
+        Big_profile(c, box, s);
+        const double end = std::stod(k.labels.back());
+        EXPECT_NEAR(To_Big_Profile_X(s.views, end), box.W, 0.5);
+        for (size_t i = 0; i + 1 < k.labels.size(); ++i) {
+            const RecordedOp label = c.FindText(k.labels[i]);
+            ASSERT_EQ(label.kind, OpKind::Print) << k.labels[i];
+            const double tick = To_Big_Profile_X(s.views, std::stod(k.labels[i]));
+            EXPECT_NEAR(label.x1 + c.charWidth * static_cast<double>(k.labels[i].find('.')), tick, 1e-6);
+        }
+        EXPECT_TRUE(c.HasText(k.labels.back()));
+        EXPECT_FALSE(c.HasText(k.miles < 3 ? "4." : "20."));
+    }
+}
+
 TEST(BigProfile, FlagsOverSevenHeightsWithRoadNamesAndLinesUpToTheCurve) {
     BigProfileDrawing d;
     // Step 300, Base 300, Floor 0; flag level n stands (n - 1)/7 of a step above Floor, one line up.
@@ -132,8 +159,8 @@ TEST(ViewPictures, EachPictureWithItsFontAndEntryPoint) {
         bool bold;
         const char* title;
         int chartKind;
-    } cases[] = {{"plan", 8.25, true, "Plan View", 0},
-                 {"profile", 8.25, true, "Profile View", 0},
+    } cases[] = {{"plan", 8.25 * 9.75 / 7.5, true, "Plan View", 0},
+                 {"profile", 8.25 * 9.75 / 7.5, true, "Profile View", 0},
                  {"bigplan", 9.75, false, "Plan View", 3},
                  {"bigprofile", 9.75, false, "Profile View", 4}};
     for (const auto& c : cases) {
@@ -144,13 +171,35 @@ TEST(ViewPictures, EachPictureWithItsFontAndEntryPoint) {
         RecordingCanvas canvas;
         DrawViewPicture(canvas, s, picture);
         EXPECT_EQ(canvas.fontFamily, "Arial") << c.name;
-        EXPECT_EQ(canvas.fontSize, c.size) << c.name;
+        EXPECT_DOUBLE_EQ(canvas.fontSize, c.size) << c.name;
         EXPECT_EQ(canvas.fontBold, c.bold) << c.name;
         EXPECT_TRUE(canvas.HasText(c.title)) << c.name;
         EXPECT_EQ(s.views.Big_Chart_Kind, c.chartKind) << c.name;
     }
     ViewPicture unused{};
     EXPECT_FALSE(ParseViewPicture("Plan", unused));
+}
+
+// The main plan's and profile's labels grow with the character size as the window's other texts do:
+// 8.25 points at small characters, in proportion to Font1 (7.5, 9.75, 12.75 points) above that.
+TEST(ViewPictures, MainPlanAndProfileLabelsGrowWithTheCharacterSize) {
+    const struct {
+        int character;
+        double points;
+    } sizes[] = {{1, 8.25}, {2, 8.25 * 9.75 / 7.5}, {3, 8.25 * 12.75 / 7.5}, {7, 8.25}};
+    for (ViewPicture picture : {ViewPicture::Plan, ViewPicture::Profile}) {
+        for (const auto& k : sizes) {
+            SCOPED_TRACE(k.character);
+            Session s = HillySession();
+            s.settings.Character = k.character;
+            RecordingCanvas canvas;
+            DrawViewPicture(canvas, s, picture);
+            const std::vector<RecordedOp> texts = canvas.Texts();
+            ASSERT_FALSE(texts.empty());
+            // Every label, the title, the distances and the road numbers alike.
+            for (const RecordedOp& text : texts) EXPECT_DOUBLE_EQ(text.fontSize, k.points) << text.text;
+        }
+    }
 }
 
 }  // namespace

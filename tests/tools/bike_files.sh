@@ -82,7 +82,8 @@ while IFS='|' read -r r cue count; do
     got=$("$rwtool" tcx "$r" --data "$data" | grep -c "<Notes>$cue</Notes>")
     [ "$got" = "$count" ] || { echo "FAIL: $r has $got course points \"$cue\", expected $count"; fail=1; }
 done <<'TABLE'
-HBV021|U-turn onto Harbor Lane|1
+HBV021|U-turn at Shale Lane|1
+HBV021|U-turn onto Harbor Lane|0
 HBV021|Right onto Shale Lane|0
 HBV021|Right onto Harbor Lane|0
 HBV021|Pass Dune Lagoon Bridge|2
@@ -92,7 +93,7 @@ HBV032|Pass Summit Rock Vista|1
 OKC044|U-turn at Pine Flat Campground|1
 TABLE
 for r in GCB021 FHS021 OKC022; do
-    [ "$("$rwtool" gpx "$r" --data "$data" | grep -c '<name>U-turn onto ')" = 1 ] ||
+    [ "$("$rwtool" gpx "$r" --data "$data" | grep -c '<name>U-turn at ')" = 1 ] ||
         { echo "FAIL: $r out and back without one U-turn"; fail=1; }
 done
 # Courses are dated today unless a date is given.

@@ -4,6 +4,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QtTest/QTest>
 #include <filesystem>
 
@@ -24,6 +26,21 @@ class LayoutTest : public MainWindowTest {
         ASSERT_EQ(start(), StartOutcome::Running);
     }
 };
+
+// Every caption a top-row button shows ("Reverse" on Select while a route is built) fits inside the
+// frame the style draws round it, measured in the button's own font.
+void ExpectCaptionsFit(const MainControls& c) {
+    for (QPushButton* button : {c.End_button, c.Undo_button, c.Plot_button, c.Select_button})
+        for (const char* caption : {"End", "Undo", "Plot", "Select", "Reverse"}) {
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.text = caption;
+            option.rect = button->rect();
+            const QRect inside = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+            EXPECT_GE(inside.width(), button->fontMetrics().horizontalAdvance(caption))
+                << button->objectName().toStdString() << " " << caption;
+        }
+}
 
 struct SizeCase {
     int item;  // 1 small, 2 medium, 3 large
@@ -48,7 +65,8 @@ TEST_P(CharacterSizeCommand, RemeasuresRelaysAndSavesTheChoice) {
     const CharCell fitted = FitBigWindow(measured, screen.width() * 15.0, screen.height() * 15.0);
     EXPECT_FLOAT_EQ(m.Char_Width, static_cast<float>(fitted.width));
     EXPECT_FLOAT_EQ(m.Char_Height, static_cast<float>(fitted.height));
-    EXPECT_FLOAT_EQ(m.Button_Width, 6 * m.Char_Width);
+    EXPECT_GE(m.Button_Width, 6 * m.Char_Width);
+    ExpectCaptionsFit(form->c);
     // The Big window holds exactly 78 x 27 cells.
     EXPECT_NEAR(big->width(), 78 * m.Char_Width / 15, 1);
     EXPECT_NEAR(big->height(), 27 * m.Char_Height / 15, 1);

@@ -1,4 +1,5 @@
 // The route list of "Show Existing Route" and "Modify Existing Route": filters, sorting, type-ahead.
+#include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -179,6 +180,35 @@ TEST_F(RoutesWindowTest, ModifyHandsTheClickedRouteToTheRouteBuilder) {
     stepSeen = 0;
     showRoute("ALV022");
     EXPECT_EQ(stepSeen, 0);
+}
+
+// The list takes the keyboard as it opens, from the menu and again from a shown route's Select: arrows
+// and Enter work at once, without a click into the list first.
+TEST_F(RoutesWindowTest, TheListTakesTheKeyboardAsItOpens) {
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    // The keys go where the window sends them: to the widget with the focus.
+    const auto key = [](Qt::Key k) {
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        QTest::keyClick(focused, k);
+    };
+    ASSERT_TRUE(showExisting());
+    EXPECT_EQ(QApplication::focusWidget(), c().Route_list);
+    key(Qt::Key_Down);
+    key(Qt::Key_Return);
+    ASSERT_TRUE(c().T_list->isVisible());
+    EXPECT_EQ(lines(c().T_list)[0], "Route number OKC011");
+
+    QTest::mouseClick(c().Select_button, Qt::LeftButton);
+    ASSERT_TRUE(c().Route_list->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), c().Route_list);
+    key(Qt::Key_Down);
+    key(Qt::Key_Return);
+    ASSERT_TRUE(c().T_list->isVisible());
+    EXPECT_EQ(lines(c().T_list)[0].substr(0, 13), "Route number ");
+    EXPECT_NE(lines(c().T_list)[0], "Route number OKC011");
 }
 
 }  // namespace

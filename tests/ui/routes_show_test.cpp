@@ -266,4 +266,26 @@ TEST_F(RouteShowTest, ARouteTheRoadsNoLongerFitIsExplainedAndTheListStays) {
     EXPECT_TRUE(c().T_list->isVisible());
 }
 
+// The title line never opens with its text selected and a caret in it: a shown route's title is edited
+// only after a click into it, and while a route is built the line is display text that takes no focus.
+TEST_F(RouteShowTest, TheTitleLineOpensWithoutSelectionOrCaret) {
+    showRoute("HBV010");
+    ASSERT_TRUE(c().Title_box->isVisible());
+    EXPECT_FALSE(c().Title_box->hasFocus());
+    EXPECT_FALSE(c().Title_box->hasSelectedText());
+    EXPECT_FALSE(c().Title_box->isReadOnly());
+    QTest::mouseClick(c().Title_box, Qt::LeftButton);
+    EXPECT_TRUE(c().Title_box->hasFocus());
+
+    QTest::mouseClick(c().End_button, Qt::LeftButton);
+    ASSERT_TRUE(Choose(form->menus.Routes, form->menus.Create_a_New_Route));
+    ASSERT_TRUE(c().Title_box->isVisible());
+    EXPECT_EQ(text(c().Title_box), "Move cursor to select an area.");
+    EXPECT_FALSE(c().Title_box->hasFocus());
+    EXPECT_FALSE(c().Title_box->hasSelectedText());
+    EXPECT_TRUE(c().Title_box->isReadOnly());
+    QTest::mouseClick(c().Title_box, Qt::LeftButton);
+    EXPECT_FALSE(c().Title_box->hasFocus());
+}
+
 }  // namespace

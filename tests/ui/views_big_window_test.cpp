@@ -140,4 +140,33 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadoutCase{"ProfileBeyondTheEnd", false, 16, true, "4.20 miles, 300. ft"}),
     [](const auto& param) { return std::string(param.param.name); });
 
+// A press above the curve reads the curve at that distance, as a press on the curve does, even where
+// a higher part of the curve lies nearer; a press at the very top still shows the whole box.
+TEST_F(BigWindowTest, APressAboveTheCurveReadsTheCurveAtThatDistance) {
+    QTest::mouseClick(form->c.Profile, Qt::LeftButton, {}, QPoint(20, 20));
+    BigWindow& big = *form->Big();
+    PictureBox* box = big.c.Profile;
+    QLineEdit* readout = big.c.Roadname_Text1;
+    const ViewState& v = session.views;
+    const struct {
+        int point;
+        const char* text;
+    } cases[] = {{7, "2.00 miles, 80. ft"}, {13, "3.80 miles, 300. ft"}};
+    for (const auto& k : cases) {
+        const QPoint onCurve = PixelOf(*box, To_Big_Profile_X(v, point(k.point).Cum_Dist),
+                                       To_Big_Profile_Y(v, point(k.point).Elev));
+        for (int y : {onCurve.y() / 2, 2}) {
+            SCOPED_TRACE(std::to_string(k.point) + " at y " + std::to_string(y));
+            readout->hide();
+            const QPoint at(onCurve.x(), y);
+            QTest::mousePress(box, Qt::LeftButton, {}, at);
+            QTest::mouseRelease(box, Qt::LeftButton, {}, at);
+            ASSERT_TRUE(readout->isVisible());
+            EXPECT_EQ(readout->text().toStdString(), k.text);
+            EXPECT_GE(readout->y(), 0);
+            EXPECT_TRUE(box->rect().contains(readout->geometry()));
+        }
+    }
+}
+
 }  // namespace

@@ -571,3 +571,62 @@ TEST_F(MapWindowTest, WithoutTheMapsPicturesThePlanStaysAsItWas) {
     EXPECT_FALSE(c().MapBox->isVisible());
     EXPECT_TRUE(session.At(CreateStep::PickArea));
 }
+
+// A copy of the map without its cursor pictures: the map still shows, zooms and travels, under the
+// desktop's arrow.
+TEST_F(MapWindowTest, WithoutTheCursorPicturesTheMapShowsAndTravelsUnderTheArrow) {
+    for (const char* f : {"arw21nw.ico", "arw21up.ico", "arw21ne.ico", "arw21lt.ico", "arw21.ico", "arw21rt.ico",
+                          "arw21sw.ico", "arw21dn.ico", "arw21se.ico", "moveopen.ico", "movegrab.ico", "zoom.ico",
+                          "center.ico"})
+        ASSERT_TRUE(fs::remove(home.str() + f)) << f;
+    startProgram();
+    form->resize(1366, 768);
+    form->show();
+    ASSERT_TRUE(createNew());
+    ASSERT_TRUE(c().MapBox->isVisible());
+    expectPlanCovered();
+    const auto [cx, cy] = regionCentre();
+    zoom(4, cx, cy);
+    ASSERT_EQ(map().Map_Level, 4);
+    const QPoint inPlan(c().Plan->width() / 50, c().Plan->height() / 2);
+    QWidget* under = c().MapBox->childAt(c().MapBox->mapFrom(c().Plan, inPlan));
+    const int s = static_cast<int>(std::find(c().Pbox.begin(), c().Pbox.end(), under) - c().Pbox.begin());
+    ASSERT_LT(s, kMapSlots);
+    const QPoint at = tile(s)->mapFrom(c().Plan, inPlan);
+    move(s, at);
+    ASSERT_EQ(map().Travel_Armed, 1);
+    EXPECT_EQ(tile(s)->cursor().shape(), Qt::ArrowCursor);
+    const std::string corner = map().Tile[0].Name;
+    send(tile(s), QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    for (int k = 0; k < 400 && map().Tile[0].Name == corner; ++k)
+        move(s, tile(s)->mapFrom(c().Plan, inPlan), Qt::LeftButton);
+    send(tile(s), QEvent::MouseButtonRelease, tile(s)->mapFrom(c().Plan, inPlan), Qt::LeftButton, Qt::NoButton);
+    EXPECT_NE(map().Tile[0].Name, corner);
+    EXPECT_TRUE(c().MapBox->isVisible());
+    expectPlanCovered();
+}
+
+// The overview at both screen sizes: the plan starts below the title line, and every named region of
+// the top row lies whole inside the plan (its name stands at the top of its picture).
+TEST_F(MapWindowTest, TheOverviewShowsItsTopRowWholeBelowTheTitleLine) {
+    for (const QSize size : {QSize(1366, 768), QSize(1600, 1000)}) {
+        SCOPED_TRACE(size.width());
+        form->resize(size);
+        ASSERT_TRUE(createNew());
+        ASSERT_TRUE(c().MapBox->isVisible());
+        ASSERT_EQ(map().Map_Level, 1);
+        const QRect title(c().Title_box->mapTo(form.get(), QPoint(0, 0)), c().Title_box->size());
+        EXPECT_LE(title.bottom(), c().Plan->mapTo(form.get(), QPoint(0, 0)).y() - 1);
+        expectPlanCovered();
+        for (int s = 0; s < kMapSlots; ++s) {
+            const QPoint top = tile(s)->mapTo(c().Plan, QPoint(0, 0));
+            if (s < 4) {
+                EXPECT_GE(top.y(), 0) << "slot " << s;
+            }
+            // Every row shows at least its upper half, where the name stands.
+            EXPECT_LT(top.y() + tile(s)->height() / 2, c().Plan->height()) << "slot " << s;
+        }
+        QTest::mouseClick(c().End_button, Qt::LeftButton);
+        ASSERT_EQ(session.Opt, kOptNone);
+    }
+}

@@ -131,13 +131,22 @@ void DrawProfileFrame(Canvas& c, const ProfileFrame& f) {
     c.LineTo(p.X(0), p.Y(f.Floor));
 }
 
+std::string DistancePattern(const ProfileFrame& f, const std::string& whole) {
+    const double step = f.distTicks > 0 ? f.Dmax / f.distTicks : 1;
+    if (std::fabs(step - std::round(step)) < 1e-6) return whole;
+    const bool tenths = std::fabs(step * 10 - std::round(step * 10)) < 1e-6;
+    return tenths ? "###0.0" : "###0.00";
+}
+
 void DrawDistanceLabels(Canvas& c, const ProfileFrame& f, const std::string& pattern) {
+    const std::string used = DistancePattern(f, pattern);
     for (int i = 0; i <= f.distTicks; ++i) {
         const double d = i * f.Dmax / f.distTicks;
-        const std::string text = FormatPattern(d, pattern);
-        // The axis ends at the box's right edge: the last label's point would be cut off there.
-        PrintWithin(c, text, f.pair.X(d) - f.cw * (static_cast<double>(text.size()) - 1), f.pair.Y(f.Floor),
-                    f.W);
+        const std::string text = FormatPattern(d, used);
+        // The point stands at the tick. The axis ends at the box's right edge: the last label's point
+        // would be cut off there.
+        const size_t point = std::min(text.find('.'), text.size() - 1);
+        PrintWithin(c, text, f.pair.X(d) - f.cw * static_cast<double>(point), f.pair.Y(f.Floor), f.W);
     }
 }
 

@@ -40,10 +40,14 @@ void DrawProfileGrid(Canvas& c, const ProfileFrame& f);
 // Solid frame from (0, Floor) round to (Dmax, Top).
 void DrawProfileFrame(Canvas& c, const ProfileFrame& f);
 
-// Distance labels below Floor at every tick (`pattern` "######0." on the main window), each ending in
-// a point that stands at its tick, except that the last one is moved left as far as it would stick out
-// of the box; elevation labels at Base .. Top left of the axis.
+// Distance labels below Floor at every tick (`pattern` "######0." on the main window; steps that are
+// no whole mile with one or two decimals), each with its point standing at its tick, except that the
+// last one is moved left as far as it would stick out of the box; elevation labels at Base .. Top left
+// of the axis.
 void DrawDistanceLabels(Canvas& c, const ProfileFrame& f, const std::string& pattern);
+// The pattern of those labels: `whole` for steps of whole miles, else one decimal (2.5, 0.5, 0.2, 0.1)
+// or two (0.25).
+std::string DistancePattern(const ProfileFrame& f, const std::string& whole);
 void DrawElevationLabels(Canvas& c, const ProfileFrame& f);
 
 // The body both profiles share: filled curve, end mark, dotted grid, frame and both label rows.

@@ -5,15 +5,26 @@
 #include "views/draw/plan_view.h"
 #include "views/draw/profile_view.h"
 
+namespace {
+
+constexpr double kMainViewPoints = 8.25;  // the plan and profile labels at small characters
+
+// Font1's size at the chosen character size; sizes other than 1..3 are small, as the window takes them.
+float Font1Size(const Settings& settings) {
+    return settings.Character == 3 ? settings.Size1L : settings.Character == 2 ? settings.Size1M : settings.Size1S;
+}
+
+}  // namespace
+
 ViewFont MainViewFont(const Settings& settings) {
-    return {settings.Font1_name, 8.25, true};
+    // The labels grow with the window's other texts: in proportion to Font1 against its small size.
+    const double small = settings.Size1S;
+    const double scale = small > 0 ? Font1Size(settings) / small : 1.0;
+    return {settings.Font1_name, kMainViewPoints * scale, true};
 }
 
 ViewFont BigViewFont(const Settings& settings) {
-    const float size = settings.Character == 3   ? settings.Size1L
-                       : settings.Character == 2 ? settings.Size1M
-                                                 : settings.Size1S;
-    return {settings.Font1_name, size, false};
+    return {settings.Font1_name, Font1Size(settings), false};
 }
 
 PlanResult DrawViewPicture(Canvas& c, Session& s, ViewPicture picture, const PlanOptions& options) {

@@ -15,7 +15,8 @@ struct ViewFont {
     bool bold = true;
 };
 
-// The main window's plan and profile boxes: Font1, bold, 8.25 points.
+// The main window's plan and profile boxes: Font1, bold, 8.25 points at small characters, larger in
+// proportion to Font1 at medium and large characters.
 ViewFont MainViewFont(const Settings& settings);
 // The Big window: Font1 at the size of the chosen character size.
 ViewFont BigViewFont(const Settings& settings);

@@ -249,8 +249,10 @@ void MapView::place() {
     if (m.Map_Level == 1 && m.Last_Level == 1) {
         // The overview centred on a region near its edge would leave part of the plan bare, showing the
         // plan's own drawing at another scale beside the map: the frame is kept over the whole plan.
+        // Its top stays at the plan's top: each region's name stands at the top of its picture, so a
+        // grid taller than the plan loses the foot of its bottom row, never its top row's names.
         const double left = std::clamp(m.Box_Left, std::min(0.0, m.Plan_Width - m.Box_Width), 0.0);
-        const double top = std::clamp(m.Box_Top, std::min(0.0, m.Plan_Height - m.Box_Height), 0.0);
+        const double top = 0;
         if (left != m.Box_Left || top != m.Box_Top) {
             m.Box_Left = left, m.Box_Top = top;
             Get_Plan_Limits(m, session.views);

@@ -39,9 +39,9 @@ std::optional<std::string> CheckRegionFiles(const std::function<std::string(cons
         {"ROADS3a.LIB", ParseRoadsA}, {"ROADS3b.LIB", ParseRoadsB}, {"START.LIB", ParseStartFile}};
     for (const auto& [name, parse] : files)
         if (auto why = readBack(name, staged(name), parse, db)) return why;
+    if (RideableRoads(db) == 0) return std::string("The written road files hold no road.");
     // After the road files: its lines must name their roads.
     if (auto why = readBack(kOneWayFileName, staged(kOneWayFileName), ParseOneWayFile, db)) return why;
-    if (RideableRoads(db) == 0) return std::string("The written road files hold no road.");
     if (const auto entry = DensifyAllRoads(db))
         return "The written road " + std::to_string(*entry) + " has more points than the program takes.";
     if (!CalcAreaCenters(db).empty()) return std::string("The written road files have an area without roads.");

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "common/one_way.h"
+
 constexpr int kMaxEntry = 2000;       // entry numbers 1..2000
 constexpr int kMaxRoadPoints = 350;   // points per road, grid points included
 constexpr int kMaxStartLocations = 100;
@@ -51,6 +53,7 @@ struct RoadDatabase {
     float XYFACTOR = 1;
     float XMAP_SCALE = 0;
     std::vector<StartLocationRecord> Start_Location;  // Start_Location[0] is location 1
+    OneWayRoads One_Way;  // from ONEWAY.LIB; empty when the folder has none (every road both ways)
 
     int Road_Count() const { return static_cast<int>(Road_List.size()); }
     int Area_Count() const { return static_cast<int>(Area.size()); }

@@ -9,6 +9,7 @@
 #include "osm/extract_reader.h"
 #include "osm/region_builder.h"
 #include "roads/densify.h"
+#include "roads/one_way_file.h"
 #include "roads/road_file_writer.h"
 #include "roads/roads_a_reader.h"
 #include "roads/roads_b_reader.h"
@@ -35,6 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (const auto p = ParseRoadsA(RoadsAText(region.db), read)) fuzz::Fail("osm_extract", ProblemLineText(*p));
     if (const auto p = ParseRoadsB(RoadsBText(region.db), read)) fuzz::Fail("osm_extract", ProblemLineText(*p));
     if (const auto p = ParseStartFile(StartFileText(region.db), read))
+        fuzz::Fail("osm_extract", ProblemLineText(*p));
+    if (const auto p = ParseOneWayFile(OneWayFileText(region.db), read))
         fuzz::Fail("osm_extract", ProblemLineText(*p));
     if (const auto entry = DensifyAllRoads(read))
         fuzz::Fail("osm_extract", "entry " + std::to_string(*entry) + " overflows its points when densified");

@@ -172,6 +172,17 @@ void addEntry(RoadDatabase& db, int n, const std::string& name, int kind) {
     e.Kind = static_cast<int16_t>(kind);
 }
 
+// Merged roads run the way their one-way ways do, so a one-way road is ridden forward along its points.
+void recordOneWays(RegionImport& out, const std::vector<NetRoad>& roads, const std::vector<int>& numbers) {
+    long mixed = 0;
+    for (size_t i = 0; i < roads.size(); ++i) {
+        if (roads[i].oneway) out.db.One_Way.Road[numbers[i]] = OneWay::Forward;
+        mixed += roads[i].mixedOneway;
+    }
+    out.kept.Add("one-way roads", static_cast<long>(out.db.One_Way.Road.size()));
+    if (mixed > 0) out.changed.Add("roads of one-way and two-way ways left two-way", mixed);
+}
+
 void fillDatabase(RegionImport& out, std::vector<NetRoad>& roads, const std::vector<Spot>& spots,
                   const std::vector<PlaceInput>& places) {
     std::stable_sort(roads.begin(), roads.end(),
@@ -217,6 +228,7 @@ void fillDatabase(RegionImport& out, std::vector<NetRoad>& roads, const std::vec
     db.Area = GridAreas(db, places);
     db.Start_Location = StartLocations(places);
     out.kept.Add("roads", static_cast<long>(roads.size()));
+    recordOneWays(out, roads, numbers);
     out.kept.Add("landmarks", landmarks);
     out.kept.Add("road ends a route can end at", static_cast<long>(ends.size()));
     out.kept.Add("areas", db.Area_Count());

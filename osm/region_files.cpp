@@ -7,6 +7,7 @@
 #include "osm/region_builder.h"
 #include "roads/area_centers.h"
 #include "roads/densify.h"
+#include "roads/one_way_file.h"
 #include "roads/roads_a_reader.h"
 #include "roads/roads_b_reader.h"
 #include "roads/start_file_reader.h"
@@ -39,6 +40,8 @@ std::optional<std::string> CheckRegionFiles(const std::function<std::string(cons
     for (const auto& [name, parse] : files)
         if (auto why = readBack(name, staged(name), parse, db)) return why;
     if (RideableRoads(db) == 0) return std::string("The written road files hold no road.");
+    // After the road files: its lines must name their roads.
+    if (auto why = readBack(kOneWayFileName, staged(kOneWayFileName), ParseOneWayFile, db)) return why;
     if (const auto entry = DensifyAllRoads(db))
         return "The written road " + std::to_string(*entry) + " has more points than the program takes.";
     if (!CalcAreaCenters(db).empty()) return std::string("The written road files have an area without roads.");

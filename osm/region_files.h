@@ -14,7 +14,7 @@
 bool PlaceFiles(const std::string& folder, const std::vector<std::pair<std::string, std::string>>& files,
                 std::string& error, const FileSetOptions& options = {});
 
-// Reads staged road files (ROADS3a.LIB, ROADS3b.LIB, START.LIB, by name through `staged`) back with the
+// Reads staged road files (ROADS3a.LIB, ROADS3b.LIB, START.LIB, ONEWAY.LIB, by name through `staged`) back with the
 // program's own readers and loads them as start-up does; the reason when the program would refuse them.
 std::optional<std::string> CheckRegionFiles(const std::function<std::string(const std::string&)>& staged);
 

@@ -97,7 +97,10 @@ class NameMerger {
             r.nodes.insert(r.nodes.end(), w.nodes.begin() + 1, w.nodes.end());
             r.at.insert(r.at.end(), w.at.begin() + 1, w.at.end());
         }
-        r.oneway = r.oneway || w.oneway != 0;
+        // One-way ways are never turned round while joining, so all of them run the road's way.
+        const bool piece = w.oneway != 0;
+        r.mixedOneway = r.mixedOneway || piece != r.oneway;
+        r.oneway = r.oneway && piece;
         r.cls = std::min(r.cls, w.cls);
     }
 
@@ -190,6 +193,7 @@ void SplitRoad(std::vector<NetRoad>& roads, const SplitPlace& place, int64_t& ma
     second.name = r.name;
     second.cls = r.cls;
     second.oneway = r.oneway;
+    second.mixedOneway = r.mixedOneway;
     second.origin = r.origin;
     const auto from = static_cast<long>(k);
     second.nodes.assign(r.nodes.begin() + from, r.nodes.end());

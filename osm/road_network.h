@@ -11,7 +11,8 @@
 struct NetRoad {
     std::string name;
     WayClass cls = WayClass::Other;
-    bool oneway = false;
+    bool oneway = false;       // every way of it may be ridden only in the road's direction
+    bool mixedOneway = false;  // one-way and two-way ways joined: kept two-way, as no stretch is recorded
     std::vector<int64_t> nodes;
     std::vector<GeoPoint> at;
     std::vector<double> feet;  // elevation of each node, filled after merging

@@ -49,9 +49,18 @@ const char* forbidden(const TagSource& t) {
 int onewayOf(const TagSource& t) {
     const char* v = t.Get("oneway");
     if (isAny(v, {"yes", "true", "1"})) return 1;
-    if (is(v, "-1")) return -1;
+    if (isAny(v, {"-1", "reverse"})) return -1;
     if (is(t.Get("junction"), "roundabout") && !is(v, "no")) return 1;
     return 0;
+}
+
+// cycleway=opposite, opposite_lane, opposite_track (also on one side): cyclists ride against the one way.
+bool contraflow(const TagSource& t) {
+    for (const char* key : {"cycleway", "cycleway:left", "cycleway:right", "cycleway:both"}) {
+        const char* v = t.Get(key);
+        if (v && std::strncmp(v, "opposite", 8) == 0) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -76,8 +85,9 @@ WayVerdict ClassifyWay(const TagSource& tags, bool cycleRoute) {
         return v;
     }
     v.oneway = onewayOf(tags);
-    // A cycleway's one-way tag often binds only motor traffic elsewhere; oneway:bicycle=no opens it.
-    if (is(tags.Get("oneway:bicycle"), "no")) v.oneway = 0;
+    // A cycleway's one-way tag often binds only motor traffic elsewhere; oneway:bicycle=no opens it, as
+    // does a contraflow lane or track for cyclists.
+    if (is(tags.Get("oneway:bicycle"), "no") || contraflow(tags)) v.oneway = 0;
     return v;
 }
 

@@ -6,6 +6,7 @@
 #include "common/platform_api.h"
 #include "common/session.h"
 #include "common/textfile.h"
+#include "roads/one_way_file.h"
 #include "roads/roads_a_reader.h"
 #include "roads/roads_b_reader.h"
 #include "roads/start_file_reader.h"
@@ -27,6 +28,13 @@ std::optional<LoadProblem> readOne(const std::string& path, Parser parse, RoadDa
         problem = parse(*text, db);
     if (problem) problem->file = path;
     return problem;
+}
+
+// ONEWAY.LIB beside the road files; a folder without it (the example region) has every road two-way.
+std::optional<LoadProblem> readOneWays(const std::string& path, RoadDatabase& db) {
+    db.One_Way.Road.clear();
+    if (!PathTaken(path)) return std::nullopt;
+    return readOne(path, ParseOneWayFile, db);
 }
 
 // The second line of a box: which line is wrong and how; nothing when the file could not be opened.
@@ -66,7 +74,8 @@ std::optional<LoadProblem> ReadRoadFiles(const std::string& pathA, const std::st
     const std::string folder = std::filesystem::path(pathA).parent_path().string();
     if (!SettleFolder(folder.empty() ? "." : folder, unsettled)) return LoadProblem{pathA, 0, unsettled};
     if (auto p = readOne(pathA, ParseRoadsA, db)) return p;
-    return readOne(pathB, ParseRoadsB, db);
+    if (auto p = readOne(pathB, ParseRoadsB, db)) return p;
+    return readOneWays(ResolvePath((folder.empty() ? std::string() : folder + "/") + kOneWayFileName), db);
 }
 
 LoadOutcome Read_Roads_File(Session& session, Platform& platform) {

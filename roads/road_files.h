@@ -11,8 +11,9 @@ struct Platform;
 // What start-up does after a data file has been read.
 enum class LoadOutcome { Continue, EndProgram };
 
-// Reads ROADS3a.LIB at `pathA` and ROADS3b.LIB at `pathB` into `db`, without any dialog. Nothing when
-// both are sound; otherwise the first fault, its `file` set to the full path of the file concerned.
+// Reads ROADS3a.LIB at `pathA` and ROADS3b.LIB at `pathB` into `db`, without any dialog, and the
+// one-way roads of ONEWAY.LIB beside `pathA` when it is there. Nothing when all are sound; otherwise the
+// first fault, its `file` set to the full path of the file concerned.
 // The folder of `pathA` is settled first: an import that was killed there is finished or cleared.
 std::optional<LoadProblem> ReadRoadFiles(const std::string& pathA, const std::string& pathB,
                                          RoadDatabase& db);

@@ -5,6 +5,7 @@
 #include "common/ffix.h"
 #include "common/numtext.h"
 #include "common/utf8_text.h"
+#include "routes/one_way_legs.h"
 #include "routes/route_picking.h"
 #include "routes/route_text.h"
 #include "routes/routes_file.h"
@@ -66,6 +67,7 @@ BuildLists listsAfterTrace(RoadDatabase& roads, TrackState& track, RouteBuilder&
     lists.Label1 = goneText(lists.miles, track.Track_Climb);
     lists.T_list = CrossroadListing(roads, track.Cur_Road, fromCurrentPoint ? track.Cur_Pt : 0);
     lists.T_line = CrossroadLine(entry(roads, track.Cur_Road), track.Cur_Pt);
+    lists.wrongWay = trace.wrongWay;
     applyDisplays(roads, builder, track);
     return lists;
 }
@@ -131,6 +133,13 @@ Choice ChooseCrossroad(RoadDatabase& roads, TrackState& track, RouteBuilder& bui
     const int i = crossroads[static_cast<size_t>(line - 1)];
     const int n = entry(roads, road).Point(i).Id;
     if (builder.Work_Count() >= 2 && i == track.Cur_Pt && !roads.HasPoints(n)) return choice;
+    if (builder.Work_Count() >= 2) {
+        if (auto why = OneWayRefusal(roads, road, track.Cur_Pt, i)) {
+            choice.outcome = ChoiceOutcome::Refused;
+            choice.lists.message = *why;
+            return choice;
+        }
+    }
     if (builder.Work_Count() >= kMaxWorkEntries) {
         choice.outcome = ChoiceOutcome::Refused;
         choice.lists.message = "A route holds at most " + Digits(kMaxRouteEntries) +

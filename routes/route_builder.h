@@ -22,6 +22,7 @@ struct BuildLists {
     float miles = 0;
     bool traced = true;
     std::string message;  // why a choice was refused
+    std::vector<std::string> wrongWay;  // one-way roads the traced route rides the wrong way
 };
 
 // Plan display codes: every road drawn black (kind 1) or hidden (kind 0), as on the overview.
@@ -41,7 +42,8 @@ BuildLists StartOnRoad(RoadDatabase& roads, TrackState& track, RouteBuilder& bui
 // The crossroad on line `line` of the current crossroad listing is chosen: appended to the working list
 // (negative when an earlier point of the road has the same Id) and the route traced again. Nothing
 // happens for the header line, or for the landmark the route already stands at. A choice that would
-// pass 320 entries or 3000 track points is refused with a message and the route stays as it was.
+// pass 320 entries or 3000 track points, or ride a one-way road the wrong way, is refused with a
+// message and the route stays as it was.
 enum class ChoiceOutcome { Ignored, Added, Refused };
 struct Choice {
     ChoiceOutcome outcome = ChoiceOutcome::Ignored;

@@ -1,6 +1,7 @@
 #include "routes/tracing.h"
 
 #include <cstdlib>
+#include <set>
 
 #include "common/ffix.h"
 #include "common/numtext.h"
@@ -9,6 +10,7 @@
 #include "common/session.h"
 #include "routes/route_list.h"
 #include "routes/route_walker.h"
+#include "routes/one_way_legs.h"
 #include "routes/same_road.h"
 
 std::string TraceListingLine(float cumDist, float climb, int counter, const std::string& name) {
@@ -39,8 +41,10 @@ class Tracer {
             if (!roads_.ValidEntry(std::abs(entry)))
                 return stop("the entry " + Digits(entry) + " is no entry number.");
             const int walkedRoad = track_.Cur_Road;
+            const int from = track_.Cur_Pt;
             const int reached = walker_.WalkTo(entry);
             if (reached == 0) return stop(walker_.Problem());
+            noteWrongWay(walkedRoad, from, reached);
             const bool finishes = j + 1 < pts_.size() && pts_[j + 1] == kRouteEnd;
             addListingLine(walkedRoad, reached, std::abs(entry), finishes);
             if (!walker_.TurnOrStay(entry)) return stop(walker_.Problem());
@@ -82,6 +86,12 @@ class Tracer {
         result_.linePoints.push_back(track_.Track_Count);
     }
 
+    // A stored route may predate the one-way file: it still traces, and the rider is told once a road.
+    void noteWrongWay(int walkedRoad, int from, int to) {
+        if (!roads_.One_Way.Against(walkedRoad, from, to) || !warned_.insert(walkedRoad).second) return;
+        result_.wrongWay.push_back(WrongWayText(roads_, walkedRoad));
+    }
+
     TraceResult finish() {
         result_.traced = true;
         result_.message.clear();
@@ -97,6 +107,7 @@ class Tracer {
     RouteWalker walker_;
     TraceResult result_;
     int counter_ = 0;
+    std::set<int> warned_;
 };
 
 }  // namespace

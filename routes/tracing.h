@@ -19,6 +19,8 @@ struct TraceResult {
     std::string milesText;           // Ffix of the last cumulative distance, "F6.2"
     std::string climbingText;        // Ffix of Track_Climb, "F7.0"
     std::string title;               // the route's 80-character title (stored routes only)
+    // One line per one-way road the route rides the wrong way, in the order they are met.
+    std::vector<std::string> wrongWay;
 };
 
 // One T_list data line: distance "F6.2", climbing "F8.0", road counter "I3", "-", the 25-character name.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets in build-fuzz/ and runs each for a fixed time:
 #   scripts/fuzz.sh [--no-build] [SECONDS_PER_TARGET] [TARGET...]
-# Targets: settings roads_a roads_b start routes route_text ridelog listing hgt (default: all), 600 s each by default.
+# Targets: settings roads_a roads_b start routes route_text ridelog listing hgt osm_extract commit_marker one_way (default: all), 600 s each by default.
 # First replays the saved reproducers in fuzz/regressions/TARGET/, then fuzzes from the seeds (test
 # fixtures, example data and fuzz/seeds/) and the corpus kept in build-fuzz/corpus/TARGET/. New
 # crashes, timeouts, sanitizer reports and round-trip differences land in build-fuzz/findings/TARGET/.
@@ -11,7 +11,7 @@
 set -uo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${RW_FUZZ_DIR:-$top/build-fuzz}
-all_targets=(settings roads_a roads_b start routes route_text ridelog listing hgt osm_extract commit_marker)
+all_targets=(settings roads_a roads_b start routes route_text ridelog listing hgt osm_extract commit_marker one_way)
 
 do_build=1
 if [ "${1:-}" = "--no-build" ]; then do_build=0; shift; fi
@@ -27,7 +27,7 @@ done
 # on sizes no reader path needs.
 max_len() {
   case $1 in
-    settings | start | route_text | listing | hgt) echo 4096 ;;
+    settings | start | route_text | listing | hgt | one_way) echo 4096 ;;
     *) echo 8192 ;;
   esac
 }
@@ -41,6 +41,7 @@ dict() {
     hgt) echo hgt ;;
     osm_extract) echo osm ;;
     commit_marker) echo commit_marker ;;
+    one_way) echo one_way ;;
   esac
 }
 
@@ -69,6 +70,7 @@ seed_files() {
     listing) find "$d/sheets" -name '*.txt' ;;
     hgt) ;;
     osm_extract) find "$d/osm" -name '*.osm' ;;
+    one_way) find "$d" -name 'ONEWAY*.LIB' -o -name 'bad_oneway_*.LIB' ;;
   esac
 }
 

@@ -14,7 +14,7 @@ sample=$top/tests/data/osm/monaco
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-sets() { (cd "$1" && sha256sum ROADS3a.LIB ROADS3b.LIB START.LIB 2>&1); }
+sets() { (cd "$1" && sha256sum ROADS3a.LIB ROADS3b.LIB START.LIB ONEWAY.LIB 2>&1); }
 listing() { (cd "$1" && LC_ALL=C ls -A | tr '\n' ' '); }
 import() { "$rwtool" import-osm "$sample/monaco.osm.gz" --dem "$sample" --out "$1"; }
 
@@ -28,6 +28,7 @@ took_us=$((($(date +%s%N) - start) / 1000))
 old=$(sets "$tmp/old")
 new=$(sets "$tmp/newset")
 files=$(listing "$tmp/old")
+new_files=$(listing "$tmp/newset")  # the new set adds the one-way file
 [ "$old" != "$new" ] || { echo "old and new sets are the same" >&2; exit 1; }
 
 olds=0 news=0 mixes=0 leftovers=0 caught=0
@@ -48,7 +49,7 @@ for ((i = 0; i < runs; i++)); do
     if [ "$now" = "$old" ]; then olds=$((olds + 1))
     elif [ "$now" = "$new" ]; then news=$((news + 1))
     else mixes=$((mixes + 1)); echo "run $i (kill at ${delay} us): a mix" >&2; fi
-    if [ "$(listing "$tmp/f")" != "$files" ]; then
+    if [ "$(listing "$tmp/f")" != "$files" ] && [ "$(listing "$tmp/f")" != "$new_files" ]; then
         leftovers=$((leftovers + 1)); echo "run $i: left $(listing "$tmp/f")" >&2
     fi
 done

@@ -66,5 +66,7 @@ std::optional<std::string> LoadAndTraceRoute(ToolSession& tool, const std::strin
     if (index == 0) return RouteNotFoundText(number);
     result = TraceStoredRoute(s.roads, s.routes, s.track, index);
     if (!result.traced) return result.message;
+    // The route is still traced and written: the rider is told on the side, not refused.
+    for (const std::string& w : result.wrongWay) std::cerr << "Warning: " << w << "\n";
     return std::nullopt;
 }

@@ -14,6 +14,7 @@
 #include "osm/hgt_tile.h"
 #include "osm/region_builder.h"
 #include "osm/region_files.h"
+#include "roads/one_way_file.h"
 #include "roads/road_file_writer.h"
 #include "tools/rwtool.h"
 
@@ -59,7 +60,8 @@ void printTally(const char* head, const ImportTally& tally) {
 // so the program opens the folder without a question.
 std::vector<std::pair<std::string, std::string>> regionFiles(const RoadDatabase& db, const std::string& out) {
     std::vector<std::pair<std::string, std::string>> files = {
-        {"ROADS3a.LIB", RoadsAText(db)}, {"ROADS3b.LIB", RoadsBText(db)}, {"START.LIB", StartFileText(db)}};
+        {"ROADS3a.LIB", RoadsAText(db)}, {"ROADS3b.LIB", RoadsBText(db)}, {"START.LIB", StartFileText(db)},
+        {kOneWayFileName, OneWayFileText(db)}};
     std::error_code ec;
     if (!std::filesystem::exists(std::filesystem::path(out) / kIniFileName, ec)) {
         Settings settings;
@@ -167,7 +169,7 @@ int CmdImportOsm(const ToolArgs& given) {
     if (clamped > 0)
         std::cout << clamped << " points lie beyond the elevations the road files hold and stand at "
                   << kLowestElevation << " or " << kHighestElevation << " ft.\n";
-    std::cout << "Wrote ROADS3a.LIB, ROADS3b.LIB and START.LIB into " << out << ".\n";
+    std::cout << "Wrote ROADS3a.LIB, ROADS3b.LIB, START.LIB and " << kOneWayFileName << " into " << out << ".\n";
     if (!result.warning.empty()) std::cerr << "Warning: " << result.warning << "\n";
     warnOtherDataFolder(out);
     return 0;

@@ -21,6 +21,7 @@
 #include "common/ui/option_host.h"
 #include "platform/picture_box.h"
 #include "platform/qt_strings.h"
+#include "routes/one_way_legs.h"
 #include "routes/route_builder.h"
 #include "routes/route_list.h"
 #include "routes/route_picking.h"
@@ -58,6 +59,12 @@ QString nameOf(const Session& s, int entry) {
 bool waitingStep(const Session& s) {
     return s.At(CreateStep::PickArea) || s.At(CreateStep::PickStartRoad) || s.At(CreateStep::PickStartCrossing) ||
            s.At(CreateStep::PickNextCrossing);
+}
+
+// A reversed or loaded route may ride one-way roads the wrong way; it stays as it is, and the rider is told.
+void warnWrongWay(Platform& platform, const BuildLists& lists, const char* title) {
+    const std::string text = WrongWayMessage(lists.wrongWay);
+    if (!text.empty()) platform.dialogs.Message(text, MsgButtons::Ok, MsgIcon::Exclamation, title);
 }
 
 }  // namespace
@@ -472,7 +479,9 @@ void RouteBuild::backToStartRoad() {
 void RouteBuild::Reverse() {
     Session& s = host_.session();
     if (!s.At(CreateStep::PickNextCrossing) || s.building.Work_Count() < 3) return;
-    showLists(ReverseRoute(s.roads, s.track, s.building));
+    const BuildLists lists = ReverseRoute(s.roads, s.track, s.building);
+    showLists(lists);
+    warnWrongWay(host_.platform(), lists, "Create_route");
     enterCrossroadStep("Select the next Crossroad, or End - ");
 }
 
@@ -511,6 +520,7 @@ void RouteBuild::Modify() {
     c.Select_button->setEnabled(true);
     if (!lists.traced && !lists.message.empty())
         host_.platform().dialogs.Message(lists.message, MsgButtons::Ok, MsgIcon::Exclamation, "Modify_Route");
+    warnWrongWay(host_.platform(), lists, "Modify_Route");
     enterCrossroadStep("Select the next Crossroad, Undo, or End - ");
 }
 

@@ -19,6 +19,7 @@
 #include "common/ui/option_host.h"
 #include "platform/picture_box.h"
 #include "platform/qt_strings.h"
+#include "routes/one_way_legs.h"
 #include "routes/route_list.h"
 #include "routes/tracing.h"
 #include "routes/ui/prediction_panel.h"
@@ -86,6 +87,9 @@ bool RouteShow::ShowSelectedRoute() {
         return false;
     }
     showTrace(trace);
+    const std::string wrongWay = WrongWayMessage(trace.wrongWay);
+    if (!wrongWay.empty())
+        host_.platform().dialogs.Message(wrongWay, MsgButtons::Ok, MsgIcon::Exclamation, kDefaultTitle);
     return true;
 }
 

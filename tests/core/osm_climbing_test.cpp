@@ -2,6 +2,7 @@
 // (with the tiles' sample noise added), and the tile heights along a road's own path.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -287,7 +288,8 @@ bool isRoadEnd(const RoadDatabase& roads, const TrackState& track, size_t line) 
 }
 
 // A route a rider might build: from the start road's first crossroad, along each road to its
-// crossroad furthest away and onto the road met there, until it is about `miles` long.
+// crossroad furthest away that the road's one way lets the rider reach, and onto the road met there,
+// until it is about `miles` long.
 TrackState buildRoute(RoadDatabase& roads, int startRoad, double miles) {
     TrackState track;
     RouteBuilder builder;
@@ -295,13 +297,15 @@ TrackState buildRoute(RoadDatabase& roads, int startRoad, double miles) {
     if (lists.T_list.size() < 3) return track;
     lists = ChooseCrossroad(roads, track, builder, 1).lists;
     for (int step = 0; step < 30 && lists.miles < miles; ++step) {
-        int furthest = 0;
-        double best = 0.05;
+        std::vector<std::pair<double, int>> far;  // distance, line; furthest first
         for (size_t line = 1; line < lists.T_list.size(); ++line) {
             const double d = std::atof(lists.T_list[line].substr(0, 6).c_str());
-            if (d > best && !isRoadEnd(roads, track, line)) best = d, furthest = static_cast<int>(line);
+            if (d > 0.05 && !isRoadEnd(roads, track, line)) far.emplace_back(-d, static_cast<int>(line));
         }
-        const Choice c = furthest > 0 ? ChooseCrossroad(roads, track, builder, furthest) : Choice{};
+        std::sort(far.begin(), far.end());
+        Choice c;
+        for (size_t k = 0; k < far.size() && c.outcome != ChoiceOutcome::Added; ++k)
+            c = ChooseCrossroad(roads, track, builder, far[k].second);
         if (c.outcome != ChoiceOutcome::Added) break;
         lists = c.lists;
     }

@@ -11,6 +11,7 @@
 #include "osm/extract_reader.h"
 #include "osm/region_builder.h"
 #include "osm/region_files.h"
+#include "roads/one_way_file.h"
 #include "roads/road_file_writer.h"
 #include "roads/roads_b_reader.h"
 
@@ -51,10 +52,19 @@ TEST(RegionFiles, StagedFilesAreReadBackAsTheProgramReadsThem) {
     dir.write("a", RoadsAText(region.db));
     dir.write("b", RoadsBText(region.db));
     dir.write("start", StartFileText(region.db));
-    std::map<std::string, std::string> staged = {
-        {"ROADS3a.LIB", dir.file("a")}, {"ROADS3b.LIB", dir.file("b")}, {"START.LIB", dir.file("start")}};
+    dir.write("oneway", OneWayFileText(region.db));
+    std::map<std::string, std::string> staged = {{"ROADS3a.LIB", dir.file("a")},
+                                                 {"ROADS3b.LIB", dir.file("b")},
+                                                 {"START.LIB", dir.file("start")},
+                                                 {"ONEWAY.LIB", dir.file("oneway")}};
     auto check = [&] { return CheckRegionFiles([&](const std::string& name) { return staged[name]; }); };
     EXPECT_EQ(check(), std::nullopt);
+
+    // A one-way road the road files lack.
+    dir.write("strayoneway.LIB", "# head\r\n  999 forward\r\n");
+    staged["ONEWAY.LIB"] = dir.file("strayoneway.LIB");
+    EXPECT_EQ(check(), "The written ONEWAY.LIB would not read back: Line 2: entry 999 is no road with points.");
+    staged["ONEWAY.LIB"] = dir.file("oneway");
 
     // An empty elevation field, as a tile beyond the field's range once gave.
     std::string b = dir.read("b");

@@ -63,6 +63,11 @@ TEST(RoadsStartup, RoadFilesMissingOrFaulty) {
          MsgAnswer::Cancel,
          "ROADS3a.LIB",
          "Line 9: entry number 2001 is outside 1..2000\n"},
+        {"the one-way file beside them has a line it cannot read",
+         {goodA, goodB, {"bad_oneway_unknown_direction.LIB", "ONEWAY.LIB"}},
+         MsgAnswer::Cancel,
+         "ONEWAY.LIB",
+         "Line 2: \"uphill\" is no direction (forward or backward)\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -29,7 +29,7 @@ for line in "  1 motorway" "  1 private or no access" "  1 not a riding road cla
             "  2 start locations" "  1 names shortened to 25 characters" "  2 roads split to fit the files"; do
     grep -qxF -- "$line" <<<"$out" || check "report line" "$line" "(missing)"
 done
-check "files written" "ROADS3a.LIB ROADS3b.LIB ROUTES3.LIB RWv30.INI START.LIB" "$(cd "$tmp/region" && LC_ALL=C ls | tr '\n' ' ' | sed 's/ $//')"
+check "files written" "ONEWAY.LIB ROADS3a.LIB ROADS3b.LIB ROUTES3.LIB RWv30.INI START.LIB" "$(cd "$tmp/region" && LC_ALL=C ls | tr '\n' ' ' | sed 's/ $//')"
 check "start locations" "$(printf 'SPR  Springfield\r\nTRL  Trailhead Parking\r')" "$(cat "$tmp/region/START.LIB")"
 
 # The program's own reader takes the files: a road's points print after densification.

@@ -10,6 +10,7 @@
 #include "common/numtext.h"
 #include "osm/region_builder.h"
 #include "platform/picture_box.h"
+#include "roads/one_way_file.h"
 #include "roads/road_file_writer.h"
 #include "routes/ui/save_route_form.h"
 #include "routes_window_fixture.h"
@@ -21,14 +22,16 @@ class OsmWindowTest : public RoutesWindowTest {
     // Skips the example region: each test imports its own.
     void SetUp() override { MainWindowTest::SetUp(); }
 
-    // What rwtool import-osm leaves in a new folder, then the program started over it.
-    void openImported(const RegionImport& r) {
+    // What rwtool import-osm leaves in a new folder (with `routes` in the routes file), then the program
+    // started over it.
+    void openImported(const RegionImport& r, const std::string& routes = "") {
         ASSERT_EQ(r.error, "");
         home.write("ROADS3a.LIB", RoadsAText(r.db));
         home.write("ROADS3b.LIB", RoadsBText(r.db));
         home.write("START.LIB", StartFileText(r.db));
+        home.write("ONEWAY.LIB", OneWayFileText(r.db));
         home.write("RWv30.INI", IniFileText(Settings()));
-        home.write("ROUTES3.LIB", "");
+        home.write("ROUTES3.LIB", routes);
         startProgram();
     }
 

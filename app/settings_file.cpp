@@ -28,7 +28,7 @@ constexpr const char* kTireCode = "F6.3";
 
 struct KeyLine {
     const std::string& line;
-    size_t p;                      // 1-based position of the first "="
+    size_t p;                           // 1-based position of the first "="
     std::optional<std::string>* fault;  // set to what is wrong with the first value out of range
 
     std::string rest() const { return p + 2 <= line.size() ? line.substr(p + 1) : std::string(); }
@@ -58,8 +58,10 @@ struct KeyLine {
     }
     void single(float& current) const {
         const double v = number();
-        if (std::fabs(v) > static_cast<double>(FLT_MAX)) refuse("is too large a number.");
-        else current = static_cast<float>(v);
+        if (std::fabs(v) > static_cast<double>(FLT_MAX))
+            refuse("is too large a number.");
+        else
+            current = static_cast<float>(v);
     }
     // A single written back in a fixed field: a value that would not fit it is refused.
     void single(float& current, const char* code) const {
@@ -77,27 +79,48 @@ struct KeyLine {
 // The twenty plain keys; each recognised line of them counts once.
 bool parsePlainKey(const KeyLine& k, Settings& s) {
     const std::string& l = k.line;
-    if (startsWith(l, "path$")) s.path = Upper(k.rest());
-    else if (startsWith(l, "Lpath$")) s.Lpath = Upper(k.rest());
-    else if (startsWith(l, "Database")) s.Database = k.lastCharWhole();
-    else if (startsWith(l, "Topomaps")) s.Topomaps = k.lastCharWhole();
-    else if (startsWith(l, "Background_Picture")) s.Background_Picture = Upper(k.rest());
-    else if (startsWith(l, "Font1_name")) s.Font1_name = k.rest();
-    else if (startsWith(l, "Font2_name")) s.Font2_name = k.rest();
-    else if (startsWith(l, "Font3_name")) s.Font3_name = k.rest();
-    else if (startsWith(l, "Size1S")) k.single(s.Size1S);
-    else if (startsWith(l, "Size1M")) k.single(s.Size1M);
-    else if (startsWith(l, "Size1L")) k.single(s.Size1L);
-    else if (startsWith(l, "Size2S")) k.single(s.Size2S);
-    else if (startsWith(l, "Size2M")) k.single(s.Size2M);
-    else if (startsWith(l, "Size2L")) k.single(s.Size2L);
-    else if (startsWith(l, "Font3_size")) k.single(s.Font3_size);
-    else if (startsWith(l, "Character")) k.whole(s.Character);
-    else if (startsWith(l, "Line_max")) k.whole(s.Line_max);
-    else if (startsWith(l, "P_bold")) k.whole(s.P_bold);
-    else if (startsWith(l, "Rider_weight")) k.single(s.Rider_weight, kWeightCode);
-    else if (startsWith(l, "Rider_power")) k.single(s.Rider_power, kWeightCode);
-    else return false;
+    if (startsWith(l, "path$"))
+        s.path = Upper(k.rest());
+    else if (startsWith(l, "Lpath$"))
+        s.Lpath = Upper(k.rest());
+    else if (startsWith(l, "Database"))
+        s.Database = k.lastCharWhole();
+    else if (startsWith(l, "Topomaps"))
+        s.Topomaps = k.lastCharWhole();
+    else if (startsWith(l, "Background_Picture"))
+        s.Background_Picture = Upper(k.rest());
+    else if (startsWith(l, "Font1_name"))
+        s.Font1_name = k.rest();
+    else if (startsWith(l, "Font2_name"))
+        s.Font2_name = k.rest();
+    else if (startsWith(l, "Font3_name"))
+        s.Font3_name = k.rest();
+    else if (startsWith(l, "Size1S"))
+        k.single(s.Size1S);
+    else if (startsWith(l, "Size1M"))
+        k.single(s.Size1M);
+    else if (startsWith(l, "Size1L"))
+        k.single(s.Size1L);
+    else if (startsWith(l, "Size2S"))
+        k.single(s.Size2S);
+    else if (startsWith(l, "Size2M"))
+        k.single(s.Size2M);
+    else if (startsWith(l, "Size2L"))
+        k.single(s.Size2L);
+    else if (startsWith(l, "Font3_size"))
+        k.single(s.Font3_size);
+    else if (startsWith(l, "Character"))
+        k.whole(s.Character);
+    else if (startsWith(l, "Line_max"))
+        k.whole(s.Line_max);
+    else if (startsWith(l, "P_bold"))
+        k.whole(s.P_bold);
+    else if (startsWith(l, "Rider_weight"))
+        k.single(s.Rider_weight, kWeightCode);
+    else if (startsWith(l, "Rider_power"))
+        k.single(s.Rider_power, kWeightCode);
+    else
+        return false;
     return true;
 }
 
@@ -130,13 +153,20 @@ int parseListKey(const KeyLine& k, Settings& s, int& bike) {
     }
     if (bike == 0) return 0;
     Bike& bk = s.Bikes[static_cast<size_t>(bike)];
-    if (startsWith(l, "Bike_name")) bk.Bike_name = k.rest();
-    else if (startsWith(l, "Bike_type")) bk.Bike_type = k.rest();
-    else if (startsWith(l, "Tire_size")) bk.Tire_size = k.rest();
-    else if (startsWith(l, "Front_gears")) k.gears(bk.Front_gears);
-    else if (startsWith(l, "Rear_gears")) k.gears(bk.Rear_gears);
-    else if (startsWith(l, "Bike_weight")) k.single(bk.Bike_weight, kWeightCode);
-    else if (startsWith(l, "Tire_diam")) k.single(bk.Tire_diam, kTireCode);
+    if (startsWith(l, "Bike_name"))
+        bk.Bike_name = k.rest();
+    else if (startsWith(l, "Bike_type"))
+        bk.Bike_type = k.rest();
+    else if (startsWith(l, "Tire_size"))
+        bk.Tire_size = k.rest();
+    else if (startsWith(l, "Front_gears"))
+        k.gears(bk.Front_gears);
+    else if (startsWith(l, "Rear_gears"))
+        k.gears(bk.Rear_gears);
+    else if (startsWith(l, "Bike_weight"))
+        k.single(bk.Bike_weight, kWeightCode);
+    else if (startsWith(l, "Tire_diam"))
+        k.single(bk.Tire_diam, kTireCode);
     return 0;
 }
 
@@ -242,7 +272,8 @@ bool Write_INI_file(Session& session, Platform& platform) {
 namespace {
 
 IniOutcome failAndRewrite(Session& session, Platform& platform, const std::string& text) {
-    MsgAnswer a = platform.dialogs.Message(text, MsgButtons::OkCancel, MsgIcon::Exclamation, "Routewright Program");
+    MsgAnswer a =
+        platform.dialogs.Message(text, MsgButtons::OkCancel, MsgIcon::Exclamation, "Routewright Program");
     if (a == MsgAnswer::Cancel) return IniOutcome::EndProgram;
     Write_INI_file(session, platform);
     platform.editor.Open(session.home + kIniFileName);

@@ -9,13 +9,13 @@
 #include <string>
 
 #include "common/session.h"
-#include "views/ui/map_tile_draw.h"
 #include "platform/offscreen_app.h"
-#include "views/ui/tile_pictures.h"
 #include "roads/densify.h"
 #include "roads/road_files.h"
 #include "views/map_grid.h"
 #include "views/map_regions.h"
+#include "views/ui/map_tile_draw.h"
+#include "views/ui/tile_pictures.h"
 
 namespace {
 

@@ -14,13 +14,13 @@
 #include "app/chart_colors.h"
 #include "common/file_read.h"
 #include "common/file_write.h"
-#include "platform/image_canvas.h"
-#include "ridelog/draw/ride_log_charts.h"
 #include "common/numtext.h"
+#include "platform/image_canvas.h"
+#include "platform/offscreen_app.h"
+#include "ridelog/draw/ride_log_charts.h"
 #include "ridelog/learned_pace.h"
 #include "ridelog/ride_list.h"
 #include "ridelog/ridelog_file.h"
-#include "platform/offscreen_app.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 
 #include "common/session.h"
 #include "platform/image_canvas.h"
+#include "platform/offscreen_app.h"
 #include "roads/area_centers.h"
 #include "roads/densify.h"
 #include "roads/road_files.h"
@@ -19,7 +20,6 @@
 #include "views/draw/build_marks.h"
 #include "views/draw/draw_box.h"
 #include "views/draw/plan_view.h"
-#include "platform/offscreen_app.h"
 
 namespace {
 
@@ -28,10 +28,10 @@ constexpr double kDpi = 96;
 
 struct BuildScene {
     Session s;
-    int area = 0;         // the area with the most road points (0-based)
-    int road = 0;         // the road with the most crossroads
-    MapPos at[2];         // two cursor positions over the first and last crossroad of `road`
-    MapPos onRoads[2];    // two cursor positions over different roads of `area`
+    int area = 0;       // the area with the most road points (0-based)
+    int road = 0;       // the road with the most crossroads
+    MapPos at[2];       // two cursor positions over the first and last crossroad of `road`
+    MapPos onRoads[2];  // two cursor positions over different roads of `area`
 };
 
 int pointsIn(const Session& s, const AreaRecord& a) {
@@ -136,8 +136,10 @@ void BM_CrossroadMove(benchmark::State& state) {
         const DrawBox box = MeasureBox(canvas);
         // The old highlight back to grey or magenta, the new one yellow.
         if (line) {
-            if (s.roads.Road[static_cast<size_t>(entry)].Npts() > 0) DrawRoadInColour(canvas, box, s, entry, 7, 1);
-            else DrawPlaceSquare(canvas, box, s, scene->road, point, 13);
+            if (s.roads.Road[static_cast<size_t>(entry)].Npts() > 0)
+                DrawRoadInColour(canvas, box, s, entry, 7, 1);
+            else
+                DrawPlaceSquare(canvas, box, s, scene->road, point, 13);
         }
         if (s.roads.Road[static_cast<size_t>(pick->entry)].Npts() > 0)
             DrawRoadInColour(canvas, box, s, pick->entry, 14, 1);

@@ -13,15 +13,15 @@
 
 #include "common/session.h"
 #include "common/textfile.h"
+#include "platform/offscreen_app.h"
 #include "platform/printer_canvas.h"
-#include "sheets/ui/sheet_print.h"
 #include "roads/densify.h"
 #include "roads/road_files.h"
 #include "routes/routes_file.h"
 #include "routes/tracing.h"
 #include "sheets/draw/route_sheets.h"
+#include "sheets/ui/sheet_print.h"
 #include "tests/support/recording_canvas.h"
-#include "platform/offscreen_app.h"
 
 namespace {
 

@@ -2,14 +2,13 @@
 // 350 points once densified): both road files read and parsed, every road densified, the area
 // centres computed. Beside it, a bare read(2) of the same bytes, the floor the load is compared with.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "common/textfile.h"
 #include "roads/area_centers.h"

@@ -10,11 +10,11 @@
 
 #include "common/session.h"
 #include "platform/image_canvas.h"
+#include "platform/offscreen_app.h"
 #include "roads/densify.h"
 #include "roads/road_files.h"
 #include "views/draw/draw_box.h"
 #include "views/draw/plan_view.h"
-#include "platform/offscreen_app.h"
 
 namespace {
 

@@ -52,7 +52,6 @@ std::vector<ChartLine> BandPieces(double gear, int firstSpeed, bool lowest, bool
     return pieces;
 }
 
-
 }  // namespace
 
 // Liang-Barsky: the part of the segment inside the range, or false.

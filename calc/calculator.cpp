@@ -63,9 +63,10 @@ namespace {
 
 // The quantities the others are divided by: none of them can be 0 or less.
 std::optional<CalcFailure> NonPositiveRefusal(int k, float value) {
-    const char* box = k == kQDistance ? "Distance (miles)" : k == kQSpeed ? "Speed (mph)"
-                                                           : k == kQTime  ? "Time (minutes)"
-                                                                          : nullptr;
+    const char* box = k == kQDistance ? "Distance (miles)"
+                      : k == kQSpeed  ? "Speed (mph)"
+                      : k == kQTime   ? "Time (minutes)"
+                                      : nullptr;
     if (box == nullptr || value > 0) return std::nullopt;
     const std::string message = std::string("The ") + box + " box needs a value above 0 to calculate.";
     return CalcFailure{"Calculations", RwError{0, message}};

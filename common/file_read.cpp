@@ -1,12 +1,12 @@
 #include "common/file_read.h"
 
-#include <algorithm>
-#include <cerrno>
-#include <cstring>
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 #include "common/path_resolve.h"
 
@@ -39,8 +39,10 @@ std::optional<std::string> ReadWholeFile(const std::string& path, ReadFailure* w
     Fd file{::open(ResolvePath(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY)};
     if (file.fd < 0) {
         const int err = errno;
-        if (err == ENOENT) fail(why, "does not exist", true);
-        else fail(why, std::string("cannot be opened: ") + std::strerror(err));
+        if (err == ENOENT)
+            fail(why, "does not exist", true);
+        else
+            fail(why, std::string("cannot be opened: ") + std::strerror(err));
         return std::nullopt;
     }
     struct stat st {};

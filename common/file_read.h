@@ -32,12 +32,12 @@ std::vector<std::string> SplitLines(const std::string& text);
 // Walks the lines of a text. CR LF, LF and a lone CR (as old editors end lines) each end a line; a
 // last line without an end is a line, an end at the very end of the text starts none.
 class LineSplitter {
-public:
+  public:
     explicit LineSplitter(std::string_view text) : text_(text) {}
     // The next line without its end; false when the text is used up.
     bool Next(std::string_view& line);
 
-private:
+  private:
     std::string_view text_;
     size_t pos_ = 0;
     // The next LF and CR at or after pos_ (npos: none left). Each is searched again only once passed, so

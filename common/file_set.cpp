@@ -1,15 +1,15 @@
 #include "common/file_set.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <system_error>
-
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "common/file_read.h"
 #include "common/file_write.h"
@@ -43,7 +43,9 @@ class FolderLock {
     int fd_;
 };
 
-bool startsWith(std::string_view text, std::string_view head) { return text.substr(0, head.size()) == head; }
+bool startsWith(std::string_view text, std::string_view head) {
+    return text.substr(0, head.size()) == head;
+}
 
 bool endsWith(std::string_view text, std::string_view tail) {
     return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
@@ -92,7 +94,8 @@ void removeLeftovers(const std::string& folder) {
     for (const auto& entry : fs::directory_iterator(folder, ec)) {
         const std::string name = entry.path().filename().string();
         std::error_code typeError;
-        if ((startsWith(name, kStagingPrefix) && entry.is_directory(typeError)) || startsWith(name, markerTemp))
+        if ((startsWith(name, kStagingPrefix) && entry.is_directory(typeError)) ||
+            startsWith(name, markerTemp))
             dead.push_back(entry.path());
     }
     for (const auto& path : dead) fs::remove_all(path, ec);
@@ -196,7 +199,8 @@ bool stageAll(const std::string& folder, const std::string& staging,
 std::optional<std::vector<CommitMove>> ParseCommitMarker(std::string_view text, const std::string& folder,
                                                          std::string* stagingOut) {
     const std::vector<std::string> lines = SplitLines(std::string(text));
-    if (lines.size() < 2 || lines[0] != kMarkerHeader || !startsWith(lines[1], "staging ")) return std::nullopt;
+    if (lines.size() < 2 || lines[0] != kMarkerHeader || !startsWith(lines[1], "staging "))
+        return std::nullopt;
     const std::string staging = lines[1].substr(8);
     if (!plainName(staging) || !startsWith(staging, kStagingPrefix)) return std::nullopt;
     std::vector<CommitMove> moves;
@@ -205,11 +209,14 @@ std::optional<std::vector<CommitMove>> ParseCommitMarker(std::string_view text, 
         if (line.empty()) continue;
         if (startsWith(line, "file ") && plainName(line.substr(5))) {
             const std::string name = line.substr(5);
-            moves.push_back({(fs::path(folder) / staging / name).string(), (fs::path(folder) / name).string()});
-        } else if (startsWith(line, "link /") && line.size() > 5 + std::string_view(kLinkStagedSuffix).size() + 1 &&
+            moves.push_back(
+                {(fs::path(folder) / staging / name).string(), (fs::path(folder) / name).string()});
+        } else if (startsWith(line, "link /") &&
+                   line.size() > 5 + std::string_view(kLinkStagedSuffix).size() + 1 &&
                    endsWith(line, kLinkStagedSuffix)) {
             const std::string staged = line.substr(5);
-            moves.push_back({staged, staged.substr(0, staged.size() - std::string_view(kLinkStagedSuffix).size())});
+            moves.push_back(
+                {staged, staged.substr(0, staged.size() - std::string_view(kLinkStagedSuffix).size())});
         } else {
             return std::nullopt;
         }
@@ -247,9 +254,9 @@ bool ReplaceFileSet(const std::string& folder, const std::vector<std::pair<std::
     std::vector<CommitMove> moves;
     std::string why;
     if (!stageAll(folder, staging, files, options, moves, error) ||
-        !WriteFileAtomic((fs::path(folder) / kCommitMarkerName).string(), markerText(staging, moves),
-                         &why)) {
-        if (error.empty()) error = "Cannot write into the folder " + folder + ": " + why + ". Nothing was changed.";
+        !WriteFileAtomic((fs::path(folder) / kCommitMarkerName).string(), markerText(staging, moves), &why)) {
+        if (error.empty())
+            error = "Cannot write into the folder " + folder + ": " + why + ". Nothing was changed.";
         dropStaged(folder, staging, moves);
         return false;
     }

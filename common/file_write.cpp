@@ -1,14 +1,14 @@
 #include "common/file_write.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "common/file_read.h"
 #include "common/path_resolve.h"
@@ -154,7 +154,9 @@ bool WriteFileAtomic(const std::string& path, const std::string& contents, std::
     return true;
 }
 
-std::string WriteTarget(const std::string& path) { return finalTarget(ResolvePath(path)); }
+std::string WriteTarget(const std::string& path) {
+    return finalTarget(ResolvePath(path));
+}
 
 bool CopyFileOver(const std::string& from, const std::string& to, std::string* error) {
     ReadFailure why;

@@ -48,7 +48,9 @@ std::string Str(double value) {
     return value < 0 ? text : " " + text;
 }
 
-std::string Digits(long value) { return std::to_string(value); }
+std::string Digits(long value) {
+    return std::to_string(value);
+}
 
 std::string PadRight(std::string_view text, size_t width) {
     std::string out(text.substr(0, width));

@@ -1,10 +1,10 @@
 #include "common/path_resolve.h"
 
+#include <strings.h>
+
 #include <filesystem>
 #include <optional>
 #include <vector>
-
-#include <strings.h>
 
 namespace fs = std::filesystem;
 

@@ -13,7 +13,7 @@ enum class MsgAnswer { Ok, Cancel, Yes, No, Retry };
 inline const char* const kDefaultTitle = "Routewright";
 
 class Dialogs {
-public:
+  public:
     virtual ~Dialogs() = default;
     // `text` keeps the line separators the caller chose (line feed or carriage return).
     virtual MsgAnswer Message(const std::string& text, MsgButtons buttons, MsgIcon icon,
@@ -35,14 +35,14 @@ public:
 };
 
 class Editor {
-public:
+  public:
     virtual ~Editor() = default;
     // Starts the user's text editor on `path` without waiting. False when it could not be started.
     virtual bool Open(const std::string& path) = 0;
 };
 
 class HelpViewer {
-public:
+  public:
     virtual ~HelpViewer() = default;
     // Opens `helpFile` at topic `key`; an empty key opens the index with its search.
     virtual void ShowTopic(const std::string& helpFile, const std::string& key) = 0;

@@ -5,8 +5,8 @@
 
 #include "common/one_way.h"
 
-constexpr int kMaxEntry = 2000;       // entry numbers 1..2000
-constexpr int kMaxRoadPoints = 350;   // points per road, grid points included
+constexpr int kMaxEntry = 2000;      // entry numbers 1..2000
+constexpr int kMaxRoadPoints = 350;  // points per road, grid points included
 constexpr int kMaxStartLocations = 100;
 
 // One point of a road. Id: -1 grid point, 0 shape point, 1 surveyed point, 2..10 reserved surveyed
@@ -25,7 +25,7 @@ struct RoadEntry {
     std::string Name = std::string(25, ' ');  // exactly 25 characters
     int16_t Kind = 0;
     int16_t Locked = 0;
-    int16_t Display = 0;  // how the plan draws it: 0 not drawn, 1 thin grey, 3 black
+    int16_t Display = 0;          // how the plan draws it: 0 not drawn, 1 thin grey, 3 black
     std::vector<Road_Point> Pts;  // Pts[0] is point 1
 
     int Npts() const { return static_cast<int>(Pts.size()); }
@@ -36,7 +36,7 @@ struct RoadEntry {
 
 struct AreaRecord {
     std::string Name = std::string(24, ' ');  // exactly 24 characters
-    std::vector<int> Roads;                    // entry numbers
+    std::vector<int> Roads;                   // entry numbers
     float Center_X = 0;
     float Center_Y = 0;
 };
@@ -48,8 +48,8 @@ struct StartLocationRecord {
 
 struct RoadDatabase {
     std::vector<RoadEntry> Road = std::vector<RoadEntry>(kMaxEntry + 1);  // indexed by entry number
-    std::vector<int> Road_List;  // entry numbers in file order
-    std::vector<AreaRecord> Area;  // Area[0] is area 1
+    std::vector<int> Road_List;                                           // entry numbers in file order
+    std::vector<AreaRecord> Area;                                         // Area[0] is area 1
     float XYFACTOR = 1;
     float XMAP_SCALE = 0;
     std::vector<StartLocationRecord> Start_Location;  // Start_Location[0] is location 1

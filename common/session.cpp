@@ -14,6 +14,10 @@ std::string joinDir(const std::string& home, const std::string& dir, const std::
 }
 }  // namespace
 
-std::string Session::DataPath(const std::string& name) const { return joinDir(home, settings.path, name); }
+std::string Session::DataPath(const std::string& name) const {
+    return joinDir(home, settings.path, name);
+}
 
-std::string Session::ListingPath(const std::string& name) const { return joinDir(home, settings.Lpath, name); }
+std::string Session::ListingPath(const std::string& name) const {
+    return joinDir(home, settings.Lpath, name);
+}

@@ -6,8 +6,8 @@
 #include "common/colour.h"
 #include "common/layout_state.h"
 #include "common/map_state.h"
-#include "common/ride_log.h"
 #include "common/option_steps.h"
+#include "common/ride_log.h"
 #include "common/road_model.h"
 #include "common/route_build_state.h"
 #include "common/route_model.h"
@@ -34,11 +34,11 @@ struct Session {
     RouteTable routes;
     TrackState track;
     RouteBuilder building;  // the route under construction (Create, and Modify once a route is loaded)
-    ViewState views;  // scalings and view settings of the plan and profile pictures
+    ViewState views;        // scalings and view settings of the plan and profile pictures
     LayoutState layout;
     RideLogState ridelog;  // the ride log whose window is open
-    SheetState sheets;  // listing files chosen in the route sheet window
-    MapState map;       // the map tiles behind the plan
+    SheetState sheets;     // listing files chosen in the route sheet window
+    MapState map;          // the map tiles behind the plan
 
     // The running option and its step. Only window code (ui/) changes them; the numbers are those of
     // the option's step enum (option_steps.h).

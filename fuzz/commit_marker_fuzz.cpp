@@ -15,10 +15,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const CommitMove& m : *moves) {
         const std::filesystem::path target(m.target);
         if (m.staged == m.target + suffix && target.is_absolute()) continue;
-        const bool inFolder = target.parent_path() == folder && m.staged == folder + "/" + staging + "/" +
-                                                                                 target.filename().string();
+        const bool inFolder = target.parent_path() == folder &&
+                              m.staged == folder + "/" + staging + "/" + target.filename().string();
         const std::string name = target.filename().string();
-        if (!inFolder || name.empty() || name == "." || name == ".." || staging.find('/') != std::string::npos)
+        if (!inFolder || name.empty() || name == "." || name == ".." ||
+            staging.find('/') != std::string::npos)
             fuzz::Fail("commit_marker", "a move outside its form: " + m.staged + " -> " + m.target);
     }
     return 0;

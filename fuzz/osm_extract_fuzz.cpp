@@ -33,8 +33,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!region.error.empty()) return 0;
 
     RoadDatabase read;
-    if (const auto p = ParseRoadsA(RoadsAText(region.db), read)) fuzz::Fail("osm_extract", ProblemLineText(*p));
-    if (const auto p = ParseRoadsB(RoadsBText(region.db), read)) fuzz::Fail("osm_extract", ProblemLineText(*p));
+    if (const auto p = ParseRoadsA(RoadsAText(region.db), read))
+        fuzz::Fail("osm_extract", ProblemLineText(*p));
+    if (const auto p = ParseRoadsB(RoadsBText(region.db), read))
+        fuzz::Fail("osm_extract", ProblemLineText(*p));
     if (const auto p = ParseStartFile(StartFileText(region.db), read))
         fuzz::Fail("osm_extract", ProblemLineText(*p));
     if (const auto p = ParseOneWayFile(OneWayFileText(region.db), read))

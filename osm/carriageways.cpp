@@ -17,10 +17,18 @@ constexpr double kCellMetres = 50;
 struct Xy {
     double x = 0, y = 0;
 };
-Xy operator-(Xy a, Xy b) { return {a.x - b.x, a.y - b.y}; }
-Xy operator+(Xy a, Xy b) { return {a.x + b.x, a.y + b.y}; }
-Xy operator*(Xy a, double k) { return {a.x * k, a.y * k}; }
-double dot(Xy a, Xy b) { return a.x * b.x + a.y * b.y; }
+Xy operator-(Xy a, Xy b) {
+    return {a.x - b.x, a.y - b.y};
+}
+Xy operator+(Xy a, Xy b) {
+    return {a.x + b.x, a.y + b.y};
+}
+Xy operator*(Xy a, double k) {
+    return {a.x * k, a.y * k};
+}
+double dot(Xy a, Xy b) {
+    return a.x * b.x + a.y * b.y;
+}
 Xy unit(Xy a) {
     const double n = std::hypot(a.x, a.y);
     return n > 0 ? a * (1 / n) : Xy{};
@@ -50,7 +58,9 @@ Foot footOn(Xy p, Xy a, Xy b) {
     return {t, std::hypot(p.x - q.x, p.y - q.y)};
 }
 
-bool isCandidate(const WayInput& w) { return w.oneway != 0 && !w.roundabout && !w.name.empty(); }
+bool isCandidate(const WayInput& w) {
+    return w.oneway != 0 && !w.roundabout && !w.name.empty();
+}
 
 // The direction a rider travels along segment `s` of a one-way way.
 Xy segmentTravel(const WayInput& w, const Plane& plane, size_t s) {
@@ -119,7 +129,8 @@ class Pairing {
 
 WayInput sub(const WayInput& w, size_t from, size_t to) {
     WayInput piece = w;
-    piece.nodes.assign(w.nodes.begin() + static_cast<long>(from), w.nodes.begin() + static_cast<long>(to) + 1);
+    piece.nodes.assign(w.nodes.begin() + static_cast<long>(from),
+                       w.nodes.begin() + static_cast<long>(to) + 1);
     piece.at.assign(w.at.begin() + static_cast<long>(from), w.at.begin() + static_cast<long>(to) + 1);
     return piece;
 }
@@ -154,8 +165,12 @@ std::vector<WayInput> cutAtParting(const std::vector<WayInput>& ways, const Plan
     return out;
 }
 
-size_t travelStart(const WayInput& w) { return w.oneway > 0 ? 0 : w.nodes.size() - 1; }
-size_t travelEnd(const WayInput& w) { return w.oneway > 0 ? w.nodes.size() - 1 : 0; }
+size_t travelStart(const WayInput& w) {
+    return w.oneway > 0 ? 0 : w.nodes.size() - 1;
+}
+size_t travelEnd(const WayInput& w) {
+    return w.oneway > 0 ? w.nodes.size() - 1 : 0;
+}
 
 // The pieces after cutting, with what runs beside what, and which side of each road is kept.
 class Sides {

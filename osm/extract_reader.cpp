@@ -10,8 +10,8 @@
 #include <osmium/visitor.hpp>
 #include <unordered_map>
 
-#include "osm/xml_check.h"
 #include "osm/structures.h"
+#include "osm/xml_check.h"
 
 namespace {
 
@@ -117,7 +117,8 @@ class Collector : public osmium::handler::Handler {
         way.oneway = v.oneway;
         way.structure = StructureOf(tags);
         const char* junction = tags.Get("junction");
-        way.roundabout = junction && (std::string(junction) == "roundabout" || std::string(junction) == "circular");
+        way.roundabout =
+            junction && (std::string(junction) == "roundabout" || std::string(junction) == "circular");
         return way;
     }
 
@@ -246,9 +247,12 @@ Progress passProgress(const Progress& progress, int pass, int count) {
 std::optional<XmlPacking> xmlPacking(const osmium::io::File& file) {
     if (file.format() != osmium::io::file_format::xml) return std::nullopt;
     switch (file.compression()) {
-        case osmium::io::file_compression::gzip: return XmlPacking::Gzip;
-        case osmium::io::file_compression::bzip2: return XmlPacking::Bzip2;
-        default: return XmlPacking::Plain;
+        case osmium::io::file_compression::gzip:
+            return XmlPacking::Gzip;
+        case osmium::io::file_compression::bzip2:
+            return XmlPacking::Bzip2;
+        default:
+            return XmlPacking::Plain;
     }
 }
 

@@ -31,7 +31,8 @@ std::vector<Piece> pieces(const std::vector<NetRoad>& roads) {
         return i;
     };
     for (const auto& [node, list] : SharedNodes(roads))
-        for (size_t k = 1; k < list.size(); ++k) up[root(static_cast<size_t>(list[k]))] = root(static_cast<size_t>(list[0]));
+        for (size_t k = 1; k < list.size(); ++k)
+            up[root(static_cast<size_t>(list[k]))] = root(static_cast<size_t>(list[0]));
     std::map<size_t, Piece> byRoot;
     for (size_t i = 0; i < roads.size(); ++i) {
         Piece& p = byRoot[root(i)];
@@ -51,8 +52,8 @@ std::vector<Piece> pieces(const std::vector<NetRoad>& roads) {
 std::string FarApartWarning(const std::vector<NetRoad>& roads) {
     const std::vector<Piece> all = pieces(roads);
     if (all.size() < 2) return {};
-    const Piece& largest =
-        *std::max_element(all.begin(), all.end(), [](const Piece& a, const Piece& b) { return a.miles < b.miles; });
+    const Piece& largest = *std::max_element(
+        all.begin(), all.end(), [](const Piece& a, const Piece& b) { return a.miles < b.miles; });
     long far = 0;
     double farthest = 0;
     for (const Piece& p : all) {

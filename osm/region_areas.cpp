@@ -109,7 +109,8 @@ const PlaceInput* largestIn(const Box& box, const std::vector<PlaceInput>& place
 
 // Named after the largest settlement in its cell, else in the stretch its roads cover (an area's roads
 // reach beyond its cell), else by its number.
-std::string boxName(const Box& box, size_t index, const std::vector<PlaceInput>& places, const RoadDatabase& db) {
+std::string boxName(const Box& box, size_t index, const std::vector<PlaceInput>& places,
+                    const RoadDatabase& db) {
     const PlaceInput* best = largestIn(box, places);
     if (!best) best = largestIn(extentOf(db, box.roads), places);
     if (best) return ShortName(best->name, 24);
@@ -143,7 +144,8 @@ std::vector<StartLocationRecord> StartLocations(const std::vector<PlaceInput>& p
     // In an order the extract's box does not change, so a place keeps its code from import to import
     // as long as the places that compete for it stay the same.
     std::sort(sorted.begin(), sorted.end(), [](const PlaceInput* a, const PlaceInput* b) {
-        return std::tie(a->rank, a->name, a->at.lat, a->at.lon) < std::tie(b->rank, b->name, b->at.lat, b->at.lon);
+        return std::tie(a->rank, a->name, a->at.lat, a->at.lon) <
+               std::tie(b->rank, b->name, b->at.lat, b->at.lon);
     });
     std::vector<StartLocationRecord> out;
     std::set<std::string> taken;

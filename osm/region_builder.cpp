@@ -214,8 +214,7 @@ void fillDatabase(RegionImport& out, std::vector<NetRoad>& roads, const std::vec
         over += placed[k] < 0;
     }
     for (const RoadEnd& e : ends) addEntry(db, e.number, e.name, 0);
-    if (unnumbered > 0)
-        out.leftOut.Add("road ends left unnamed (landmark numbers used up)", unnumbered);
+    if (unnumbered > 0) out.leftOut.Add("road ends left unnamed (landmark numbers used up)", unnumbered);
     if (lost > 0) out.leftOut.Add("landmarks whose road was left out", lost);
     if (over > 0) out.leftOut.Add("landmarks over the limit of " + Digits(kMostLandmarks), over);
     double sumY = 0;

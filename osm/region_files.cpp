@@ -44,7 +44,8 @@ std::optional<std::string> CheckRegionFiles(const std::function<std::string(cons
     if (auto why = readBack(kOneWayFileName, staged(kOneWayFileName), ParseOneWayFile, db)) return why;
     if (const auto entry = DensifyAllRoads(db))
         return "The written road " + std::to_string(*entry) + " has more points than the program takes.";
-    if (!CalcAreaCenters(db).empty()) return std::string("The written road files have an area without roads.");
+    if (!CalcAreaCenters(db).empty())
+        return std::string("The written road files have an area without roads.");
     return std::nullopt;
 }
 
@@ -52,7 +53,8 @@ long ClampElevations(RoadDatabase& db) {
     long moved = 0;
     for (RoadEntry& road : db.Road) {
         for (Road_Point& p : road.Pts) {
-            const float kept = std::isnan(p.Elev) ? 0.0f : std::clamp(p.Elev, kLowestElevation, kHighestElevation);
+            const float kept =
+                std::isnan(p.Elev) ? 0.0f : std::clamp(p.Elev, kLowestElevation, kHighestElevation);
             if (kept == p.Elev) continue;  // NaN never equals itself, so it is counted too
             p.Elev = kept;
             ++moved;

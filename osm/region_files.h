@@ -14,8 +14,9 @@
 bool PlaceFiles(const std::string& folder, const std::vector<std::pair<std::string, std::string>>& files,
                 std::string& error, const FileSetOptions& options = {});
 
-// Reads staged road files (ROADS3a.LIB, ROADS3b.LIB, START.LIB, ONEWAY.LIB, by name through `staged`) back with the
-// program's own readers and loads them as start-up does; the reason when the program would refuse them.
+// Reads staged road files (ROADS3a.LIB, ROADS3b.LIB, START.LIB, ONEWAY.LIB, by name through `staged`) back
+// with the program's own readers and loads them as start-up does; the reason when the program would refuse
+// them.
 std::optional<std::string> CheckRegionFiles(const std::function<std::string(const std::string&)>& staged);
 
 // Elevations the ROADS3b.LIB field holds ("F6.0": -9999 to 99999 ft).

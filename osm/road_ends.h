@@ -13,8 +13,12 @@ struct RoadEnd {
 };
 
 // The name a road end's entry takes: "End of <road>". Entries so named share the landmarks' numbers.
-inline std::string RoadEndName(const std::string& road) { return "End of " + road; }
-inline bool IsRoadEndName(const std::string& name) { return name.rfind("End of ", 0) == 0; }
+inline std::string RoadEndName(const std::string& road) {
+    return "End of " + road;
+}
+inline bool IsRoadEndName(const std::string& name) {
+    return name.rfind("End of ", 0) == 0;
+}
 
 // Names the free ends of `roads` "End of <road>" and numbers them from `numbers` in turn (the entry
 // numbers still unused), adding each to `marks` so the road's end point carries it. Returns the ends

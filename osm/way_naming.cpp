@@ -208,6 +208,7 @@ class Namer {
 
 }  // namespace
 
-void NameUnnamedWays(std::vector<WayInput>& ways, const std::vector<PlaceInput>& places, ImportTally& leftOut) {
+void NameUnnamedWays(std::vector<WayInput>& ways, const std::vector<PlaceInput>& places,
+                     ImportTally& leftOut) {
     Namer(ways, places).Run(leftOut);
 }

@@ -15,4 +15,5 @@
 // Unnamed pieces that join no named road are left out (counted), and so are unnamed residential and
 // unclassified pieces that meet named roads at one place only (drives and stubs, not connections).
 // Roundabouts and cycleways are kept whatever they meet.
-void NameUnnamedWays(std::vector<WayInput>& ways, const std::vector<PlaceInput>& places, ImportTally& leftOut);
+void NameUnnamedWays(std::vector<WayInput>& ways, const std::vector<PlaceInput>& places,
+                     ImportTally& leftOut);

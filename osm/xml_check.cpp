@@ -1,13 +1,13 @@
 #include "osm/xml_check.h"
 
+#include <bzlib.h>
+#include <zlib.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-
-#include <bzlib.h>
-#include <zlib.h>
 
 namespace {
 
@@ -15,7 +15,9 @@ constexpr std::size_t kMaxNameBytes = 16;
 constexpr std::size_t kMaxCoordinateBytes = 24;
 constexpr std::size_t kChunkBytes = 1u << 16;
 
-bool space(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool space(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 
 // Latitude attributes take +-90 degrees, longitude ones +-180; 0 for any other attribute.
 double coordinateLimit(const std::string& name) {
@@ -38,13 +40,14 @@ bool plainDegrees(const std::string& text, double limit) {
     return i == text.size() && std::abs(std::strtod(text.c_str(), nullptr)) <= limit;
 }
 
-bool startsWord(const std::string& head, const std::string& word) { return word.compare(0, head.size(), head) == 0; }
+bool startsWord(const std::string& head, const std::string& word) {
+    return word.compare(0, head.size(), head) == 0;
+}
 
 // The value as a message may show it: printable ASCII only, cut short.
 std::string shown(const std::string& text) {
     std::string out;
-    for (char c : text.substr(0, kMaxCoordinateBytes))
-        out += (c >= 0x20 && c < 0x7f) ? c : '?';
+    for (char c : text.substr(0, kMaxCoordinateBytes)) out += (c >= 0x20 && c < 0x7f) ? c : '?';
     return text.size() > kMaxCoordinateBytes ? out + "..." : out;
 }
 
@@ -159,7 +162,8 @@ bool XmlScan::Feed(const char* data, std::size_t size) {
             const std::size_t span = std::min(size - i, kMaxItemBytes - itemBytes_ + 1);
             const char* from = data + i;
             const void* hit = std::memchr(from, end, span);
-            const std::size_t run = hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - from) : span;
+            const std::size_t run =
+                hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - from) : span;
             line_ += std::count(from, from + run, '\n');
             itemBytes_ += run;
             i += run;
@@ -194,8 +198,12 @@ class GzipUnpacker : public Unpacker {
   public:
     explicit GzipUnpacker(gzFile file) : file_(file) {}
     ~GzipUnpacker() override { gzclose(file_); }
-    long Read(char* out, std::size_t size) override { return gzread(file_, out, static_cast<unsigned>(size)); }
-    std::uint64_t PackedOffset() const override { return static_cast<std::uint64_t>(std::max(0L, static_cast<long>(gzoffset(file_)))); }
+    long Read(char* out, std::size_t size) override {
+        return gzread(file_, out, static_cast<unsigned>(size));
+    }
+    std::uint64_t PackedOffset() const override {
+        return static_cast<std::uint64_t>(std::max(0L, static_cast<long>(gzoffset(file_))));
+    }
 
   private:
     gzFile file_;
@@ -222,7 +230,9 @@ class Bzip2Unpacker : public Unpacker {
         }
         return 0;
     }
-    std::uint64_t PackedOffset() const override { return static_cast<std::uint64_t>(std::max(0L, std::ftell(file_))); }
+    std::uint64_t PackedOffset() const override {
+        return static_cast<std::uint64_t>(std::max(0L, std::ftell(file_)));
+    }
 
   private:
     void open(void* unused, int count) {
@@ -270,7 +280,8 @@ std::optional<std::string> CheckXmlExtract(const std::string& path, XmlPacking p
     std::FILE* sized = std::fopen(path.c_str(), "rb");
     std::uint64_t packedSize = 0;
     if (sized) {
-        if (std::fseek(sized, 0, SEEK_END) == 0) packedSize = static_cast<std::uint64_t>(std::max(0L, std::ftell(sized)));
+        if (std::fseek(sized, 0, SEEK_END) == 0)
+            packedSize = static_cast<std::uint64_t>(std::max(0L, std::ftell(sized)));
         std::fclose(sized);
     }
     const std::uint64_t limit = std::max(kUnpackFloorBytes, packedSize * kMaxUnpackRatio);
@@ -287,7 +298,8 @@ std::optional<std::string> CheckXmlExtract(const std::string& path, XmlPacking p
                    std::to_string(kMaxUnpackRatio) + " times its size, which OpenStreetMap data never does.";
         if (!scan.Feed(buffer.data(), static_cast<std::size_t>(n)))
             return head + " cannot be read as OpenStreetMap data: " + scan.Problem() + ".";
-        if (progress && packedSize > 0) progress(static_cast<int>(std::min<std::uint64_t>(100, in->PackedOffset() * 100 / packedSize)));
+        if (progress && packedSize > 0)
+            progress(static_cast<int>(std::min<std::uint64_t>(100, in->PackedOffset() * 100 / packedSize)));
     }
     return std::nullopt;
 }

@@ -13,7 +13,9 @@ void FloodFillImage(QImage& image, int px, int py, QRgb boundary, QRgb paint,
     if ((row(py)[px] & 0xFFFFFF) == stop) return;
 
     std::vector<unsigned char> done(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
-    auto at = [w](int x, int y) { return static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x); };
+    auto at = [w](int x, int y) {
+        return static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x);
+    };
     auto open = [&](int x, int y) { return !done[at(x, y)] && (row(y)[x] & 0xFFFFFF) != stop; };
     std::vector<std::pair<int, int>> stack{{px, py}};
     while (!stack.empty()) {

@@ -1,7 +1,6 @@
 #include "platform/image_canvas.h"
 
 #include <algorithm>
-
 #include <cmath>
 
 #include "platform/flood_fill.h"
@@ -23,7 +22,8 @@ QImage& Prepared(QImage& image, double dpi) {
 }  // namespace
 
 ImageCanvas::ImageCanvas(QImage& image, double logicalDpi)
-    : PainterCanvas(Prepared(image, logicalDpi), image.width(), image.height(), logicalDpi, true), image_(image) {}
+    : PainterCanvas(Prepared(image, logicalDpi), image.width(), image.height(), logicalDpi, true),
+      image_(image) {}
 
 ImageCanvas::~ImageCanvas() {
     Flush();

@@ -1,10 +1,11 @@
 #include "platform/pdf_file.h"
 
+#include <unistd.h>
+
 #include <QPageSize>
 #include <QPrinter>
 #include <atomic>
 #include <filesystem>
-#include <unistd.h>
 
 #include "common/file_read.h"
 #include "common/file_write.h"
@@ -16,7 +17,8 @@ std::string freshTempName() {
     std::error_code ec;
     std::filesystem::path dir = std::filesystem::temp_directory_path(ec);
     if (ec) dir = "/tmp";
-    return (dir / ("routewright-print-" + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".pdf"))
+    return (dir /
+            ("routewright-print-" + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".pdf"))
         .string();
 }
 

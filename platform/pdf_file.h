@@ -9,7 +9,7 @@ class QPrinter;
 // never leaves a cut-short file or replaces a good one, and the reason is known: QPrinter itself only
 // says that it failed.
 class PdfFile {
-public:
+  public:
     // Sets `printer` to write a PDF on Letter paper into the temporary file.
     PdfFile(QPrinter& printer, std::string target);
     ~PdfFile();
@@ -21,7 +21,7 @@ public:
     // the target. The reason when it could not ("No space left on device", "Is a directory").
     std::optional<std::string> Commit();
 
-private:
+  private:
     std::string target_;
     std::string temp_;
 };

@@ -20,9 +20,9 @@ PrinterCanvas::PrinterCanvas(QPrinter& printer, bool shadowed)
       shadowed_(shadowed) {
     SetScaleMode(ScaleMode::Inches);
     if (!shadowed_) return;
-    shadow_ = QImage(std::max(1, static_cast<int>(std::ceil(DeviceWidth() * shadowScale_))),
-                     std::max(1, static_cast<int>(std::ceil(DeviceHeight() * shadowScale_))),
-                     QImage::Format_RGB32);
+    shadow_ =
+        QImage(std::max(1, static_cast<int>(std::ceil(DeviceWidth() * shadowScale_))),
+               std::max(1, static_cast<int>(std::ceil(DeviceHeight() * shadowScale_))), QImage::Format_RGB32);
     shadow_.fill(Qt::white);
     // Fonts on the shadow take the printer's size in its pixels; the painter's scale shrinks them.
     const int dpm = static_cast<int>(std::lround(Dpi() / 0.0254));

@@ -31,7 +31,7 @@ PrinterProbe SystemPrinterProbe();
 // A document being printed: paint on `printer`, then hand the job back to Printers::Finish.
 struct PrintJob {
     std::unique_ptr<QPrinter> printer;
-    std::string pdfPath;  // where the built-in PDF printer writes; empty for a real printer
+    std::string pdfPath;           // where the built-in PDF printer writes; empty for a real printer
     std::unique_ptr<PdfFile> pdf;  // the built-in printer's file until Finish puts it in place
 };
 

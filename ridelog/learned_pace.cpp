@@ -78,7 +78,8 @@ std::optional<size_t> RouteKeys::OfRide(const Ride& ride) const {
     const std::string desc = Upper(Trim(ride.Desc));
     const auto nearer = [&](size_t i) {
         if (!best) return true;
-        const float mine = std::fabs(routes_[i].Miles - ride.Miles), theirs = std::fabs(routes_[*best].Miles - ride.Miles);
+        const float mine = std::fabs(routes_[i].Miles - ride.Miles),
+                    theirs = std::fabs(routes_[*best].Miles - ride.Miles);
         return mine < theirs || (mine == theirs && i < *best);
     };
     for (size_t length = 1; length <= desc.size(); ++length) {

@@ -1,7 +1,7 @@
 #pragma once
 #include <optional>
-#include <unordered_map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "common/ride_log.h"
@@ -46,8 +46,8 @@ class RouteKeys {
 
   private:
     const std::vector<Route>& routes_;
-    std::unordered_map<std::string, size_t> numbers_;          // the first route of each number
-    std::unordered_multimap<std::string, size_t> titles_;      // every route by its title
+    std::unordered_map<std::string, size_t> numbers_;      // the first route of each number
+    std::unordered_multimap<std::string, size_t> titles_;  // every route by its title
 };
 
 // The stored route a ride names: the first word of its description (blanks and the commas, points,

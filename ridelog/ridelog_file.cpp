@@ -53,7 +53,8 @@ std::optional<std::string> ChangeOnWriteBack(const std::string& line, const Ride
         const std::string was = Columns(line, f.first - 1, f.last);
         const std::string becomes = written.substr(f.first - 2, f.last - f.first + 2);
         if (!shifted && was.size() == becomes.size() && was[0] != ' ' && Trim(was) != Trim(becomes))
-            return std::string("the ") + f.name + " \"" + Trim(was) + "\" would be written as " + Trim(becomes);
+            return std::string("the ") + f.name + " \"" + Trim(was) + "\" would be written as " +
+                   Trim(becomes);
     }
     return std::string(shifted ? "fields out of their columns (a date of other than six characters?)"
                                : "a line the writer would change") +

@@ -59,7 +59,8 @@ std::optional<LoadProblem> ParseOneWayFile(std::string_view text, RoadDatabase& 
         int road = 0;
         OneWay way = OneWay::Forward;
         std::optional<std::string> why = parseLine(line, db, road, way);
-        if (!why && !db.One_Way.Road.emplace(road, way).second) why = "road " + Digits(road) + " is listed twice";
+        if (!why && !db.One_Way.Road.emplace(road, way).second)
+            why = "road " + Digits(road) + " is listed twice";
         if (why) {
             db.One_Way.Road.clear();
             return LoadProblem{kOneWayFileName, cur.Number(), *why};

@@ -53,8 +53,8 @@ BikeFile BikeFileText(const RoadDatabase& roads, const RouteTable& routes, int r
     } else {
         const double miles = Val(trace.milesText);
         const double hilly = miles > 0 ? track.Track_Climb / miles : 0;
-        file.text = TcxCourseText(track, cues, r.Number, PredictedSpeed(static_cast<float>(hilly), pace),
-                                  day);
+        file.text =
+            TcxCourseText(track, cues, r.Number, PredictedSpeed(static_cast<float>(hilly), pace), day);
     }
     file.ok = true;
     return file;

@@ -4,8 +4,8 @@
 
 #include "common/ffix.h"
 #include "common/numtext.h"
-#include "common/saturating_cast.h"
 #include "common/platform_api.h"
+#include "common/saturating_cast.h"
 #include "roads/text_fields.h"
 
 std::string PaceCode(int pace) {
@@ -110,13 +110,14 @@ std::string NoSpeedText(const PredictionInputs& inputs, float speed) {
     const float distance = static_cast<float>(Val(inputs.milesText));
     const float climbing = static_cast<float>(Val(inputs.climbingText));
     return "No riding time can be predicted:\nat pace " + PaceCode(inputs.pace) + " a hilly ratio of" +
-           fitted(climbing / distance, "F7.1") + " feet/mile gives a speed of" + fitted(speed, "F6.2") + " mph.";
+           fitted(climbing / distance, "F7.1") + " feet/mile gives a speed of" + fitted(speed, "F6.2") +
+           " mph.";
 }
 
 std::string OutOfRangeText() {
     return "No riding time can be predicted:\ntype a distance above 0 and up to " +
-           Trim(Str(kLongestPredictedMiles)) + " miles, and a climb from 0 to " + Trim(Str(kMostPredictedFeet)) +
-           " feet.";
+           Trim(Str(kLongestPredictedMiles)) + " miles, and a climb from 0 to " +
+           Trim(Str(kMostPredictedFeet)) + " feet.";
 }
 
 std::string PredictionMessage(const PredictionInputs& inputs, const Prediction& prediction) {
@@ -146,6 +147,7 @@ std::string StretchTimeText(double miles, double feet, int pace, int rfPosition)
     const float speed = miles > 0 ? PredictedSpeed(static_cast<float>(feet / miles), pace) : 0;
     if (!(speed > 0)) return "no riding time at " + PaceCode(pace) + " on this climb";
     const double hours = miles / speed;
-    return "riding time " + HoursMinutes(hours) + ", total " + HoursMinutes(hours / RidingFactor(rfPosition)) +
-           " at " + PaceCode(pace) + ", " + RidingFactorText(rfPosition);
+    return "riding time " + HoursMinutes(hours) + ", total " +
+           HoursMinutes(hours / RidingFactor(rfPosition)) + " at " + PaceCode(pace) + ", " +
+           RidingFactorText(rfPosition);
 }

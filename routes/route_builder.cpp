@@ -49,7 +49,8 @@ std::string goneText(float miles, float climb) {
 }
 
 // The route list from a trace: its lines without the "Route number" head, in the head style in use.
-std::vector<std::string> routeListFrom(const TraceResult& trace, BuildListHead head, const std::string& startName) {
+std::vector<std::string> routeListFrom(const TraceResult& trace, BuildListHead head,
+                                       const std::string& startName) {
     std::vector<std::string> lines(trace.lines.begin() + (trace.lines.empty() ? 0 : 1), trace.lines.end());
     if (head == BuildListHead::Creation && lines.size() >= 4) {
         lines[0] = "Start on " + startName;
@@ -58,8 +59,8 @@ std::vector<std::string> routeListFrom(const TraceResult& trace, BuildListHead h
     return lines;
 }
 
-BuildLists listsAfterTrace(RoadDatabase& roads, TrackState& track, RouteBuilder& builder, const TraceResult& trace,
-                           bool fromCurrentPoint) {
+BuildLists listsAfterTrace(RoadDatabase& roads, TrackState& track, RouteBuilder& builder,
+                           const TraceResult& trace, bool fromCurrentPoint) {
     BuildLists lists;
     const int start = builder.Work_Pts[0];
     lists.R_list = routeListFrom(trace, builder.head, entry(roads, start).Name);
@@ -107,7 +108,8 @@ std::string AreaHoverText(const AreaRecord& area) {
 }
 
 std::string AreaChosenText(const AreaRecord& area) {
-    return Ffix(static_cast<double>(area.Roads.size()), "I3") + " roads in " + TrimRight(area.Name) + " area.";
+    return Ffix(static_cast<double>(area.Roads.size()), "I3") + " roads in " + TrimRight(area.Name) +
+           " area.";
 }
 
 BuildLists StartOnRoad(RoadDatabase& roads, TrackState& track, RouteBuilder& builder, int road) {
@@ -207,8 +209,8 @@ BuildLists LoadRouteForModify(RoadDatabase& roads, TrackState& track, RouteBuild
 }
 
 std::string EndOfRouteText(const TrackState& track) {
-    return "This route is " + Ffix(track.P[static_cast<size_t>(track.Track_Count)].Cum_Dist, "F5.1") + " miles, " +
-           Ffix(track.Track_Climb, "F7.0") + " ft";
+    return "This route is " + Ffix(track.P[static_cast<size_t>(track.Track_Count)].Cum_Dist, "F5.1") +
+           " miles, " + Ffix(track.Track_Climb, "F7.0") + " ft";
 }
 
 SaveOutcome SaveBuiltRoute(RouteTable& table, const RouteBuilder& builder, const TrackState& track,

@@ -21,7 +21,7 @@ struct BuildLists {
     std::string Label1;               // "You have gone ..."
     float miles = 0;
     bool traced = true;
-    std::string message;  // why a choice was refused
+    std::string message;                // why a choice was refused
     std::vector<std::string> wrongWay;  // one-way roads the traced route rides the wrong way
 };
 

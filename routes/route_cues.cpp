@@ -196,7 +196,8 @@ char TurnLetter(CueTurn turn) {
     }
 }
 
-std::vector<RouteCue> RouteCues(const TrackState& track, const RoadDatabase& roads, const TraceResult& trace) {
+std::vector<RouteCue> RouteCues(const TrackState& track, const RoadDatabase& roads,
+                                const TraceResult& trace) {
     std::vector<RouteCue> cues;
     const auto& lines = trace.lines;
     if (!trace.traced || lines.size() <= kFirstDataLine || trace.linePoints.size() != lines.size())
@@ -213,9 +214,8 @@ std::vector<RouteCue> RouteCues(const TrackState& track, const RoadDatabase& roa
             cue.turn = TurnAt(track, cue.point);
             // A road joined and left at the same place is one turn, named by the road left on; when it
             // turns the rider back, the road joined is where he turns.
-            if (!cues.empty() && cues.back().kind == CueKind::RoadChange &&
-                cue.point <= pointCount(track) && cues.back().point >= 1 &&
-                SamePlace(at(track, cues.back().point), at(track, cue.point))) {
+            if (!cues.empty() && cues.back().kind == CueKind::RoadChange && cue.point <= pointCount(track) &&
+                cues.back().point >= 1 && SamePlace(at(track, cues.back().point), at(track, cue.point))) {
                 if (cue.turn == CueTurn::UTurn) cue.turnsAt = cues.back().name;
                 cues.pop_back();
             }

@@ -4,9 +4,9 @@
 
 #include "common/ffix.h"
 #include "common/numtext.h"
-#include "common/utf8_text.h"
 #include "common/platform_api.h"
 #include "common/session.h"
+#include "common/utf8_text.h"
 #include "routes/route_list.h"
 #include "routes/routes_file.h"
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "common/error_report.h"
-#include "common/file_read.h"
 #include "common/ffix.h"
+#include "common/file_read.h"
 #include "common/numtext.h"
-#include "common/utf8_text.h"
 #include "common/platform_api.h"
 #include "common/session.h"
 #include "common/textfile.h"
+#include "common/utf8_text.h"
 
 namespace {
 
@@ -126,7 +126,8 @@ std::optional<std::string> ReadNumberLine(const std::string& line, Route& route,
     count = CInt(Val(Columns(line, 37, 40)));
     const std::string who = "route " + TrimRight(route.Number);
     if (count < 1 || count > kMaxRouteEntries)
-        return who + " gives " + Digits(count) + " entries; a route holds 1 to " + Digits(kMaxRouteEntries) + ".";
+        return who + " gives " + Digits(count) + " entries; a route holds 1 to " + Digits(kMaxRouteEntries) +
+               ".";
     if (auto what = NumberLineFieldProblem(route)) return who + " " + *what;
     return std::nullopt;
 }
@@ -136,7 +137,8 @@ std::optional<std::string> NumberLineFieldProblem(const Route& route) {
     if (Ffix(route.Miles, kMilesCode).size() != 8)
         return "has " + Trim(Str(route.Miles)) + " miles, more than the 8 columns of the file hold.";
     if (Ffix(route.Feet, kFeetCode).size() != 8)
-        return "has " + Trim(Str(route.Feet)) + " feet of climbing, more than the 8 columns of the file hold.";
+        return "has " + Trim(Str(route.Feet)) +
+               " feet of climbing, more than the 8 columns of the file hold.";
     return std::nullopt;
 }
 
@@ -200,7 +202,8 @@ std::string RoutesFileText(const RouteTable& table) {
     return JoinCrLf(lines);
 }
 
-std::string RoutesReadFailureText(const std::string& dataPath, const std::optional<RoutesFileProblem>& problem,
+std::string RoutesReadFailureText(const std::string& dataPath,
+                                  const std::optional<RoutesFileProblem>& problem,
                                   const std::string& keptAs) {
     std::string text = "Cannot find/open ROUTES3.LIB file.\n";
     if (problem) text += problem->what + "\n";
@@ -255,7 +258,8 @@ constexpr const char* kWriter = "Write_Routes_file";
 bool keepUnreadFile(Session& session, Platform& platform, const std::string& path) {
     RouteTable& table = session.routes;
     if (table.keepUnreadAs.empty() || !PathTaken(path)) return true;
-    if (PathTaken(session.DataPath(table.keepUnreadAs))) table.keepUnreadAs = FreeKeepName(session.DataPath(""));
+    if (PathTaken(session.DataPath(table.keepUnreadAs)))
+        table.keepUnreadAs = FreeKeepName(session.DataPath(""));
     std::string error;
     if (!MoveFile(path, session.DataPath(table.keepUnreadAs), &error)) {
         Report_Error(platform.dialogs, kWriter, rw_errors::PathAccess(error));

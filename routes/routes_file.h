@@ -60,7 +60,8 @@ std::string RoutesFileText(const RouteTable& table);
 
 // The box shown when the routes file cannot be read; `problem` adds a line naming what was wrong, and
 // `keptAs` one saying where an existing file that was not read will be kept.
-std::string RoutesReadFailureText(const std::string& dataPath, const std::optional<RoutesFileProblem>& problem,
+std::string RoutesReadFailureText(const std::string& dataPath,
+                                  const std::optional<RoutesFileProblem>& problem,
                                   const std::string& keptAs = std::string());
 
 // The first of "ROUTES3.UNREAD", "ROUTES3.UNREAD2", ... not taken in the folder `dataDir` (ending in "/").

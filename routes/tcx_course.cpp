@@ -146,9 +146,9 @@ std::string TcxCourseText(const TrackState& track, const std::vector<RouteCue>& 
         if (cue.point < 1 || cue.point > n) continue;
         const TrackPoint& p = at(track, cue.point);
         out += "      <CoursePoint><Name>" + shortName(cue.name, kPointNameChars, pointType(cue)) +
-               "</Name><Time>" + CourseTime(seconds(cue.point), day) + "</Time>" + position(p) + altitude(feet, cue.point) +
-               "<PointType>" + pointType(cue) + "</PointType><Notes>" + XmlText(cue.text) +
-               "</Notes></CoursePoint>\n";
+               "</Name><Time>" + CourseTime(seconds(cue.point), day) + "</Time>" + position(p) +
+               altitude(feet, cue.point) + "<PointType>" + pointType(cue) + "</PointType><Notes>" +
+               XmlText(cue.text) + "</Notes></CoursePoint>\n";
     }
     out += "    </Course>\n  </Courses>\n</TrainingCenterDatabase>\n";
     return out;

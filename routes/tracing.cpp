@@ -5,12 +5,12 @@
 
 #include "common/ffix.h"
 #include "common/numtext.h"
-#include "common/utf8_text.h"
 #include "common/route_model.h"
 #include "common/session.h"
+#include "common/utf8_text.h"
+#include "routes/one_way_legs.h"
 #include "routes/route_list.h"
 #include "routes/route_walker.h"
-#include "routes/one_way_legs.h"
 #include "routes/same_road.h"
 
 std::string TraceListingLine(float cumDist, float climb, int counter, const std::string& name) {

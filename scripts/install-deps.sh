@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=("$@")
 [ ${#packages[@]} -gt 0 ] || packages=(
-  g++ cmake ninja-build ccache pkg-config
+  g++ cmake ninja-build ccache pkg-config clang-format
   qt6-base-dev libqt6printsupport6 qt6-qpa-plugins libgl-dev
   googletest libgtest-dev libbenchmark-dev libgif-dev
   fonts-liberation2 xvfb xauth imagemagick poppler-utils python3

@@ -1,5 +1,5 @@
-// rwgen: writes the example region (roads, start locations, routes, ride logs, settings file) into a data directory, or
-// with --capacity a database of the largest size the program holds, for the benchmarks.
+// rwgen: writes the example region (roads, start locations, routes, ride logs, settings file) into a data
+// directory, or with --capacity a database of the largest size the program holds, for the benchmarks.
 //   rwgen [DIR]              (default data/example)
 //   rwgen --capacity DIR
 //   rwgen --maps DATADIR OUTDIR   (the example region's map tiles, cursors and overview pictures)
@@ -22,11 +22,8 @@ struct StepEntry {
 
 // Steps run in this order; each may use what the ones before it left in the context.
 const StepEntry kSteps[] = {
-    {"roads", GenRoads},
-    {"start", GenStart},
-    {"routes", GenRoutes},
-    {"ridelogs", GenRideLogs},
-    {"ini", GenIni},
+    {"roads", GenRoads},       {"start", GenStart}, {"routes", GenRoutes},
+    {"ridelogs", GenRideLogs}, {"ini", GenIni},
 };
 
 int usage() {

@@ -1,8 +1,8 @@
 #include "tools/rwtool.h"
 
-#include <cstdio>
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <exception>
 #include <iomanip>
@@ -53,16 +53,21 @@ int Usage(const std::string& text) {
 }
 
 int UsageError(const std::string& command, const std::string& what) {
-    std::cerr << "rwtool " << command << ": " << PrintableText(what) << " (rwtool " << command << " --help)\n";
+    std::cerr << "rwtool " << command << ": " << PrintableText(what) << " (rwtool " << command
+              << " --help)\n";
     return 2;
 }
 
 std::string ToolMessage(const std::string& message) {
     // Lines that tell which window button does what; the tool answers for itself.
-    static const char* const kWindowOnly[] = {"YES to exit Routewright",       "You might consider saving",
-                                              "Click Retry when ready",        "Yes = ",
-                                              "No  = ",                        "Cancel = ",
-                                              "If ROUTES3.LIB does not exist", "If RIDELOG.LIB does not exist"};
+    static const char* const kWindowOnly[] = {"YES to exit Routewright",
+                                              "You might consider saving",
+                                              "Click Retry when ready",
+                                              "Yes = ",
+                                              "No  = ",
+                                              "Cancel = ",
+                                              "If ROUTES3.LIB does not exist",
+                                              "If RIDELOG.LIB does not exist"};
     std::string out;
     for (const std::string& line : SplitLines(message)) {
         bool windowOnly = false;
@@ -88,7 +93,8 @@ std::string Quoted(const std::string& text) {
 
 int CmdFfix(const ToolArgs& args) {
     double value = 0;
-    if (!ParseDecimal(args.at(0), value)) return UsageError("ffix", "VALUE " + Quoted(args[0]) + " is not a number");
+    if (!ParseDecimal(args.at(0), value))
+        return UsageError("ffix", "VALUE " + Quoted(args[0]) + " is not a number");
     if (FieldWidth(args.at(1)) == 0)
         return UsageError("ffix", "CODE " + Quoted(args[1]) + " is not I1..I10 or Fw.d");
     std::cout << Ffix(value, args[1]) << "\n";
@@ -111,7 +117,8 @@ const CommandEntry kCommands[] = {
     {"roads", CmdRoads, "print a road of the road database", "roads --dump N [--data DIR]"},
     {"routes", CmdRoutes, "list the stored routes, filtered and sorted",
      "routes [--sort mileage|climbing|number] [--reverse] [--road N | --start CODE] [--data DIR]"},
-    {"trace", CmdTrace, "trace a stored route: its turn listing or track", "trace [--track] NUMBER [--data DIR]"},
+    {"trace", CmdTrace, "trace a stored route: its turn listing or track",
+     "trace [--track] NUMBER [--data DIR]"},
     {"predict", CmdPredict, "predicted speed and times for a distance and climb",
      "predict MILES FEET [--pace 0..20] [--rf 0..10|0.50..1.00] [--data DIR]"},
     {"export", CmdExport, "a stored route as route text for e-mail", "export NUMBER [--data DIR]"},
@@ -119,7 +126,8 @@ const CommandEntry kCommands[] = {
      "import [--number NUM] [--data DIR] < TEXT"},
     {"picture", CmdPicture, "draw a route's plan or profile into a PNG file",
      "picture NUMBER --view plan|profile|bigplan|bigprofile [--size WxH] --out FILE.png [--data DIR]"},
-    {"gpx", CmdGpx, "a stored route as GPX 1.1 (track and turn cues) for a GPS unit", "gpx NUMBER [--data DIR]"},
+    {"gpx", CmdGpx, "a stored route as GPX 1.1 (track and turn cues) for a GPS unit",
+     "gpx NUMBER [--data DIR]"},
     {"tcx", CmdTcx, "a stored route as a TCX course with turn cues for a bike computer",
      "tcx NUMBER [--pace 0..20] [--date YYYY-MM-DD] [--data DIR]"},
     {"ridelog", CmdRideLog, "list a ride log, filtered by year and keyword",
@@ -150,8 +158,9 @@ int commandHelp(const CommandEntry& c, const UsageForm& form) {
     summary[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(summary[0])));
     std::cout << "usage: rwtool " << c.usage << "\n\n" << summary << ".\n";
     if (form.options.count("--data"))
-        std::cout << "--data DIR (or --home DIR): the folder holding the region's files; default: the current "
-                     "folder.\n";
+        std::cout
+            << "--data DIR (or --home DIR): the folder holding the region's files; default: the current "
+               "folder.\n";
     std::cout << "Exit status: 0 done, 1 error (the reason on standard error), 2 bad usage.\n";
     return 0;
 }

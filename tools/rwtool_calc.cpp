@@ -13,7 +13,8 @@ int BadUsage(const std::string& what) {
 }
 
 // A whole number lo..hi given with `name`; the message naming it when it is outside or not a number.
-std::optional<std::string> TakeWhole(ToolArgs& args, const std::string& name, int lo, int hi, int& out, bool& bad) {
+std::optional<std::string> TakeWhole(ToolArgs& args, const std::string& name, int lo, int hi, int& out,
+                                     bool& bad) {
     std::string text;
     if (!TakeOption(args, name, text, bad)) return std::nullopt;
     long n = 0;
@@ -24,13 +25,14 @@ std::optional<std::string> TakeWhole(ToolArgs& args, const std::string& name, in
 }
 
 // An option group's choice 1..last.
-std::optional<std::string> TakeChoice(ToolArgs& args, const std::string& name, int last, int& choice, bool& bad) {
+std::optional<std::string> TakeChoice(ToolArgs& args, const std::string& name, int last, int& choice,
+                                      bool& bad) {
     return TakeWhole(args, name, 1, last, choice, bad);
 }
 
 // Teeth within the scroll bar's ends (either order).
-std::optional<std::string> TakeTeeth(ToolArgs& args, const std::string& name, const ScrollSetting& bar, int& teeth,
-                                     bool& bad) {
+std::optional<std::string> TakeTeeth(ToolArgs& args, const std::string& name, const ScrollSetting& bar,
+                                     int& teeth, bool& bad) {
     return TakeWhole(args, name, std::min(bar.min, bar.max), std::max(bar.min, bar.max), teeth, bad);
 }
 
@@ -61,7 +63,8 @@ int CmdCalc(const ToolArgs& argsIn) {
 
     std::string bike;
     if (TakeOption(args, "--bike", bike, bad)) {
-        if (bike != "road" && bike != "mountain") return BadUsage("--bike " + Quoted(bike) + " is not road or mountain");
+        if (bike != "road" && bike != "mountain")
+            return BadUsage("--bike " + Quoted(bike) + " is not road or mountain");
         c.friction.bike = bike == "road" ? kBikeRoad : kBikeMountain;
     }
     for (const auto& what : {TakeChoice(args, "--surface", 4, c.friction.surface, bad),
@@ -82,7 +85,8 @@ int CmdCalc(const ToolArgs& argsIn) {
         std::string& text = typed[t.k];
         if (!TakeOption(args, t.option, text, bad)) continue;
         // The window reads letters in a box as 0; a command line that says "abc" means something else.
-        if (!ParseDecimal(text, number)) return BadUsage(std::string(t.option) + " " + Quoted(text) + " is not a number");
+        if (!ParseDecimal(text, number))
+            return BadUsage(std::string(t.option) + " " + Quoted(text) + " is not a number");
         if (auto e = ReadQuantity(text, c.v[static_cast<size_t>(t.k)])) return Report({"Calculations", *e});
         if (t.k == kQPower || t.k == kQSpeed || t.k == kQTime) ++results;
     }

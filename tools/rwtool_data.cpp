@@ -11,7 +11,8 @@
 #include "routes/routes_file.h"
 #include "tools/rwtool.h"
 
-MsgAnswer ToolDialogs::Message(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string&) {
+MsgAnswer ToolDialogs::Message(const std::string& text, MsgButtons buttons, MsgIcon icon,
+                               const std::string&) {
     // Each line of the box apart (boxes may separate them with carriage returns), printable.
     if (icon != MsgIcon::Question) {
         const std::string shown = ToolMessage(text);
@@ -20,7 +21,8 @@ MsgAnswer ToolDialogs::Message(const std::string& text, MsgButtons buttons, MsgI
     return buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel ? MsgAnswer::No : MsgAnswer::Ok;
 }
 
-std::optional<std::string> LoadDataDirectory(ToolSession& tool, const std::string& given, bool routesMayBeMissing) {
+std::optional<std::string> LoadDataDirectory(ToolSession& tool, const std::string& given,
+                                             bool routesMayBeMissing) {
     Session& s = tool.session;
     // The data path is stored absolute, as the settings file holds it, so nothing is taken twice.
     std::error_code ec;
@@ -40,7 +42,8 @@ std::optional<std::string> LoadDataDirectory(ToolSession& tool, const std::strin
         s.routes.Routes = std::move(parsed.routes);
     } else if (!why.missing) {
         // A file that is there but cannot be read is never replaced by a new one.
-        return RoutesReadFailureText(dir, RoutesFileProblem{0, std::string(kRoutesFileName) + " " + why.what + "."});
+        return RoutesReadFailureText(
+            dir, RoutesFileProblem{0, std::string(kRoutesFileName) + " " + why.what + "."});
     } else if (!routesMayBeMissing) {
         return RoutesReadFailureText(dir, std::nullopt);
     }
@@ -58,8 +61,8 @@ std::string RouteNotFoundText(const std::string& number) {
     return "Route " + PrintableText(number) + " is not in the routes file.";
 }
 
-std::optional<std::string> LoadAndTraceRoute(ToolSession& tool, const std::string& dir, const std::string& number,
-                                             TraceResult& result) {
+std::optional<std::string> LoadAndTraceRoute(ToolSession& tool, const std::string& dir,
+                                             const std::string& number, TraceResult& result) {
     if (auto error = LoadDataDirectory(tool, dir, false)) return error;
     Session& s = tool.session;
     const int index = FindRouteNumber(s.routes, number);

@@ -9,7 +9,7 @@
 // Without a window messages go to standard error; questions are answered as the tool stands for (No to
 // the backup question: the new file only) and not printed; other boxes get their OK.
 class ToolDialogs : public Dialogs {
-public:
+  public:
     MsgAnswer Message(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string&) override;
     std::optional<std::string> InputBox(const std::string&, const std::string&, const std::string&) override {
         return std::nullopt;
@@ -20,12 +20,12 @@ public:
 };
 
 class NoEditor : public Editor {
-public:
+  public:
     bool Open(const std::string&) override { return false; }
 };
 
 class NoHelp : public HelpViewer {
-public:
+  public:
     void ShowTopic(const std::string&, const std::string&) override {}
 };
 
@@ -40,7 +40,8 @@ struct ToolSession {
 
 // Loads a data directory as start-up does: road files, routes file, densification. An error text when
 // something cannot be read; a missing routes file is an empty table when `routesMayBeMissing`.
-std::optional<std::string> LoadDataDirectory(ToolSession& tool, const std::string& given, bool routesMayBeMissing);
+std::optional<std::string> LoadDataDirectory(ToolSession& tool, const std::string& given,
+                                             bool routesMayBeMissing);
 
 // Index of the first route in table order whose number is `number` (padded to six characters); 0 if none.
 int FindRouteNumber(const RouteTable& table, const std::string& number);
@@ -50,5 +51,5 @@ std::string RouteNotFoundText(const std::string& number);
 
 // Loads the data directory and traces the first route numbered `number` as the Show option does. An error
 // text when the data cannot be read, the route is not there or its trace stops.
-std::optional<std::string> LoadAndTraceRoute(ToolSession& tool, const std::string& dir, const std::string& number,
-                                             TraceResult& result);
+std::optional<std::string> LoadAndTraceRoute(ToolSession& tool, const std::string& dir,
+                                             const std::string& number, TraceResult& result);

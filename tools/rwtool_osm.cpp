@@ -59,9 +59,10 @@ void printTally(const char* head, const ImportTally& tally) {
 // The files of the region, plus a settings file and an empty routes file where the folder has none,
 // so the program opens the folder without a question.
 std::vector<std::pair<std::string, std::string>> regionFiles(const RoadDatabase& db, const std::string& out) {
-    std::vector<std::pair<std::string, std::string>> files = {
-        {"ROADS3a.LIB", RoadsAText(db)}, {"ROADS3b.LIB", RoadsBText(db)}, {"START.LIB", StartFileText(db)},
-        {kOneWayFileName, OneWayFileText(db)}};
+    std::vector<std::pair<std::string, std::string>> files = {{"ROADS3a.LIB", RoadsAText(db)},
+                                                              {"ROADS3b.LIB", RoadsBText(db)},
+                                                              {"START.LIB", StartFileText(db)},
+                                                              {kOneWayFileName, OneWayFileText(db)}};
     std::error_code ec;
     if (!std::filesystem::exists(std::filesystem::path(out) / kIniFileName, ec)) {
         Settings settings;
@@ -157,7 +158,8 @@ int CmdImportOsm(const ToolArgs& given) {
     if (!result.error.empty()) return Fail(result.error);
     if (RideableRoads(result.db) == 0) return Fail(noRoadText(result));
     const long clamped = ClampElevations(result.db);
-    if (!PlaceFiles(out, regionFiles(result.db, out), error, {CheckRegionFiles, stopHook()})) return Fail(error);
+    if (!PlaceFiles(out, regionFiles(result.db, out), error, {CheckRegionFiles, stopHook()}))
+        return Fail(error);
 
     printTally("Kept:", result.kept);
     printTally("Left out:", result.leftOut);
@@ -169,7 +171,8 @@ int CmdImportOsm(const ToolArgs& given) {
     if (clamped > 0)
         std::cout << clamped << " points lie beyond the elevations the road files hold and stand at "
                   << kLowestElevation << " or " << kHighestElevation << " ft.\n";
-    std::cout << "Wrote ROADS3a.LIB, ROADS3b.LIB, START.LIB and " << kOneWayFileName << " into " << out << ".\n";
+    std::cout << "Wrote ROADS3a.LIB, ROADS3b.LIB, START.LIB and " << kOneWayFileName << " into " << out
+              << ".\n";
     if (!result.warning.empty()) std::cerr << "Warning: " << result.warning << "\n";
     warnOtherDataFolder(out);
     return 0;

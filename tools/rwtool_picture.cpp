@@ -11,11 +11,11 @@
 #include "common/numtext.h"
 #include "common/session.h"
 #include "platform/image_canvas.h"
+#include "platform/offscreen_app.h"
 #include "routes/tracing.h"
 #include "tools/rwtool.h"
 #include "tools/rwtool_data.h"
 #include "views/draw/view_pictures.h"
-#include "platform/offscreen_app.h"
 
 namespace {
 
@@ -48,7 +48,8 @@ int CmdPicture(const ToolArgs& given) {
     int w = 0, h = 0;
     if (!hasView) return UsageError("picture", "missing --view plan|profile|bigplan|bigprofile");
     if (!ParseViewPicture(viewName, view))
-        return UsageError("picture", "--view " + Quoted(viewName) + " is not plan, profile, bigplan or bigprofile");
+        return UsageError("picture",
+                          "--view " + Quoted(viewName) + " is not plan, profile, bigplan or bigprofile");
     if (!ParseSize(size, w, h))
         return UsageError("picture", "--size " + Quoted(size) + " is not WxH of 1 to 10000 pixels a side");
     if (!hasOut) return UsageError("picture", "missing --out FILE.png");

@@ -10,10 +10,10 @@
 #include "common/session.h"
 #include "platform/offscreen_app.h"
 #include "platform/pdf_file.h"
-#include "ridelog/ui/ridelog_pages.h"
 #include "ridelog/ride_list.h"
 #include "ridelog/ride_year.h"
 #include "ridelog/ridelog_file.h"
+#include "ridelog/ui/ridelog_pages.h"
 #include "tools/rwtool.h"
 
 namespace {
@@ -49,7 +49,8 @@ int CmdRideLog(const ToolArgs& given) {
     // A year as the window shows it (2007) or as it was once named (1907).
     if (filter.year != "All" && !YearDigits(filter.year))
         return UsageError("ridelog", "--year " + Quoted(filter.year) + " is not a year (YYYY)");
-    if (!ParseInt(args[0], n) || n < 1) return UsageError("ridelog", "N " + Quoted(args[0]) + " is not a ride log number");
+    if (!ParseInt(args[0], n) || n < 1)
+        return UsageError("ridelog", "N " + Quoted(args[0]) + " is not a ride log number");
     if (toPdf && pdf.empty()) return UsageError("ridelog", "--pdf needs a file name");
     const std::string path = NormalPath(ResolvePath(dir + RideLogFileName(static_cast<int>(n))));
     ReadFailure why;

@@ -37,7 +37,8 @@ int CmdRoads(const ToolArgs& given) {
     const bool dump = TakeOption(args, "--dump", number, bad);
     long n = 0;
     if (!dump) return UsageError("roads", "missing --dump N");
-    if (!ParseInt(number, n)) return UsageError("roads", "--dump " + Quoted(number) + " is not a road number");
+    if (!ParseInt(number, n))
+        return UsageError("roads", "--dump " + Quoted(number) + " is not a road number");
 
     RoadDatabase db;
     if (auto p = ReadRoadFiles(ResolvePath(dir + "ROADS3a.LIB"), ResolvePath(dir + "ROADS3b.LIB"), db)) {

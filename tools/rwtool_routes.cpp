@@ -106,10 +106,12 @@ int CmdPredict(const ToolArgs& given) {
     if (!ParseInt(pace, p) || p < 0 || p >= kPaceClasses)
         return UsageError("predict", "--pace " + Quoted(pace) + " is not a pace from 0 to 20");
     const std::optional<int> r = RidingFactorPosition(rf);
-    if (!r) return UsageError("predict", "--rf " + Quoted(rf) + " is not a riding factor (0..10 or 0.50..1.00)");
+    if (!r)
+        return UsageError("predict", "--rf " + Quoted(rf) + " is not a riding factor (0..10 or 0.50..1.00)");
     double number = 0;
     for (const auto& [name, text] : {std::pair{"MILES", args[0]}, {"FEET", args[1]}})
-        if (!ParseDecimal(text, number)) return UsageError("predict", std::string(name) + " " + Quoted(text) + " is not a number");
+        if (!ParseDecimal(text, number))
+            return UsageError("predict", std::string(name) + " " + Quoted(text) + " is not a number");
     const PredictionInputs inputs{args[0], args[1], static_cast<int>(p), *r};
     const Prediction prediction = Predict(inputs);
     const std::string message = PredictionMessage(inputs, prediction);

@@ -9,12 +9,12 @@
 #include "common/numtext.h"
 #include "common/session.h"
 #include "common/utf8_text.h"
+#include "platform/offscreen_app.h"
 #include "platform/pdf_file.h"
-#include "sheets/ui/sheet_print.h"
 #include "sheets/listing_file.h"
+#include "sheets/ui/sheet_print.h"
 #include "tools/rwtool.h"
 #include "tools/rwtool_data.h"
-#include "platform/offscreen_app.h"
 
 namespace {
 
@@ -61,7 +61,8 @@ int CmdSheet(const ToolArgs& given) {
                                    [&type](const SheetType& t) { return type == t.name; });
     if (!hasType) return UsageError("sheet", "missing --type plan|list|plan-page|profile-page");
     if (kind == std::end(kSheetTypes))
-        return UsageError("sheet", "--type " + Quoted(type) + " is not plan, list, plan-page or profile-page");
+        return UsageError("sheet",
+                          "--type " + Quoted(type) + " is not plan, list, plan-page or profile-page");
     if (!hasOut) return UsageError("sheet", "missing --out FILE.pdf");
     if (hasListing && type != "list") return UsageError("sheet", "--listing goes with --type list only");
     ToolSession tool;
@@ -85,8 +86,9 @@ int CmdSheet(const ToolArgs& given) {
     QPrinter printer(QPrinter::HighResolution);
     PdfFile pdf(printer, out);
     printer.setDocName(QString::fromStdString(ShownTitle(s)));
-    auto error = kind->bigChartKind != 0 ? PrintBigViewOn(printer, s, kind->bigChartKind)
-                                          : PrintSheetOn(printer, s, kind->sheet, listing ? &*listing : nullptr);
+    auto error = kind->bigChartKind != 0
+                     ? PrintBigViewOn(printer, s, kind->bigChartKind)
+                     : PrintSheetOn(printer, s, kind->sheet, listing ? &*listing : nullptr);
     if (!error) error = pdf.Commit();
     if (error) return Fail("Cannot print into " + out + ": " + *error);
     return 0;

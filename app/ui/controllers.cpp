@@ -1,8 +1,8 @@
 #include "app/ui/controllers.h"
 
 #include "app/ui/main_window.h"
-#include "ridelog/ui/ridelog_controller.h"
 #include "calc/ui/calc_controller.h"
+#include "ridelog/ui/ridelog_controller.h"
 #include "routes/ui/routes_controllers.h"
 #include "sheets/ui/sheets_controller.h"
 #include "views/ui/views_controller.h"

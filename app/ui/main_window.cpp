@@ -2,19 +2,18 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
-#include <QMouseEvent>
-#include <QPointer>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <cmath>
 
 #include "app/ui/main_colours.h"
-#include <QFrame>
-#include <QGroupBox>
-
 #include "common/platform_api.h"
 #include "common/session.h"
 #include "platform/char_measure.h"
@@ -31,8 +30,8 @@ RW_form::RW_form(Session& session, Platform& platform, Printers& printers, QWidg
     setCentralWidget(inner_);
     c = BuildMainControls(inner_);
     // The panel's frames paint their own green, so the background picture never shows through them.
-    for (QWidget* frame : std::initializer_list<QWidget*>{c.Routes_frame, c.Sort_by_frame, c.Routes_Filter_frame,
-                                                          c.Predictions_frame})
+    for (QWidget* frame : std::initializer_list<QWidget*>{c.Routes_frame, c.Sort_by_frame,
+                                                          c.Routes_Filter_frame, c.Predictions_frame})
         PaintBackground(frame, kLightGreen);
     menus = BuildMainMenus(menuBar());
     GiveMenuKeys(*this);
@@ -59,10 +58,12 @@ void RW_form::connectMenus() {
     connect(m.Exit_Program, &QAction::triggered, this, [this] {
         if (session_.Opt == kOptNone) Exit_program();
     });
-    connect(m.Show_Existing_Route, &QAction::triggered, this, [this] { startRouteOption(hooks.Show_Existing_Route); });
+    connect(m.Show_Existing_Route, &QAction::triggered, this,
+            [this] { startRouteOption(hooks.Show_Existing_Route); });
     connect(m.Modify_Existing_Route, &QAction::triggered, this,
             [this] { startRouteOption(hooks.Modify_Existing_Route); });
-    connect(m.Create_a_New_Route, &QAction::triggered, this, [this] { startRouteOption(hooks.Create_a_New_Route); });
+    connect(m.Create_a_New_Route, &QAction::triggered, this,
+            [this] { startRouteOption(hooks.Create_a_New_Route); });
     connect(m.Import_a_Route, &QAction::triggered, this, [this] { startRouteOption(hooks.Import_a_Route); });
     connect(m.Export_a_Route, &QAction::triggered, this, [this] { startRouteOption(hooks.Export_a_Route); });
     connect(m.Edit_Routes_File, &QAction::triggered, this, &RW_form::Edit_Routes_File);
@@ -81,10 +82,13 @@ void RW_form::connectMenus() {
 }
 
 void RW_form::SetOptionMenusEnabled(bool enabled) {
-    for (QMenu* m : {menus.File, menus.RideLog, menus.Calculations, menus.Routes}) m->menuAction()->setEnabled(enabled);
+    for (QMenu* m : {menus.File, menus.RideLog, menus.Calculations, menus.Routes})
+        m->menuAction()->setEnabled(enabled);
 }
 
-double RW_form::TwipsPerPixel() const { return TwipsPerPixelX(*this); }
+double RW_form::TwipsPerPixel() const {
+    return TwipsPerPixelX(*this);
+}
 
 QRect RW_form::ToPixels(const TwipsRect& r) const {
     const double tpp = TwipsPerPixel();
@@ -106,8 +110,10 @@ void RW_form::endProgram() {
 // stays when that does not end the program.
 void RW_form::closeEvent(QCloseEvent* event) {
     if (!ended_) Exit_program();
-    if (ended_) event->accept();
-    else event->ignore();
+    if (ended_)
+        event->accept();
+    else
+        event->ignore();
 }
 
 bool RW_form::eventFilter(QObject* watched, QEvent* event) {
@@ -119,7 +125,8 @@ bool RW_form::eventFilter(QObject* watched, QEvent* event) {
     } else if (watched == c.Label1) {
         // A click on Label1 prints; the press is taken so that the release comes back here, and a double
         // click must not print once more.
-        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) return true;
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+            return true;
         if (event->type() == QEvent::MouseButtonRelease) {
             if (c.Label1->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint()))
                 Print_Form(kDefaultTitle, true);

@@ -20,7 +20,7 @@ enum class StartOutcome { Running, EndProgram };
 // in their own files and attach to `c`, `menus` and `hooks`.
 class RW_form : public QMainWindow, public OptionHost {
     Q_OBJECT
-public:
+  public:
     RW_form(Session& session, Platform& platform, Printers& printers, QWidget* parent = nullptr);
     ~RW_form() override;
 
@@ -73,18 +73,18 @@ public:
     void Show_Help(bool atCurrentOption);
     void About_Box();
 
-signals:
+  signals:
     // The program is to end (after Exit_program or a failed start).
     void ended();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     // Shown again after an option's own window (calculations, ride log) ended: the idle window's picture
     // comes back, as End brings it back for the options that run in this window.
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void connectMenus();
     void startRouteOption(const std::function<void()>& hook);
     void startOption(const std::function<void()>& hook);

@@ -12,7 +12,8 @@ constexpr const char* kHelpFileName = "rw3_help.hlp";
 
 // Opens the editor after the user agreed; a failure to start it goes to the error reporter.
 void askAndEdit(Platform& platform, const std::string& text, const std::string& path, const char* procedure) {
-    if (platform.dialogs.Message(text, MsgButtons::OkCancel, MsgIcon::Information, kDefaultTitle) != MsgAnswer::Ok)
+    if (platform.dialogs.Message(text, MsgButtons::OkCancel, MsgIcon::Information, kDefaultTitle) !=
+        MsgAnswer::Ok)
         return;
     if (!platform.editor.Open(path)) Report_Error(platform.dialogs, procedure, rw_errors::FileNotFound());
 }
@@ -38,7 +39,8 @@ void RW_form::Edit_Routes_File() {
     askAndEdit(platform_,
                "After editing you need to\n"
                "Reload Routes File.\n"
-               "Edit " + path + " ?",
+               "Edit " +
+                   path + " ?",
                path, "Edit_Routes_File");
 }
 
@@ -48,6 +50,6 @@ void RW_form::Show_Help(bool atCurrentOption) {
 }
 
 void RW_form::About_Box() {
-    platform_.dialogs.Message(std::string("Routewright, version 3.0\nlast revised ") + RW_RELEASE_DATE, MsgButtons::Ok,
-                              MsgIcon::Information, "About Routewright");
+    platform_.dialogs.Message(std::string("Routewright, version 3.0\nlast revised ") + RW_RELEASE_DATE,
+                              MsgButtons::Ok, MsgIcon::Information, "About Routewright");
 }

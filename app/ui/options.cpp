@@ -1,11 +1,7 @@
 // Starting and ending options, and leaving the program.
+#include <QAction>
 #include <QFrame>
 #include <QGroupBox>
-#include <QPushButton>
-#include <QListWidget>
-#include <QLineEdit>
-#include <QLabel>
-#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -72,8 +68,8 @@ void RW_form::resetAfterEnd() {
     session_.helpKey = "Contents";
     if (backgroundShowable()) c.Background->show();
 
-    for (QWidget* w : std::initializer_list<QWidget*>{c.Predictions_frame, c.T_list, c.R_list, c.F_list, c.Plan,
-                                                      c.Plan1, c.Profile, c.Title_box})
+    for (QWidget* w : std::initializer_list<QWidget*>{c.Predictions_frame, c.T_list, c.R_list, c.F_list,
+                                                      c.Plan, c.Plan1, c.Profile, c.Title_box})
         w->hide();
     Form_size();
     c.T_list->clear();
@@ -87,8 +83,8 @@ void RW_form::resetAfterEnd() {
 
     c.Label1->setText("Select an option - ");
     c.Label2->clear();
-    for (QWidget* w : std::initializer_list<QWidget*>{c.End_button, c.Undo_button, c.Plot_button, c.Select_button,
-                                                      c.Route_list, c.Routes_frame})
+    for (QWidget* w : std::initializer_list<QWidget*>{c.End_button, c.Undo_button, c.Plot_button,
+                                                      c.Select_button, c.Route_list, c.Routes_frame})
         w->hide();
     c.Label_frame->show();
 

@@ -12,9 +12,9 @@
 #include <QStyle>
 #include <algorithm>
 
-#include "common/char_size.h"
 #include "app/settings_file.h"
 #include "app/ui/main_window.h"
+#include "common/char_size.h"
 #include "common/platform_api.h"
 #include "common/session.h"
 #include "platform/char_measure.h"

@@ -138,8 +138,12 @@ std::string LegendLine(int n, const YearGroup& g) {
 void Legend(Canvas& c, const Measures& m, const Texts& t, int n, const std::vector<YearGroup>& groups,
             const ChartScale& scale) {
     // Many years close up to a text line apart, so the legend stays above the canvas's foot.
-    const double room = (m.r.ymax - m.bottom - m.lh) / static_cast<double>(std::max<size_t>(1, groups.size()));
-    const double spacing = std::min(n == 1 ? 1 : n == 2 ? 1.5 * scale.step : scale.step, std::max(room, 1.1 * m.lh));
+    const double room =
+        (m.r.ymax - m.bottom - m.lh) / static_cast<double>(std::max<size_t>(1, groups.size()));
+    const double spacing = std::min(n == 1   ? 1
+                                    : n == 2 ? 1.5 * scale.step
+                                             : scale.step,
+                                    std::max(room, 1.1 * m.lh));
     // The year lines beside the frame, or moved in so that the widest stays on the page.
     double widest = 0;
     for (const YearGroup& g : groups) widest = std::max(widest, c.TextWidth(LegendLine(n, g)));

@@ -4,9 +4,9 @@
 
 #include "common/session.h"
 #include "platform/printer_canvas.h"
-#include "sheets/ui/sheet_print.h"
 #include "ridelog/draw/ride_print.h"
 #include "ridelog/ride_print_text.h"
+#include "sheets/ui/sheet_print.h"
 
 namespace {
 

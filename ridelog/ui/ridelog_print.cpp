@@ -6,8 +6,8 @@
 #include "common/error_report.h"
 #include "common/platform_api.h"
 #include "common/session.h"
-#include "ridelog/ui/ridelog_pages.h"
 #include "platform/printers.h"
+#include "ridelog/ui/ridelog_pages.h"
 
 namespace {
 

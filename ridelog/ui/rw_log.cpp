@@ -315,8 +315,9 @@ void RW_Log::resizeEvent(QResizeEvent* event) {
 void RW_Log::layOut() {
     const double w = charWidth_;
     ensurePolished();  // the boxes' size hints need their style and font
-    const double h = std::max<double>(
-        charHeight_, std::max(c.RD_Date_text->minimumSizeHint().height(), c.RD_Save_button->minimumSizeHint().height() / 2));
+    const double h =
+        std::max<double>(charHeight_, std::max(c.RD_Date_text->minimumSizeHint().height(),
+                                               c.RD_Save_button->minimumSizeHint().height() / 2));
     const QWidget* inner = centralWidget();
     const double iw = inner->width(), ih = inner->height();
     const double listWidth = 0.667 * iw;

@@ -1,12 +1,12 @@
 #include "routes/ui/route_build.h"
 
 #include <QEvent>
+#include <QFrame>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QFrame>
-#include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -57,8 +57,8 @@ QString nameOf(const Session& s, int entry) {
 }
 
 bool waitingStep(const Session& s) {
-    return s.At(CreateStep::PickArea) || s.At(CreateStep::PickStartRoad) || s.At(CreateStep::PickStartCrossing) ||
-           s.At(CreateStep::PickNextCrossing);
+    return s.At(CreateStep::PickArea) || s.At(CreateStep::PickStartRoad) ||
+           s.At(CreateStep::PickStartCrossing) || s.At(CreateStep::PickNextCrossing);
 }
 
 // A reversed or loaded route may ride one-way roads the wrong way; it stays as it is, and the rider is told.
@@ -85,12 +85,14 @@ RouteBuild::RouteBuild(OptionHost& host, RouteListPanel& list, RouteShow& show)
 
     connect(c.Plan, &PictureBox::mouseMoved, this, [this](QPoint at, Qt::MouseButtons) { PlanMoved(at); });
     connect(c.Plan, &PictureBox::mousePressed, this, [this](QPoint at, Qt::MouseButton) { PlanPressed(at); });
-    connect(c.Plan, &PictureBox::mouseReleased, this, [this](QPoint, Qt::MouseButton) { host_.Controls().PopUp->hide(); });
+    connect(c.Plan, &PictureBox::mouseReleased, this,
+            [this](QPoint, Qt::MouseButton) { host_.Controls().PopUp->hide(); });
     connect(c.T_list, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { CrossroadPicked(host_.Controls().T_list->row(item)); });
     connect(c.Undo_button, &QPushButton::clicked, this, &RouteBuild::Undo);
     connect(c.Select_button, &QPushButton::clicked, this, &RouteBuild::Reverse);
-    for (QWidget* w : std::initializer_list<QWidget*>{c.T_list, c.Select_button, c.Undo_button, c.End_button, c.Plan})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{c.T_list, c.Select_button, c.Undo_button, c.End_button, c.Plan})
         w->installEventFilter(this);
     c.Plan->setMouseTracking(true);
     // The name label follows the cursor: it must never catch the moves and clicks meant for the plan.
@@ -107,8 +109,10 @@ RouteBuild::RouteBuild(OptionHost& host, RouteListPanel& list, RouteShow& show)
     // The map covers the plan: its moves and clicks choose what lies under them on the plan.
     hooks.Map_Pointer = [this](int px, int py, double planX, double planY, bool press) {
         mapPick_ = Twips{planX, planY};
-        if (press) PlanPressed(QPoint(px, py));
-        else PlanMoved(QPoint(px, py));
+        if (press)
+            PlanPressed(QPoint(px, py));
+        else
+            PlanMoved(QPoint(px, py));
         mapPick_.reset();
     };
 }
@@ -126,7 +130,8 @@ void RouteBuild::showPopUp(QPoint at, const QString& text) {
     const LayoutState& m = host_.session().layout;
     const double tpp = host_.TwipsPerPixel();
     c.PopUp->setText(text);
-    const int w = c.PopUp->fontMetrics().horizontalAdvance(text) + c.PopUp->fontMetrics().averageCharWidth() * 2;
+    const int w =
+        c.PopUp->fontMetrics().horizontalAdvance(text) + c.PopUp->fontMetrics().averageCharWidth() * 2;
     c.PopUp->resize(w, c.PopUp->sizeHint().height());
     const int cw = static_cast<int>(std::lround(m.Char_Width / tpp));
     const int ch = static_cast<int>(std::lround(1.5 * m.Char_Height / tpp));
@@ -147,8 +152,9 @@ void RouteBuild::fitTitleBox() {
 // The road network as the step shows it, fitted anew; `buildingOn` adds the start road in red.
 void RouteBuild::drawNetwork(bool buildingOn) {
     Session& s = host_.session();
-    DrawOnPlan(*host_.Controls().Plan, s,
-               [&s, buildingOn](Canvas& canvas, const DrawBox& box) { DrawBuildNetwork(canvas, box, s, buildingOn); });
+    DrawOnPlan(*host_.Controls().Plan, s, [&s, buildingOn](Canvas& canvas, const DrawBox& box) {
+        DrawBuildNetwork(canvas, box, s, buildingOn);
+    });
     mapRoadsChanged();
 }
 
@@ -193,7 +199,8 @@ void RouteBuild::Start() {
     showOverview();
     if (host_.Hooks().Show_Map) host_.Hooks().Show_Map();
     c.Select_button->setText("Reverse");
-    for (QWidget* w : std::initializer_list<QWidget*>{c.End_button, c.Undo_button, c.Select_button}) w->show();
+    for (QWidget* w : std::initializer_list<QWidget*>{c.End_button, c.Undo_button, c.Select_button})
+        w->show();
     c.Select_button->setEnabled(false);
 }
 
@@ -224,9 +231,12 @@ void RouteBuild::showOverview() {
 void RouteBuild::PlanMoved(QPoint at) {
     Session& s = host_.session();
     if (s.Opt != kOptCreate || !waitingStep(s)) return;
-    if (s.At(CreateStep::PickArea)) hoverArea(at, false);
-    else if (s.At(CreateStep::PickStartRoad)) hoverRoad(at);
-    else hoverCrossroad(at);
+    if (s.At(CreateStep::PickArea))
+        hoverArea(at, false);
+    else if (s.At(CreateStep::PickStartRoad))
+        hoverRoad(at);
+    else
+        hoverCrossroad(at);
 }
 
 void RouteBuild::PlanPressed(QPoint at) {
@@ -276,7 +286,8 @@ void RouteBuild::hoverRoad(QPoint at) {
     if (k < 1 || k > s.roads.Area_Count()) return;
     const Twips t = twips(at);
     const MapPos pos{From_Plan_X(s.views, t.x), From_Plan_Y(s.views, t.y) * s.roads.XYFACTOR};
-    const int road = Find_Near_Road2(s.roads, s.roads.Area[static_cast<size_t>(k - 1)], s.roads.XYFACTOR, pos);
+    const int road =
+        Find_Near_Road2(s.roads, s.roads.Area[static_cast<size_t>(k - 1)], s.roads.XYFACTOR, pos);
     if (road == 0) return;
     showPopUp(at, nameOf(s, road));
     if (road == highlightedRoad_) return;
@@ -345,8 +356,10 @@ void RouteBuild::hoverCrossroad(QPoint at) {
     const int entry = pick->entry;
     const int point = pick->point;
     DrawOnPlan(*c.Plan, s, [&s, entry, road, point](Canvas& canvas, const DrawBox& box) {
-        if (s.roads.HasPoints(entry)) DrawRoadInColour(canvas, box, s, entry, kYellow, 1);
-        else DrawPlaceSquare(canvas, box, s, road, point, kYellow);
+        if (s.roads.HasPoints(entry))
+            DrawRoadInColour(canvas, box, s, entry, kYellow, 1);
+        else
+            DrawPlaceSquare(canvas, box, s, road, point, kYellow);
     });
     b.Highlight_Line = pick->line;
     b.Highlight_Road = road;
@@ -362,8 +375,10 @@ void RouteBuild::unhighlight() {
     const int entry = road.Point(b.Highlight_Pt).Id;
     const int onRoad = b.Highlight_Road, point = b.Highlight_Pt;
     DrawOnPlan(*host_.Controls().Plan, s, [&s, entry, onRoad, point](Canvas& canvas, const DrawBox& box) {
-        if (s.roads.HasPoints(entry)) DrawRoadInColour(canvas, box, s, entry, kLightGrey, 1);
-        else if (entry > 1) DrawPlaceSquare(canvas, box, s, onRoad, point, kMagenta);
+        if (s.roads.HasPoints(entry))
+            DrawRoadInColour(canvas, box, s, entry, kLightGrey, 1);
+        else if (entry > 1)
+            DrawPlaceSquare(canvas, box, s, onRoad, point, kMagenta);
     });
     b.Highlight_Line = 0;
 }
@@ -385,7 +400,8 @@ void RouteBuild::chooseCrossroad(int line) {
             host_.platform().dialogs.Message(choice.lists.message, MsgButtons::Ok, MsgIcon::Exclamation,
                                              "Create_route");
         const QSignalBlocker quiet(c.T_list);
-        c.T_list->setCurrentRow(CrossroadLine(s.roads.Road[static_cast<size_t>(s.track.Cur_Road)], s.track.Cur_Pt));
+        c.T_list->setCurrentRow(
+            CrossroadLine(s.roads.Road[static_cast<size_t>(s.track.Cur_Road)], s.track.Cur_Pt));
         s.Enter(waiting);
         return;
     }
@@ -469,8 +485,9 @@ void RouteBuild::backToStartRoad() {
         return;
     }
     const AreaRecord& area = s.roads.Area[static_cast<size_t>(k - 1)];
-    const QPoint centre(static_cast<int>(std::lround(To_Plan_X(s.views, area.Center_X) / host_.TwipsPerPixel())),
-                        static_cast<int>(std::lround(To_Plan_Y(s.views, area.Center_Y) / host_.TwipsPerPixel())));
+    const QPoint centre(
+        static_cast<int>(std::lround(To_Plan_X(s.views, area.Center_X) / host_.TwipsPerPixel())),
+        static_cast<int>(std::lround(To_Plan_Y(s.views, area.Center_Y) / host_.TwipsPerPixel())));
     s.Enter(CreateStep::AreaPicked);
     hoverArea(centre, true);
     c.PopUp->hide();
@@ -528,8 +545,10 @@ void RouteBuild::Modify() {
 
 void RouteBuild::Finish() {
     const Session& s = host_.session();
-    if (s.At(CreateStep::Saving)) save();
-    else if (s.At(CreateStep::SaveDialog)) offerSave();
+    if (s.At(CreateStep::Saving))
+        save();
+    else if (s.At(CreateStep::SaveDialog))
+        offerSave();
 }
 
 void RouteBuild::offerSave() {
@@ -544,7 +563,8 @@ void RouteBuild::offerSave() {
 
 void RouteBuild::save() {
     Session& s = host_.session();
-    const SaveOutcome out = SaveBuiltRoute(s.routes, s.building, s.track, saveForm->Number(), saveForm->Title());
+    const SaveOutcome out =
+        SaveBuiltRoute(s.routes, s.building, s.track, saveForm->Number(), saveForm->Title());
     if (!out.saved) {
         // The route under construction is kept; the rider can type another number.
         host_.platform().dialogs.Message(out.message, MsgButtons::Ok, MsgIcon::Exclamation, "Save Route");
@@ -605,8 +625,10 @@ void RouteBuild::Relayout() {
     } else if (s.At(CreateStep::PickStartCrossing) || s.At(CreateStep::PickNextCrossing) ||
                s.At(CreateStep::SaveDialog)) {
         planSplit();
-        if (s.building.Work_Count() >= 2) redrawViews();
-        else drawNetwork(true);
+        if (s.building.Work_Count() >= 2)
+            redrawViews();
+        else
+            drawNetwork(true);
     }
 }
 

@@ -19,9 +19,9 @@ class RouteBuild : public QObject {
 
     Save_Route_Form* saveForm = nullptr;
 
-    void Start();      // the menu command
-    void Modify();     // a Route_list click while modifying
-    void Finish();     // End at the crossroad step, in the save dialog, or saving
+    void Start();   // the menu command
+    void Modify();  // a Route_list click while modifying
+    void Finish();  // End at the crossroad step, in the save dialog, or saving
     void PlanMoved(QPoint at);
     void PlanPressed(QPoint at);
     void CrossroadPicked(int line);  // a click (or a keyboard selection) on a T_list line

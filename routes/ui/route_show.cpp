@@ -186,8 +186,10 @@ void RouteShow::keyboardSelection(QObject* list, int row) {
     if (!movedByKey_ || row < 0) return;
     // Modifying hands the route to the builder at once: there the arrow keys only move, Enter chooses.
     if (list == host_.Controls().Route_list && list_.state().Modify_Flag == 1) return;
-    if (list == host_.Controls().Route_list) routeListClicked();
-    else tListClicked(row);
+    if (list == host_.Controls().Route_list)
+        routeListClicked();
+    else
+        tListClicked(row);
 }
 
 namespace {

@@ -48,8 +48,10 @@ RoutesControllers::RoutesControllers(OptionHost& host) : QObject(host.HostWindow
 // A resize or another character size leaves the pictures' images stale: what they showed is drawn again.
 void RoutesControllers::relayout() {
     const Session& s = host_.session();
-    if (s.Opt == kOptCreate) build->Relayout();
-    else if (s.Opt == kOptShow && host_.Controls().T_list->isVisible()) Draw_Route_Views(host_);
+    if (s.Opt == kOptCreate)
+        build->Relayout();
+    else if (s.Opt == kOptShow && host_.Controls().T_list->isVisible())
+        Draw_Route_Views(host_);
 }
 
 void RoutesControllers::importRoute() {

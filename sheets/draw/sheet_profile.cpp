@@ -1,12 +1,10 @@
 #include "sheets/draw/sheet_profile.h"
 
-#include "sheets/draw/sheet_marks.h"
-
 #include <vector>
 
 #include "common/colour.h"
+#include "sheets/draw/sheet_marks.h"
 #include "views/track_extents.h"
-
 
 int SheetPointCount(const TrackState& track) {
     return TrackPointCount(track);

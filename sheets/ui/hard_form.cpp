@@ -20,8 +20,8 @@
 #include "common/session.h"
 #include "common/textfile.h"
 #include "platform/printers.h"
-#include "sheets/ui/sheet_print.h"
 #include "sheets/listing_file.h"
+#include "sheets/ui/sheet_print.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "common/ui/option_hooks.h"
 #include "common/ui/option_host.h"
 #include "platform/printers.h"
-#include "sheets/ui/sheet_print.h"
 #include "sheets/ui/hard_form.h"
+#include "sheets/ui/sheet_print.h"
 #include "views/ui/big_window.h"
 
 Hard_Form& AttachSheetsController(OptionHost& host, Printers& printers) {

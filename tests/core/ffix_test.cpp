@@ -1,8 +1,9 @@
+#include "common/ffix.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "common/ffix.h"
 #include "case_names.h"
 
 namespace {
@@ -22,19 +23,21 @@ TEST_P(FfixTable, FormatsRightAlignedOrEmpty) {
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, FfixTable,
-    ::testing::Values(FfixCase{7, "I3", "  7"}, FfixCase{-3.14159, "F6.2", " -3.14"}, FfixCase{0.25, "F5.3", "0.250"},
-                      FfixCase{12.7, "F4.0", " 13."}, FfixCase{0.0125, "F6.4", "0.0125"}, FfixCase{1234, "I3", ""},
+    ::testing::Values(FfixCase{7, "I3", "  7"}, FfixCase{-3.14159, "F6.2", " -3.14"},
+                      FfixCase{0.25, "F5.3", "0.250"}, FfixCase{12.7, "F4.0", " 13."},
+                      FfixCase{0.0125, "F6.4", "0.0125"}, FfixCase{1234, "I3", ""},
                       // edge cases
                       FfixCase{0, "I3", "  0"}, FfixCase{0, "F4.2", "0.00"}, FfixCase{-0.5, "F4.2", ""},
-                      FfixCase{99999, "I5", "99999"}, FfixCase{100000, "I5", ""}, FfixCase{2.5, "F4.0", "  3."},
-                      FfixCase{-2.5, "F4.0", " -3."}, FfixCase{1.5, "F3.1", ""},
+                      FfixCase{99999, "I5", "99999"}, FfixCase{100000, "I5", ""},
+                      FfixCase{2.5, "F4.0", "  3."}, FfixCase{-2.5, "F4.0", " -3."},
+                      FfixCase{1.5, "F3.1", ""},
                       // file columns as the data files use them
                       FfixCase{58.7, "F8.1", "    58.7"}, FfixCase{4253, "F8.0", "   4253."},
                       FfixCase{-37, "I5", "  -37"}, FfixCase{9999, "I5", " 9999"},
                       FfixCase{122.0417, "F8.4", "122.0417"}, FfixCase{37.5, "F7.4", "37.5000"},
                       FfixCase{2.675, "F5.2", " 2.68"}, FfixCase{-0.004, "F5.2", " 0.00"},
                       FfixCase{0.4, "I1", "0"}, FfixCase{1234567890, "I10", "1234567890"}),
-                         [](const auto& k) { return CaseNameOf(k.param.value, k.param.code); });
+    [](const auto& k) { return CaseNameOf(k.param.value, k.param.code); });
 
 TEST(Ffix, WholeCodeTableHasFortyThreeCodes) {
     int known = 0;

@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
-
-#include <filesystem>
-
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <filesystem>
 
 #include "common/textfile.h"
 #include "fake_platform.h"

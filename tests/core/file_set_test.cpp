@@ -1,4 +1,7 @@
+#include "common/file_set.h"
+
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -8,10 +11,7 @@
 #include <string>
 #include <vector>
 
-#include <sys/stat.h>
-
 #include "common/file_read.h"
-#include "common/file_set.h"
 #include "fake_platform.h"
 #include "roads/road_files.h"
 
@@ -129,7 +129,8 @@ TEST(FileSet, ARefusedCheckOrAFolderInTheWayChangesNothing) {
     ASSERT_TRUE(ReplaceFileSet(dir.str(), kOld, {}, error)) << error;
     FileSetOptions refuse;
     std::string checkedB;
-    refuse.check = [&](const std::function<std::string(const std::string&)>& staged) -> std::optional<std::string> {
+    refuse.check =
+        [&](const std::function<std::string(const std::string&)>& staged) -> std::optional<std::string> {
         checkedB = *ReadWholeFile(staged("B.LIB"));
         return std::string("B would not read back.");
     };
@@ -157,7 +158,8 @@ TEST(FileSet, StaleStagingIsClearedAndADamagedMarkerStopsTheRoadLoad) {
     EXPECT_FALSE(ReadRoadFiles(dir.file("ROADS3a.LIB"), dir.file("ROADS3b.LIB"), db));
     EXPECT_EQ(names(dir.str()), (std::vector<std::string>{"ROADS3a.LIB", "ROADS3b.LIB"}));
 
-    dir.write(kCommitMarkerName, "Routewright import commit\nstaging .rwimport-Ab12Cd\nfile ../../etc/passwd\n");
+    dir.write(kCommitMarkerName,
+              "Routewright import commit\nstaging .rwimport-Ab12Cd\nfile ../../etc/passwd\n");
     RoadDatabase again;
     const auto problem = ReadRoadFiles(dir.file("ROADS3a.LIB"), dir.file("ROADS3b.LIB"), again);
     ASSERT_TRUE(problem);

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "case_names.h"
 #include "common/char_size.h"
 #include "common/session.h"
-#include "case_names.h"
 
 namespace {
 
@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
         CellCase{"fits", {120, 240}, 24000, 12000, {120, 240}},
         CellCase{"large characters on a small screen", {200, 400}, 12000, 9000, {12000.0 / 78, 9000.0 / 27}},
         CellCase{"only too wide", {200, 240}, 12000, 9000, {12000.0 / 78, 240}}),
-                         [](const auto& k) { return CaseName(k.param.what); });
+    [](const auto& k) { return CaseName(k.param.what); });
 
 TEST(CharacterSize, SizesComeFromTheSettingsAndBadValuesMeanSmall) {
     Settings s;

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "routes/gpx_track.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -13,8 +13,10 @@ TEST(GpxTrack, PointsCarryLatitudeWestLongitudeAndMetres) {
     EXPECT_NE(gpx.find("<gpx version=\"1.1\""), std::string::npos);
     EXPECT_NE(gpx.find("<name>SKG032</name>"), std::string::npos);
     EXPECT_NE(gpx.find("<desc>Ridge &amp; canyon &lt;loop&gt;</desc>"), std::string::npos);
-    EXPECT_NE(gpx.find("<trkpt lat=\"37.2500\" lon=\"-121.9875\"><ele>304.8</ele></trkpt>"), std::string::npos);
-    EXPECT_NE(gpx.find("<trkpt lat=\"37.2625\" lon=\"-122.0000\"><ele>304.8</ele></trkpt>"), std::string::npos);
+    EXPECT_NE(gpx.find("<trkpt lat=\"37.2500\" lon=\"-121.9875\"><ele>304.8</ele></trkpt>"),
+              std::string::npos);
+    EXPECT_NE(gpx.find("<trkpt lat=\"37.2625\" lon=\"-122.0000\"><ele>304.8</ele></trkpt>"),
+              std::string::npos);
 }
 
 TEST(GpxTrack, EmptyTrackIsAValidEmptySegment) {

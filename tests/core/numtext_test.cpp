@@ -1,8 +1,8 @@
+#include "common/numtext.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
-
-#include "common/numtext.h"
 
 TEST(NumText, ValReadsTheLeadingNumber) {
     EXPECT_DOUBLE_EQ(Val("  12.5abc"), 12.5);

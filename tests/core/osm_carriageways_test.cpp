@@ -9,12 +9,15 @@
 
 namespace {
 
-constexpr double kLonStep = 0.001;           // about 89 m at 37 N
+constexpr double kLonStep = 0.001;          // about 89 m at 37 N
 constexpr double kMetreLat = 1.0 / 110574;  // one metre north
 
-GeoPoint at(double step, double metresNorth) { return {-121.0 + step * kLonStep, 37.0 + metresNorth * kMetreLat}; }
+GeoPoint at(double step, double metresNorth) {
+    return {-121.0 + step * kLonStep, 37.0 + metresNorth * kMetreLat};
+}
 
-WayInput way(int64_t id, const std::string& name, int oneway, std::vector<std::pair<int64_t, GeoPoint>> nodes) {
+WayInput way(int64_t id, const std::string& name, int oneway,
+             std::vector<std::pair<int64_t, GeoPoint>> nodes) {
     WayInput w;
     w.id = id;
     w.name = name;
@@ -45,11 +48,17 @@ std::vector<WayInput> harborRoad() {
     for (int i = 0; i <= 7; ++i) east.push_back({1 + i, at(i, 0)});
     ways.push_back(way(100, "Harbor Road", 1, east));
     ways.push_back(way(101, "Harbor Road", 1,
-                       {{20, at(7, 110)}, {15, at(5, 20)}, {14, at(4, 20)}, {13, at(3, 20)}, {12, at(2, 20)},
-                        {40, at(1.5, 20)}, {11, at(1, 20)}}));
-    ways.push_back(way(102, "Mill Lane", 0, {{13, at(3, 20)}, {30, at(3, 120)}}));       // ends on the north side
-    ways.push_back(way(103, "Dock Lane", 0, {{41, at(1.5, 120)}, {40, at(1.5, 20)}}));   // ends between its nodes
-    ways.push_back(way(104, "Church Street", 0,                                           // crosses both
+                       {{20, at(7, 110)},
+                        {15, at(5, 20)},
+                        {14, at(4, 20)},
+                        {13, at(3, 20)},
+                        {12, at(2, 20)},
+                        {40, at(1.5, 20)},
+                        {11, at(1, 20)}}));
+    ways.push_back(way(102, "Mill Lane", 0, {{13, at(3, 20)}, {30, at(3, 120)}}));  // ends on the north side
+    ways.push_back(
+        way(103, "Dock Lane", 0, {{41, at(1.5, 120)}, {40, at(1.5, 20)}}));  // ends between its nodes
+    ways.push_back(way(104, "Church Street", 0,                              // crosses both
                        {{50, at(2, -60)}, {3, at(2, 0)}, {12, at(2, 20)}, {51, at(2, 80)}}));
     return ways;
 }
@@ -79,7 +88,8 @@ TEST(Carriageways, SideBySideTheyBecomeOneTwoWayRoadAndTheStreetsMeetingTheDropp
     EXPECT_EQ(made, kFirstMadeNode) << "no node across: one is made on the kept side";
     const std::vector<int64_t> expected = {2, made, 3, 4, 5, 6};
     EXPECT_EQ(road->nodes, expected);
-    EXPECT_EQ(named(ways, "Church Street")->nodes, (std::vector<int64_t>{50, 3, 12, 51})) << "passes through: unchanged";
+    EXPECT_EQ(named(ways, "Church Street")->nodes, (std::vector<int64_t>{50, 3, 12, 51}))
+        << "passes through: unchanged";
     EXPECT_EQ(madeNode, kFirstMadeNode - 1);
 }
 

@@ -9,8 +9,8 @@
 #include "common/numtext.h"
 #include "fake_platform.h"
 #include "osm/region_builder.h"
-#include "osm/road_ends.h"
 #include "osm/region_files.h"
+#include "osm/road_ends.h"
 #include "roads/area_centers.h"
 #include "roads/densify.h"
 

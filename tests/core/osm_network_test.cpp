@@ -84,8 +84,8 @@ TEST(UnnamedWays, AreNamedAfterTheRoadsTheyContinueJoinOrCircle) {
 TEST(MergeWays, GoesOnAlongTheCarriagewayOfItsOwnDirection) {
     // A two-way road splits at node 2 into an eastbound carriageway (north, 3) and a westbound one
     // (south, 5), which meet again at 4, where the two-way road goes on to 6.
-    const std::map<int64_t, GeoPoint> at = {{1, {7.000, 43.7}},    {2, {7.001, 43.7}}, {3, {7.002, 43.7001}},
-                                            {4, {7.003, 43.7}},    {5, {7.002, 43.6999}}, {6, {7.004, 43.7}}};
+    const std::map<int64_t, GeoPoint> at = {{1, {7.000, 43.7}}, {2, {7.001, 43.7}},    {3, {7.002, 43.7001}},
+                                            {4, {7.003, 43.7}}, {5, {7.002, 43.6999}}, {6, {7.004, 43.7}}};
     std::vector<WayInput> ways = {
         way("A", WayClass::Primary, {1, 2}, Unnamed::No, 0, at),
         way("A", WayClass::Primary, {2, 3, 4}, Unnamed::No, 1, at),
@@ -107,7 +107,8 @@ int entryNamed(const RoadDatabase& db, const std::string& name) {
 TEST(RoadEnds, EveryFreeEndIsANamedPlaceOnItsRoad) {
     // Main Street with a spur off its middle; a viewpoint stands at the spur's end already.
     ImportInput in;
-    in.ways = {way("Main Street", WayClass::Primary, {1, 2, 3}), way("Spur Road", WayClass::Residential, {2, 4}),
+    in.ways = {way("Main Street", WayClass::Primary, {1, 2, 3}),
+               way("Spur Road", WayClass::Residential, {2, 4}),
                way("Spur Road", WayClass::Residential, {4, 104})};
     in.places = {{PlaceInput::Kind::Landmark, "Viewpoint", nodeAt(104, {}), 0}};
     ElevationSource flat;
@@ -143,7 +144,7 @@ RegionImport importWays(std::vector<WayInput> ways, std::vector<PlaceInput> plac
 }
 
 TEST(RegionWarnings, PiecesFarApartAreWarnedOfNearOnesAreNot) {
-    const std::map<int64_t, GeoPoint> at = {{1, {7.0, 43.7}},  {2, {7.01, 43.7}}, {3, {7.02, 43.71}},
+    const std::map<int64_t, GeoPoint> at = {{1, {7.0, 43.7}},   {2, {7.01, 43.7}}, {3, {7.02, 43.71}},
                                             {4, {7.03, 43.71}}, {5, {7.6, 43.7}},  {6, {7.605, 43.7}}};
     const auto road = [&](const char* name, int64_t a, int64_t b) {
         return way(name, WayClass::Secondary, {a, b}, Unnamed::No, 0, at);
@@ -167,7 +168,8 @@ TEST(RegionAreas, AnAreaWithATownAmongItsRoadsIsNamedAfterIt) {
     }
     ways.push_back(way("Ridge Road", WayClass::Primary, {1, 2}, Unnamed::No, 0,
                        {{1, {7.001, 43.79}}, {2, {7.09, 43.79}}}));
-    const RegionImport r = importWays(std::move(ways), {{PlaceInput::Kind::Settlement, "Eastville", {7.08, 43.785}, 2}});
+    const RegionImport r =
+        importWays(std::move(ways), {{PlaceInput::Kind::Settlement, "Eastville", {7.08, 43.785}, 2}});
     ASSERT_EQ(r.error, "");
     ASSERT_GE(r.db.Area_Count(), 4);
     int named = 0;

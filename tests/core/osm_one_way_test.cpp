@@ -48,7 +48,7 @@ class OneWayImport : public ::testing::Test {
             const RoadEntry& r = read.Road[static_cast<size_t>(n)];
             if (r.Kind != 1) continue;
             const auto it = read.One_Way.Road.find(n);
-            const std::string way = it == read.One_Way.Road.end() ? "both"
+            const std::string way = it == read.One_Way.Road.end()   ? "both"
                                     : it->second == OneWay::Forward ? "forward"
                                                                     : "backward";
             const auto [at, fresh] = ways.emplace(Trim(r.Name), way);
@@ -59,7 +59,8 @@ class OneWayImport : public ::testing::Test {
 
     const RoadEntry& named(const std::string& name) const {
         for (int n : read.Road_List)
-            if (Trim(read.Road[static_cast<size_t>(n)].Name) == name) return read.Road[static_cast<size_t>(n)];
+            if (Trim(read.Road[static_cast<size_t>(n)].Name) == name)
+                return read.Road[static_cast<size_t>(n)];
         ADD_FAILURE() << "no road " << name;
         return read.Road[0];
     }
@@ -113,9 +114,10 @@ TEST(RealSampleOneWay, ItsOneWayStreetsAndRoundaboutsAreKept) {
     const int oneWay = static_cast<int>(region.db.One_Way.Road.size());
     RecordProperty("roads", roads);
     RecordProperty("one_way_roads", oneWay);
-    RecordProperty("left_two_way", static_cast<int>(region.changed.Count("roads of one-way and two-way ways left two-way")));
-    std::printf("Monaco: %d of %d roads one-way, %ld left two-way (one-way and two-way ways joined)\n", oneWay,
-                roads, region.changed.Count("roads of one-way and two-way ways left two-way"));
+    RecordProperty("left_two_way",
+                   static_cast<int>(region.changed.Count("roads of one-way and two-way ways left two-way")));
+    std::printf("Monaco: %d of %d roads one-way, %ld left two-way (one-way and two-way ways joined)\n",
+                oneWay, roads, region.changed.Count("roads of one-way and two-way ways left two-way"));
     EXPECT_GT(oneWay, 0);
 }
 

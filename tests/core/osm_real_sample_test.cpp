@@ -55,7 +55,8 @@ TEST_F(RealSample, UnnamedPiecesAreNamedAfterTheirRoads) {
         if (road(n).Kind == 1) names.insert(Trim(road(n).Name));
     EXPECT_EQ(names.count("Roundabout"), 0u);
     const auto startsWith = [&](const std::string& head) {
-        return std::count_if(names.begin(), names.end(), [&](const std::string& s) { return s.rfind(head, 0) == 0; });
+        return std::count_if(names.begin(), names.end(),
+                             [&](const std::string& s) { return s.rfind(head, 0) == 0; });
     };
     EXPECT_GE(startsWith("Roundabout at ") + startsWith("Rbt at "), 3);
     EXPECT_GE(startsWith("Link to "), 3);

@@ -28,7 +28,8 @@ TEST(RegionFiles, ElevationsBeyondTheFieldAreBroughtIntoIt) {
     db.Road_List = {11};
     db.Road[11].Name = "Summit Road";
     // 30500 m, -5000 m, a tile's 32767, a NaN and two that fit.
-    const float feet[] = {100065.6f, -16404.2f, 107502.6f, std::numeric_limits<float>::quiet_NaN(), 12, -9999};
+    const float feet[] = {100065.6f, -16404.2f, 107502.6f, std::numeric_limits<float>::quiet_NaN(),
+                          12,        -9999};
     for (float f : feet) {
         Road_Point p;
         p.Id = 1;
@@ -63,7 +64,8 @@ TEST(RegionFiles, StagedFilesAreReadBackAsTheProgramReadsThem) {
     // A one-way road the road files lack.
     dir.write("strayoneway.LIB", "# head\r\n  999 forward\r\n");
     staged["ONEWAY.LIB"] = dir.file("strayoneway.LIB");
-    EXPECT_EQ(check(), "The written ONEWAY.LIB would not read back: Line 2: entry 999 is no road with points.");
+    EXPECT_EQ(check(),
+              "The written ONEWAY.LIB would not read back: Line 2: entry 999 is no road with points.");
     staged["ONEWAY.LIB"] = dir.file("oneway");
 
     // An empty elevation field, as a tile beyond the field's range once gave.

@@ -40,7 +40,11 @@ TEST(TagTable, KeepsTheWaysARoadCyclistRides) {
         {{{"highway", "residential"}, {"oneway", "reverse"}}, false, true, "", -1},
         {{{"highway", "residential"}, {"oneway", "no"}, {"junction", "roundabout"}}, false, true, "", 0},
         {{{"highway", "residential"}, {"oneway", "yes"}, {"cycleway", "opposite_lane"}}, false, true, "", 0},
-        {{{"highway", "residential"}, {"cycleway:left", "opposite_lane"}, {"oneway", "true"}}, false, true, "", 0},
+        {{{"highway", "residential"}, {"cycleway:left", "opposite_lane"}, {"oneway", "true"}},
+         false,
+         true,
+         "",
+         0},
         {{{"highway", "residential"}, {"oneway", "1"}, {"cycleway:right", "lane"}}, false, true, "", 1},
         {{{"highway", "path"}, {"bicycle", "designated"}}, false, true, "", 0},
         {{{"highway", "service"}}, true, true, "", 0},
@@ -104,9 +108,10 @@ TEST(ShortNames, FitTwentyFiveCharactersAndStillRead) {
 
 TEST(TagTable, NotesToMappersAreNoNames) {
     const std::pair<const char*, bool> cases[] = {
-        {"Rue Grimaldi", true}, {"FIXME", false},   {"fixme: name?", false}, {"Go here!", false},
-        {"???", false},         {"TODO", false},    {"Please add name", false}, {"  ", false},
-        {"Addison Road", true}, {"Golden Gate Avenue", true},
+        {"Rue Grimaldi", true},       {"FIXME", false}, {"fixme: name?", false},
+        {"Go here!", false},          {"???", false},   {"TODO", false},
+        {"Please add name", false},   {"  ", false},    {"Addison Road", true},
+        {"Golden Gate Avenue", true},
     };
     for (const auto& [name, isName] : cases) {
         const MapTags tags(Tags{{"name", name}, {"ref", "D 6007"}});
@@ -155,8 +160,9 @@ TEST(ShortNames, DifferentNamesNeverReadTheSame) {
                                             "Old Ridge Mountain Lookout Road West", "Main Street",
                                             "Old Ridge Mountain Lookout Road East"};
     const std::vector<std::string> got = UniqueShortNames(names, 25);
-    EXPECT_EQ(got, (std::vector<std::string>{"Old Ridge Mtn Lookout Rd", "Main Street", "Old Ridge Mtn Lookout 2",
-                                             "Main Street", "Old Ridge Mtn Lookout Rd"}));
+    EXPECT_EQ(got,
+              (std::vector<std::string>{"Old Ridge Mtn Lookout Rd", "Main Street", "Old Ridge Mtn Lookout 2",
+                                        "Main Street", "Old Ridge Mtn Lookout Rd"}));
 }
 
 TEST(ShortNames, StartCodesAreThreeLettersAndUnique) {

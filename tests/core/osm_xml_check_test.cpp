@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
-
-#include <zlib.h>
 
 #include "fake_platform.h"
 #include "osm/extract_reader.h"
@@ -30,7 +29,8 @@ TEST(XmlCheck, CoordinatesMustBePlainDegreesBeforeTheParserSeesThem) {
         {"single quotes and blanks around =", osm("<node id='1' lat = '-12.5' lon\n=\n'0.1'/>"), ""},
         {"bounds", osm("<bounds minlat=\"43.7\" minlon=\"7.4\" maxlat=\"43.8\" maxlon=\"7.5\"/>"), ""},
         {"a way's node position", osm("<way id=\"1\"><nd ref=\"1\" lat=\"43.1\" lon=\"7.2\"/></way>"), ""},
-        {"other attributes may hold anything", osm("<tag k=\"lat\" v=\"1e300\"/><tag k=\"x\" v='lat=\"1e300\"'/>"), ""},
+        {"other attributes may hold anything",
+         osm("<tag k=\"lat\" v=\"1e300\"/><tag k=\"x\" v='lat=\"1e300\"'/>"), ""},
         {"comments may hold anything", osm("<!-- lat=\"1e300\" > -- -> -->" + node("1", "2")), ""},
         {"an exponent", osm(node("1e300", "7")), "line 3: lat=\"1e300\" is no position in degrees"},
         {"beyond the pole", osm(node("90.0000001", "7")), "lat=\"90.0000001\""},
@@ -75,20 +75,23 @@ void writeGzip(const std::string& path, const std::string& head, const std::stri
 TEST(XmlCheck, BombsAreStoppedWithAMessageBeforeTheParser) {
     TempDir dir;
     // 20 MB of comment in a small file: stopped after its first MB.
-    writeGzip(dir.file("comment.osm.gz"), "<osm version=\"0.6\"><!--", std::string(1 << 16, 'x'), 320, "--></osm>");
+    writeGzip(dir.file("comment.osm.gz"), "<osm version=\"0.6\"><!--", std::string(1 << 16, 'x'), 320,
+              "--></osm>");
     // Tags the parser would take one by one, unpacking to far more than OpenStreetMap data packs to.
     writeGzip(dir.file("tags.osm.gz"), "<osm version=\"0.6\">", std::string(1 << 16, ' ') + "<a/>",
               (kUnpackFloorBytes >> 16) + 16, "</osm>");
     std::string error;
     int lastPercent = -1;
     EXPECT_FALSE(ReadExtract(dir.file("comment.osm.gz"), error, [&](int p) { lastPercent = p; }));
-    EXPECT_NE(error.find("comment.osm.gz cannot be read as OpenStreetMap data: line 1: a comment, tag or text "
-                         "of over 1 MB"),
-              std::string::npos)
+    EXPECT_NE(
+        error.find("comment.osm.gz cannot be read as OpenStreetMap data: line 1: a comment, tag or text "
+                   "of over 1 MB"),
+        std::string::npos)
         << error;
     EXPECT_GE(lastPercent, 0);
     EXPECT_FALSE(ReadExtract(dir.file("tags.osm.gz"), error));
-    EXPECT_NE(error.find("tags.osm.gz unpacks to over 16 MB, more than 100 times its size"), std::string::npos)
+    EXPECT_NE(error.find("tags.osm.gz unpacks to over 16 MB, more than 100 times its size"),
+              std::string::npos)
         << error;
 }
 
@@ -96,8 +99,9 @@ TEST(XmlCheck, ProgressRunsOnceFromStartToEndOverEveryPass) {
     // The look-over and the one read of the extract each report; together they climb to 100.
     std::vector<int> seen;
     std::string error;
-    ASSERT_TRUE(ReadExtract(std::string(RW_TEST_DATA) + "/osm/region.osm", error, [&](int p) { seen.push_back(p); }))
-        << error;
+    ASSERT_TRUE(ReadExtract(std::string(RW_TEST_DATA) + "/osm/region.osm", error, [&](int p) {
+        seen.push_back(p);
+    })) << error;
     ASSERT_GE(seen.size(), 2u);
     EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
     EXPECT_LE(seen.front(), 50);

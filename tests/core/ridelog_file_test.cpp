@@ -186,7 +186,8 @@ TEST_F(RideLogFiles, FullFileIsCutAt4000WithItsMessage) {
 
 // The rider may leave a log whose lines the writer would change, to mend the file first.
 TEST_F(RideLogFiles, NamedLinesLetTheRiderLeaveTheLog) {
-    dir.write("RIDELOG1.LIB", "h\r\n070415 R  42.5  2300. 15.2 Hills\r\n\r\n07041 R  42.5  2300. 15.2 short\r\n");
+    dir.write("RIDELOG1.LIB",
+              "h\r\n070415 R  42.5  2300. 15.2 Hills\r\n\r\n07041 R  42.5  2300. 15.2 short\r\n");
     fake.dialogs.answers = {MsgAnswer::No};
     EXPECT_EQ(Read_RideLog(s, fake.platform), RideLogReadOutcome::Leave);
     EXPECT_TRUE(s.ridelog.Rides.empty());

@@ -18,16 +18,17 @@ TEST(OneWayFile, ReadsRoadLinesAndRefusesMalformedOnesByLine) {
     const struct {
         const char* name;
         std::string text;
-        int line;            // 0: read
-        const char* what;    // the fault's reason
-        size_t roads;        // one-way roads read
+        int line;          // 0: read
+        const char* what;  // the fault's reason
+        size_t roads;      // one-way roads read
     } cases[] = {
         {"head and two roads", "# one-way roads\r\n   11 forward\r\n   13 backward\r\n", 0, "", 2},
         {"blank lines, indented comment, commas", "\n  # note\n12,forward\n\n", 0, "", 1},
         {"upper case direction", "11 FORWARD", 0, "", 1},
         {"empty file", "", 0, "", 0},
         {"no direction", "# head\n11\n", 2, "road 11 has no direction (forward or backward)", 0},
-        {"unknown direction", "11 forward\n12 uphill\n", 2, "\"uphill\" is no direction (forward or backward)", 0},
+        {"unknown direction", "11 forward\n12 uphill\n", 2,
+         "\"uphill\" is no direction (forward or backward)", 0},
         {"text for a number", "forward 11\n", 1, "\"forward\" is no entry number (1 to 2000)", 0},
         {"fraction", "11.5 forward\n", 1, "\"11.5\" is no entry number (1 to 2000)", 0},
         {"huge number", "1e300 forward\n", 1, "\"1e300\" is no entry number (1 to 2000)", 0},
@@ -91,7 +92,9 @@ class OneWayLoad : public ::testing::Test {
         dir.write("ROADS3a.LIB", RoadsAText(db));
         dir.write("ROADS3b.LIB", RoadsBText(db));
     }
-    std::optional<LoadProblem> load() { return ReadRoadFiles(dir.file("ROADS3a.LIB"), dir.file("ROADS3b.LIB"), read); }
+    std::optional<LoadProblem> load() {
+        return ReadRoadFiles(dir.file("ROADS3a.LIB"), dir.file("ROADS3b.LIB"), read);
+    }
 
     TempDir dir;
     RoadDatabase read;
@@ -114,9 +117,10 @@ TEST_F(OneWayLoad, AMalformedFileIsNamedWithItsLine) {
     const auto problem = load();
     ASSERT_TRUE(problem);
     EXPECT_EQ(problem->file, dir.file("ONEWAY.LIB"));
-    EXPECT_EQ(RoadFileProblemText(*problem), "Cannot use " + dir.file("ONEWAY.LIB") +
-                                                 " file: it is damaged.\nLine 2: \"sideways\" is no direction "
-                                                 "(forward or backward)");
+    EXPECT_EQ(RoadFileProblemText(*problem),
+              "Cannot use " + dir.file("ONEWAY.LIB") +
+                  " file: it is damaged.\nLine 2: \"sideways\" is no direction "
+                  "(forward or backward)");
     EXPECT_TRUE(read.One_Way.Empty());
 }
 

@@ -128,8 +128,9 @@ TEST(RoadsReader, AreasAndScaleValues) {
 }
 
 TEST(RoadsReader, NumbersTooLargeForAnyCountAreReportedAsOutOfRange) {
-    for (const std::string text : {"99999999999999999999999,  1\r\n         0              ,37.2030,122.2020\r\n",
-                                   "  11,  1\r\n99999999999999999999999,37.2030,122.2020\r\n"}) {
+    for (const std::string text :
+         {"99999999999999999999999,  1\r\n         0              ,37.2030,122.2020\r\n",
+          "  11,  1\r\n99999999999999999999999,37.2030,122.2020\r\n"}) {
         RoadDatabase db;
         const auto p = ParseRoadsB(text, db);
         ASSERT_TRUE(p) << text;

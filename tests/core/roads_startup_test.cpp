@@ -28,9 +28,10 @@ struct DataDir {
 
 // The box's first line says whether the file is missing, unreadable or damaged.
 std::string roadFileBox(const std::string& path, const std::string& dir, const std::string& faultLine) {
-    const std::string headline = faultLine.empty()                 ? "Cannot find/open " + path + " file."
-                                 : faultLine.rfind("Line ", 0) == 0 ? "Cannot use " + path + " file: it is damaged."
-                                                                    : "Cannot open " + path + " file.";
+    const std::string headline = faultLine.empty() ? "Cannot find/open " + path + " file."
+                                 : faultLine.rfind("Line ", 0) == 0
+                                     ? "Cannot use " + path + " file: it is damaged."
+                                     : "Cannot open " + path + " file.";
     return headline + "\n" + faultLine + "in Directory: " + dir + "\n" +
            "If directory is incorrect, then edit RWv30.INI\n" + "and change the 'Path$' variable.   \n" +
            "Put the " + path + " file into this directory.\n" +

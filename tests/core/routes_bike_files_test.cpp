@@ -83,10 +83,11 @@ TEST(RouteCueTurns, BearingChangeNamesTheDirection) {
         double change;
         CueTurn turn;
         char letter;
-    } cases[] = {{0, CueTurn::Straight, 'S'},     {-20, CueTurn::Straight, 'S'},   {35, CueTurn::SlightRight, 'R'},
-                 {-60, CueTurn::SlightLeft, 'L'}, {90, CueTurn::Right, 'R'},       {-150, CueTurn::Left, 'L'},
-                 {151, CueTurn::UTurn, 'U'},      {-179, CueTurn::UTurn, 'U'},     {180, CueTurn::UTurn, 'U'},
-                 {std::nan(""), CueTurn::Straight, 'S'}};
+    } cases[] = {{0, CueTurn::Straight, 'S'},     {-20, CueTurn::Straight, 'S'},
+                 {35, CueTurn::SlightRight, 'R'}, {-60, CueTurn::SlightLeft, 'L'},
+                 {90, CueTurn::Right, 'R'},       {-150, CueTurn::Left, 'L'},
+                 {151, CueTurn::UTurn, 'U'},      {-179, CueTurn::UTurn, 'U'},
+                 {180, CueTurn::UTurn, 'U'},      {std::nan(""), CueTurn::Straight, 'S'}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.change);
         EXPECT_EQ(TurnOf(c.change), c.turn);
@@ -180,14 +181,15 @@ TEST(CourseTime, CountsFromEightOnTheGivenDay) {
 }
 
 TEST(CourseTime, DatesGivenAsTextReadBackAndNonsenseIsRefused) {
-    for (const char* date : {"1970-01-01", "2000-02-29", "2001-01-01", "2024-02-29", "2026-12-14", "2100-03-01"}) {
+    for (const char* date :
+         {"1970-01-01", "2000-02-29", "2001-01-01", "2024-02-29", "2026-12-14", "2100-03-01"}) {
         const std::optional<long> day = CourseDay(date);
         ASSERT_TRUE(day) << date;
         EXPECT_EQ(CourseTime(0, *day), std::string(date) + "T08:00:00Z");
     }
     EXPECT_EQ(CourseDay("2001-01-01"), kNewYear2001);
-    for (const char* bad : {"", "2023-02-29", "2100-02-29", "1969-12-31", "2026-13-01", "2026-04-31", "2026-1-01",
-                            "2026-01-01x", "26-01-2026", "2026/01/01"})
+    for (const char* bad : {"", "2023-02-29", "2100-02-29", "1969-12-31", "2026-13-01", "2026-04-31",
+                            "2026-1-01", "2026-01-01x", "26-01-2026", "2026/01/01"})
         EXPECT_FALSE(CourseDay(bad)) << bad;
     EXPECT_GT(CourseToday(), *CourseDay("2025-01-01"));  // not a fixed day long past
 }
@@ -195,8 +197,8 @@ TEST(CourseTime, DatesGivenAsTextReadBackAndNonsenseIsRefused) {
 TEST_F(BikeFiles, TcxCourseCarriesCuesTimesAndShortNames) {
     session.roads.Road[13].Name = "Caf\xe9 & Ch\xe2teau Lane     ";  // Latin-1 bytes from an old file
     trace = TraceRoutePoints(session.roads, session.track, {11, 12, 1001, 13, 14, 9999}, "MST001");
-    const std::string tcx = TcxCourseText(session.track, RouteCues(session.track, session.roads, trace), "MST001", 10,
-                                         kNewYear2001);
+    const std::string tcx = TcxCourseText(session.track, RouteCues(session.track, session.roads, trace),
+                                          "MST001", 10, kNewYear2001);
     EXPECT_EQ(count(tcx, "<Trackpoint>"), 10u);
     EXPECT_EQ(count(tcx, "<CoursePoint>"), 4u);
     EXPECT_NE(tcx.find("<Name>Caf\xc3\xa9 &amp; Ch\xc3\xa2</Name>"), std::string::npos);  // ten characters
@@ -207,11 +209,13 @@ TEST_F(BikeFiles, TcxCourseCarriesCuesTimesAndShortNames) {
     EXPECT_NE(tcx.find("<TotalTimeSeconds>1512</TotalTimeSeconds>"), std::string::npos);
     EXPECT_NE(tcx.find("<Time>2001-01-01T08:25:12Z</Time>"), std::string::npos);
     // A speed the pace cannot give still moves on.
-    EXPECT_EQ(TcxCourseText(session.track, {}, "", -4, kNewYear2001).find("<TotalTimeSeconds>0<"), std::string::npos);
+    EXPECT_EQ(TcxCourseText(session.track, {}, "", -4, kNewYear2001).find("<TotalTimeSeconds>0<"),
+              std::string::npos);
 }
 
 TEST_F(BikeFiles, GpxRouteComesBeforeTheTrack) {
-    const std::string gpx = RouteGpxText(session.track, RouteCues(session.track, session.roads, trace), "MST001", "Loop");
+    const std::string gpx =
+        RouteGpxText(session.track, RouteCues(session.track, session.roads, trace), "MST001", "Loop");
     const size_t rte = gpx.find("<rte>"), trk = gpx.find("<trk>");
     ASSERT_NE(rte, std::string::npos);
     EXPECT_LT(rte, trk);

@@ -1,7 +1,6 @@
-#include "routes/route_builder.h"
-
 #include <gtest/gtest.h>
 
+#include "routes/route_builder.h"
 #include "routes/tracing.h"
 #include "routes_fixture.h"
 
@@ -35,10 +34,10 @@ TEST_F(RouteBuilding, ChosenCrossroadsGrowTheRouteAsTracingWould) {
 
     Choice c = choose(1);  // start at River Road
     ASSERT_EQ(c.outcome, ChoiceOutcome::Added);
-    EXPECT_EQ(c.lists.R_list, (std::vector<std::string>{"Start on MAIN STREET              ",
-                                                        "     and RIVER ROAD               ", " ",
-                                                        " Dist   Climb   Road #-Name    ",
-                                                        "  0.00      0.  0-MAIN STREET              "}));
+    EXPECT_EQ(c.lists.R_list,
+              (std::vector<std::string>{
+                  "Start on MAIN STREET              ", "     and RIVER ROAD               ", " ",
+                  " Dist   Climb   Road #-Name    ", "  0.00      0.  0-MAIN STREET              "}));
     EXPECT_EQ(track.Track_Npts, 1);
     EXPECT_EQ(c.lists.T_line, 1);
 
@@ -128,8 +127,9 @@ TEST_F(RouteBuilding, SavingRefusesWhatCannotBeStored) {
         std::string message;
     } cases[] = {
         {"MST001", "<MST001> is already used. Use another number."},
-        {"MST\n01", "A route number is six letters, digits or other printable characters.\n"
-                    "Tabs, line breaks and other control characters cannot be stored."},
+        {"MST\n01",
+         "A route number is six letters, digits or other printable characters.\n"
+         "Tabs, line breaks and other control characters cannot be stored."},
     };
     for (const auto& c : cases) {
         const SaveOutcome out = SaveBuiltRoute(table, builder, track, c.number, "t");

@@ -235,9 +235,10 @@ TEST_F(RoutesFileIo, MalformedFileNamesTheLineAndIsKeptBeforeTheNextWrite) {
     dir.write("ROUTES3.BAK", "last good copy\r\n");
     fake.dialogs.answers = {MsgAnswer::No};
     EXPECT_EQ(Read_Routes_file(session, fake.platform), RoutesReadOutcome::Continue);
-    EXPECT_EQ(fake.dialogs.messages.at(0).text,
-              withKeepLine(boxFor(dir.str(), "Line 3: route ABC001 has \"x12\" where a whole number is expected."),
-                           "ROUTES3.UNREAD"));
+    EXPECT_EQ(
+        fake.dialogs.messages.at(0).text,
+        withKeepLine(boxFor(dir.str(), "Line 3: route ABC001 has \"x12\" where a whole number is expected."),
+                     "ROUTES3.UNREAD"));
     ASSERT_EQ(session.routes.Route_Count(), 1);
     EXPECT_EQ(session.routes.At(1).Number, "KEEP01");
 

@@ -35,7 +35,7 @@ TEST_F(OneWayBuilding, ALegAgainstTheOneWayIsRefusedAndTheRouteStays) {
 TEST_F(OneWayBuilding, ALegWithTheOneWayIsAdded) {
     StartOnRoad(roads, track, builder, 13);
     ASSERT_EQ(choose(1).outcome, ChoiceOutcome::Added);  // start at MAIN STREET
-    const Choice c = choose(2);                           // down the lane to FIVE CORNERS
+    const Choice c = choose(2);                          // down the lane to FIVE CORNERS
     EXPECT_EQ(c.outcome, ChoiceOutcome::Added);
     EXPECT_EQ(builder.Work_Pts, (std::vector<int16_t>{13, 11, 14}));
     EXPECT_TRUE(c.lists.wrongWay.empty());

@@ -1,7 +1,6 @@
-#include "routes/route_picking.h"
-
 #include <gtest/gtest.h>
 
+#include "routes/route_picking.h"
 #include "routes_fixture.h"
 
 using routes_fixture::MakeRoute;
@@ -52,11 +51,10 @@ TEST(RoutePicking, CrossroadListingAndLines) {
     EXPECT_EQ(CrossroadLine(main, 4), 2);
     EXPECT_EQ(CrossroadLine(main, 3), 0);  // a shape point
     EXPECT_EQ(CrossroadListing(db, 11, 0),
-              (std::vector<std::string>{"< Crossroads for MAIN STREET               >",
-                                        "  1.00   150  RIVER ROAD               ",
-                                        "  2.00   120  OLD MILL                 ",
-                                        "  3.00   200  RIVER ROAD               ",
-                                        "  4.00   180  HILL LANE                "}));
+              (std::vector<std::string>{
+                  "< Crossroads for MAIN STREET               >", "  1.00   150  RIVER ROAD               ",
+                  "  2.00   120  OLD MILL                 ", "  3.00   200  RIVER ROAD               ",
+                  "  4.00   180  HILL LANE                "}));
     // From the second crossing of River Road the distances run both ways.
     const auto fromFifth = CrossroadListing(db, 11, 5);
     EXPECT_EQ(fromFifth[1].substr(0, 6), "  2.00");
@@ -99,7 +97,7 @@ TEST(RoutePicking, ReverseWorkList) {
     } cases[] = {
         {{A, C, l1, B, l2, l3, D, E}, {D, E, B, l3, l2, A, l1, C}},
         {{A, C, B}, {A, B, C}},
-        {{A, C, l1, l2, B}, {A, B, l2, l1, C}},  // landmarks on the first road, in a row
+        {{A, C, l1, l2, B}, {A, B, l2, l1, C}},      // landmarks on the first road, in a row
         {{A, -C, B, -13, l1}, {-13, l1, B, A, -C}},  // signs kept; the end landmark starts it
         {{A, C}, {A, C}},
     };

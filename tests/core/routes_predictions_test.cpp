@@ -108,7 +108,8 @@ TEST(Predictions, SpeedNotAboveZeroIsReportedNotShown) {
 
 TEST(Predictions, OddTypedDistancesGetAMessageNeverGarbage) {
     const std::string range =
-        "No riding time can be predicted:\ntype a distance above 0 and up to 99999 miles, and a climb from 0 to "
+        "No riding time can be predicted:\ntype a distance above 0 and up to 99999 miles, and a climb from 0 "
+        "to "
         "9999999 feet.";
     const struct {
         const char* miles;
@@ -165,9 +166,9 @@ TEST(RidingFactorTyped, PositionOrShownFactor) {
     const struct {
         const char* text;
         std::optional<int> position;
-    } cases[] = {{"0", 0},      {"5", 5},       {"10", 10},     {"0.75", 5},   {".5", 0},     {"1.00", 10},
-                 {"0.550", 1},  {"11", {}},     {"-1", {}},     {"0.77", {}},  {"1.05", {}},  {"0.45", {}},
-                 {"abc", {}},   {"", {}},       {"5x", {}}};
+    } cases[] = {{"0", 0},     {"5", 5},     {"10", 10},  {"0.75", 5}, {".5", 0},
+                 {"1.00", 10}, {"0.550", 1}, {"11", {}},  {"-1", {}},  {"0.77", {}},
+                 {"1.05", {}}, {"0.45", {}}, {"abc", {}}, {"", {}},    {"5x", {}}};
     for (const auto& c : cases) {
         EXPECT_EQ(RidingFactorPosition(c.text), c.position) << c.text;
         if (c.position && std::string(c.text).find('.') != std::string::npos) {

@@ -128,7 +128,8 @@ TEST_F(RouteImport, SecondCrossingsOfHighNumbersTravelAsText) {
 
 TEST_F(RouteImport, NumbersWithControlCharactersAreRefused) {
     const std::string text = RouteExportText(MakeRoute("CTL001", 3, 0, {12, 11, 9999}));
-    for (const std::string& number : {std::string("AB\nC12"), std::string("\tAB123"), std::string("AB\x7f")}) {
+    for (const std::string& number :
+         {std::string("AB\nC12"), std::string("\tAB123"), std::string("AB\x7f")}) {
         dialogs.messages.clear();
         EXPECT_EQ(import(text, number).status, ImportStatus::Refused);
         ASSERT_EQ(dialogs.messages.size(), 1u);
@@ -180,17 +181,19 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"NoBreakAfterSixteen",
                     "T\r\nNEW001,     1.0 miles,     10. feet,  17 points\r\n" + repeatI5(11, 26) + " 9999",
                     "A line break is missing after entry 16."},
-        RefusedCase{"MilesWiderThanTheirColumns",
-                    "T\r\nNEW001,99999999 miles,     10. feet,   2 points\r\n   11 9999",
-                    "The number line of route NEW001 has 100000000 miles, more than the 8 columns of the file "
-                    "hold."},
+        RefusedCase{
+            "MilesWiderThanTheirColumns",
+            "T\r\nNEW001,99999999 miles,     10. feet,   2 points\r\n   11 9999",
+            "The number line of route NEW001 has 100000000 miles, more than the 8 columns of the file "
+            "hold."},
         // A lone CR ends a line, so a title ended by two of them leaves an empty number line; a control
         // character inside the number is refused as before.
         RefusedCase{"TitleEndedByTwoCarriageReturns",
                     "T\r\r\nEW001,     1.0 miles,     10. feet,   3 points\r\n   11   12 9999",
                     "The number line of route  gives 0 entries; a route holds 1 to 320."},
         RefusedCase{"ControlCharacterInTheNumber",
-                    "T\r\nN\x0B" "W001,     1.0 miles,     10. feet,   3 points\r\n   11   12 9999",
+                    "T\r\nN\x0B"
+                    "W001,     1.0 miles,     10. feet,   3 points\r\n   11   12 9999",
                     "The route number holds a control character."},
         RefusedCase{"CountOutOfRange", "T\r\nNEW001,     1.0 miles,     10. feet, 400 points\r\n 9999",
                     "The number line of route NEW001 gives 400 entries; a route holds 1 to 320."}),

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "case_names.h"
 #include "common/session.h"
 #include "routes/route_list.h"
 #include "routes/route_walker.h"
 #include "routes/tracing.h"
 #include "routes_fixture.h"
-#include "case_names.h"
 
 using routes_fixture::MakeRoute;
 using routes_fixture::TinyRoads;
@@ -178,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{{11, 12, 0, 9999}, "Route MST009 cannot be traced: the entry 0 is no entry number."},
         BrokenCase{{11, 12, 1001}, "Route MST009 cannot be traced: the list ends without its 9999."},
         BrokenCase{{11}, "Route MST009 cannot be traced: the list has no start crossing."}),
-                         [](const auto& k) { return CaseNameOf("broken route", k.index); });
+    [](const auto& k) { return CaseNameOf("broken route", k.index); });
 
 TEST_F(Trace, TurningOntoARoadThatLacksTheCrossingStops) {
     session.roads.Road[13].Pts[0].Id = 1;  // HILL LANE forgets where it meets MAIN STREET

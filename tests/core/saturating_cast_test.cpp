@@ -11,7 +11,8 @@ TEST(SaturatingCast, CutsTowardZeroInsideTheRangeAndSaturatesOutside) {
     EXPECT_EQ(SaturatingCast<long>(2.9), 2);
     EXPECT_EQ(SaturatingCast<long>(-2.9), -2);
     EXPECT_EQ(SaturatingCast<long>(kTwo63), kMax);
-    EXPECT_EQ(SaturatingCast<long>(kTwo63 - 1024), static_cast<long>(kTwo63 - 1024));  // the last double below
+    EXPECT_EQ(SaturatingCast<long>(kTwo63 - 1024),
+              static_cast<long>(kTwo63 - 1024));  // the last double below
     EXPECT_EQ(SaturatingCast<long>(-kTwo63), kMin);
     EXPECT_EQ(SaturatingCast<long>(-1e300), kMin);
     EXPECT_EQ(SaturatingCast<long>(std::numeric_limits<double>::infinity()), kMax);

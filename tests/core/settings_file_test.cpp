@@ -1,9 +1,10 @@
+#include "app/settings_file.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
 
-#include "app/settings_file.h"
 #include "common/session.h"
 #include "common/textfile.h"
 #include "fake_platform.h"
@@ -80,7 +81,9 @@ struct IniLineCase {
 
 TEST(SettingsFile, ReaderEdgeCases) {
     const std::vector<IniLineCase> cases = {
-        {{"Database =   1"}, [](const Settings& s) { EXPECT_EQ(s.Database, 1); }, "only last character counts"},
+        {{"Database =   1"},
+         [](const Settings& s) { EXPECT_EQ(s.Database, 1); },
+         "only last character counts"},
         {{"Database = 10"}, [](const Settings& s) { EXPECT_EQ(s.Database, 0); }, "10 reads 0"},
         {{"P_bold     =-1"}, [](const Settings& s) { EXPECT_EQ(s.P_bold, -1); }, "minus right after ="},
         {{"P_bold     = 0"}, [](const Settings& s) { EXPECT_EQ(s.P_bold, 0); }, "blank and 0"},
@@ -90,7 +93,9 @@ TEST(SettingsFile, ReaderEdgeCases) {
              EXPECT_EQ(s.RideLog_count, 3);
          },
          "ride log 3 raises the count"},
-        {{"RideLog12 = Twelve"}, [](const Settings& s) { EXPECT_EQ(s.RideLog[2], "Twelve"); }, "one character"},
+        {{"RideLog12 = Twelve"},
+         [](const Settings& s) { EXPECT_EQ(s.RideLog[2], "Twelve"); },
+         "one character"},
         {{"Keyword_Total = 0", "Keyword(7) = a", "Keyword(1) = b", "Keyword(9) = c"},
          [](const Settings& s) {
              EXPECT_EQ(s.Keyword_Total, 3);
@@ -98,9 +103,13 @@ TEST(SettingsFile, ReaderEdgeCases) {
              EXPECT_EQ(s.Keyword[3], "c");
          },
          "keywords in file order"},
-        {{"End", "Character  = 3"}, [](const Settings& s) { EXPECT_EQ(s.Character, 1); }, "nothing after End"},
+        {{"End", "Character  = 3"},
+         [](const Settings& s) { EXPECT_EQ(s.Character, 1); },
+         "nothing after End"},
         {{"PATH$      = /X/"}, [](const Settings& s) { EXPECT_EQ(s.path, "./"); }, "case-sensitive keys"},
-        {{"path$      = /home/rider/"}, [](const Settings& s) { EXPECT_EQ(s.path, "/HOME/RIDER/"); }, "upper-cased"},
+        {{"path$      = /home/rider/"},
+         [](const Settings& s) { EXPECT_EQ(s.path, "/HOME/RIDER/"); },
+         "upper-cased"},
         {{"Character  = 2.5"}, [](const Settings& s) { EXPECT_EQ(s.Character, 2); }, "halves to even"},
         {{"Size1S 9"}, [](const Settings& s) { EXPECT_FLOAT_EQ(s.Size1S, 7.5f); }, "no = keeps the default"},
         {{"Bike_# = 14", "Bike_name = Ghost"},
@@ -109,7 +118,9 @@ TEST(SettingsFile, ReaderEdgeCases) {
              for (const Bike& b : s.Bikes) EXPECT_NE(b.Bike_name, "Ghost");
          },
          "bike number out of range is not stored"},
-        {{"Rider_weight= abc"}, [](const Settings& s) { EXPECT_FLOAT_EQ(s.Rider_weight, 0); }, "non-numeric is 0"},
+        {{"Rider_weight= abc"},
+         [](const Settings& s) { EXPECT_FLOAT_EQ(s.Rider_weight, 0); },
+         "non-numeric is 0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -157,7 +168,7 @@ TEST(SettingsFile, MissingFileCreatesDefaultsAndEndsAfterOk) {
     FakePlatform fp;
     Session session;
     session.home = dir.str();
-        EXPECT_EQ(Read_INI_file(session, fp.platform), IniOutcome::EndProgram);
+    EXPECT_EQ(Read_INI_file(session, fp.platform), IniOutcome::EndProgram);
     ASSERT_EQ(fp.dialogs.messages.size(), 1u);
     const auto& m = fp.dialogs.messages[0];
     EXPECT_EQ(m.text,
@@ -208,7 +219,8 @@ TEST(SettingsFile, ValuesBeyondTheirRangeAreRefusedWithTheLine) {
         {"P_bold     =" + big, "P_bold = " + big + " is outside -32768..32767."},
         {"Line_max   = -40000", "Line_max = -40000 is outside -32768..32767."},
         {"Keyword_Total = 1" + big, "Keyword_Total = 1" + big + " is outside -32768..32767."},
-        {"Size1S     = 1" + std::string(40, '0'), "Size1S = 1" + std::string(40, '0') + " is too large a number."},
+        {"Size1S     = 1" + std::string(40, '0'),
+         "Size1S = 1" + std::string(40, '0') + " is too large a number."},
         {"Rider_weight= 1000", "Rider_weight = 1000 does not fit the 3 columns it is written in."},
         {"Rider_power =-100", "Rider_power = -100 does not fit the 3 columns it is written in."},
     };

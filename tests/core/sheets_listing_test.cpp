@@ -94,7 +94,8 @@ TEST(ListingFile, TurnRules) {
     {
         // Heading west on Oak Road, then south: the letter follows the geometry.
         Session s = TwoRoads();
-        for (int k = 5; k <= 6; ++k) s.track.P[static_cast<size_t>(k)].Y = 80 - s.track.P[static_cast<size_t>(k)].Y;
+        for (int k = 5; k <= 6; ++k)
+            s.track.P[static_cast<size_t>(k)].Y = 80 - s.track.P[static_cast<size_t>(k)].Y;
         cases.push_back({"a left turn",
                          std::move(s),
                          {" 2.0   2.0   L  " + Name("Elm Road"), " 1.5   3.5  END " + Name("Ash Road")}});

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <limits>
 
+#include "case_names.h"
 #include "recording_map_pictures.h"
 #include "views/map_grid.h"
 #include "views/map_regions.h"
 #include "views/map_tiles.h"
 #include "views/map_travel.h"
-#include "case_names.h"
 
 namespace {
 
@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{5, 121.875f, 37.31f, "TOPO\\SKCMAP\\q37121c8\\012t1006.gif"},
         // the quadrangle's top left tile
         NameCase{4, 121.99f, 37.37f, "TOPO\\SKCMAP\\q37121c8\\024t0101.gif"}),
-                         [](const auto& k) { return CaseNameOf("level", k.param.level, "x", k.param.x, "y", k.param.y); });
+    [](const auto& k) { return CaseNameOf("level", k.param.level, "x", k.param.x, "y", k.param.y); });
 
 TEST_P(MapTileName, NamesTheTileHoldingThePoint) {
     const NameCase& c = GetParam();

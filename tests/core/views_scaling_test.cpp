@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "views/scaling.h"
 #include "case_names.h"
+#include "views/scaling.h"
 
 namespace {
 
@@ -152,9 +152,9 @@ TEST(BigProfileDistance, EndsAtARoundValueJustPastTheRoute) {
         double interval;
         float roundedMax;
         int ticks;
-    } cases[] = {{2.5f, 0.5, 2.5f, 5}, {2.6f, 0.5, 3, 6},  {3.2f, 0.5, 3.5f, 7}, {1.5f, 0.25, 1.5f, 6},
-                 {1.2f, 0.2, 1.2f, 6},  {1.0f, 0.2, 1, 5},  {0.3f, 0.1, 0.4f, 4}, {0, 0.1, 0.4f, 4},
-                 {3.6f, 1, 4, 4},       {7.01f, 2, 8, 4},   {14.66f, 2.5, 15, 6}, {18, 5, 20, 4},
+    } cases[] = {{2.5f, 0.5, 2.5f, 5}, {2.6f, 0.5, 3, 6}, {3.2f, 0.5, 3.5f, 7}, {1.5f, 0.25, 1.5f, 6},
+                 {1.2f, 0.2, 1.2f, 6}, {1.0f, 0.2, 1, 5}, {0.3f, 0.1, 0.4f, 4}, {0, 0.1, 0.4f, 4},
+                 {3.6f, 1, 4, 4},      {7.01f, 2, 8, 4},  {14.66f, 2.5, 15, 6}, {18, 5, 20, 4},
                  {141, 25, 150, 6}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.dmax);

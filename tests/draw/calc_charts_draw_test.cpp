@@ -155,7 +155,8 @@ TEST(CalcBigCharts, SpeedGradeChartOnScreen) {
         const double curve = std::log10(CurveSpeed(c.v, grade, kChartPowers[static_cast<size_t>(i)]));
         const RecordedOp* label = nullptr;
         for (const RecordedOp& op : texts)
-            if (op.text == labels[i] && (op.y1 == grade + 1 || op.y1 == grade) && (op.x1 > curve || op.x2 < curve))
+            if (op.text == labels[i] && (op.y1 == grade + 1 || op.y1 == grade) &&
+                (op.x1 > curve || op.x2 < curve))
                 label = &op;
         ASSERT_NE(label, nullptr) << labels[i];
         for (size_t k = 0; k < kChartPowers.size(); ++k) {
@@ -163,7 +164,8 @@ TEST(CalcBigCharts, SpeedGradeChartOnScreen) {
             for (ChartLine piece : ClipToRange(PowerCurve(c.v, kChartPowers[k]), SpeedGradeRange()))
                 for (size_t p = 1; p < piece.size(); ++p) {
                     ChartPoint a = piece[p - 1], b = piece[p];
-                    EXPECT_FALSE(ClipSegment(a, b, ChartRange{label->x1, label->x2, label->y1 - 1, label->y1}))
+                    EXPECT_FALSE(
+                        ClipSegment(a, b, ChartRange{label->x1, label->x2, label->y1 - 1, label->y1}))
                         << labels[i] << " crossed by the curve of " << kChartPowers[k];
                 }
         }

@@ -52,15 +52,18 @@ ChartColours Colours() {
 void ExpectNoOverlap(const RecordingCanvas& c, const std::string& what) {
     const std::vector<TextBox> boxes = c.TextBoxes();
     EXPECT_GE(boxes.size(), 2u) << what;
-    for (const TextBox& b : boxes) EXPECT_TRUE(b.x2 > b.x1 && b.y2 > b.y1) << what << ": " << b.text << " has no size";
+    for (const TextBox& b : boxes)
+        EXPECT_TRUE(b.x2 > b.x1 && b.y2 > b.y1) << what << ": " << b.text << " has no size";
     for (const std::string& pair : c.OverlappingTexts()) ADD_FAILURE() << what << ": " << pair;
     // And every label on the chart: none runs off its foot or edge (21 years of labels did).
     const RecordedOp scale = c.Of(OpKind::SetScale).back();
     const double left = scale.x1, right = scale.x1 + scale.x2;
-    const double low = std::min(scale.y1, scale.y1 + scale.y2), high = std::max(scale.y1, scale.y1 + scale.y2);
+    const double low = std::min(scale.y1, scale.y1 + scale.y2),
+                 high = std::max(scale.y1, scale.y1 + scale.y2);
     const double slack = 1e-9 * (right - left + high - low);
     for (const TextBox& b : boxes)
-        EXPECT_TRUE(b.x1 >= left - slack && b.x2 <= right + slack && b.y1 >= low - slack && b.y2 <= high + slack)
+        EXPECT_TRUE(b.x1 >= left - slack && b.x2 <= right + slack && b.y1 >= low - slack &&
+                    b.y2 <= high + slack)
             << what << ": '" << b.text << "' off the chart";
 }
 

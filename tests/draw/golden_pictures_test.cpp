@@ -102,7 +102,8 @@ std::string Diff(const std::vector<std::string>& want, const std::vector<std::st
         if (rows[k][0] == ' ') continue;
         const size_t from = k >= kContext ? k - kContext : 0;
         if (!any || from > lastShown + 1) out += "@@ line " + std::to_string(from + 1) + " @@\n";
-        for (size_t c = std::max(from, any ? lastShown + 1 : from); c <= std::min(rows.size() - 1, k + kContext); ++c)
+        for (size_t c = std::max(from, any ? lastShown + 1 : from);
+             c <= std::min(rows.size() - 1, k + kContext); ++c)
             out += rows[c] + "\n";
         lastShown = std::min(rows.size() - 1, k + kContext);
         any = true;
@@ -182,22 +183,21 @@ TEST_P(GoldenPictures, MatchTheirRecordedOperations) {
 }
 
 // A short flat loop, a short hilly loop, and one that passes a landmark.
-INSTANTIATE_TEST_SUITE_P(
-    ExampleRoutes, GoldenPictures,
-    ::testing::Values(GoldenCase{"HBV043", "plan", ViewPicture::Plan},
-                      GoldenCase{"HBV043", "profile", ViewPicture::Profile},
-                      GoldenCase{"HBV043", "bigplan", ViewPicture::BigPlan},
-                      GoldenCase{"HBV043", "bigprofile", ViewPicture::BigProfile},
-                      GoldenCase{"OKC011", "plan", ViewPicture::Plan},
-                      GoldenCase{"OKC011", "profile", ViewPicture::Profile},
-                      GoldenCase{"OKC011", "bigplan", ViewPicture::BigPlan},
-                      GoldenCase{"OKC011", "bigprofile", ViewPicture::BigProfile},
-                      GoldenCase{"MDT010", "plan", ViewPicture::Plan},
-                      GoldenCase{"MDT010", "profile", ViewPicture::Profile},
-                      GoldenCase{"MDT010", "bigplan", ViewPicture::BigPlan},
-                      GoldenCase{"MDT010", "bigprofile", ViewPicture::BigProfile}),
-    [](const ::testing::TestParamInfo<GoldenCase>& p) {
-        return std::string(p.param.route) + "_" + p.param.view;
-    });
+INSTANTIATE_TEST_SUITE_P(ExampleRoutes, GoldenPictures,
+                         ::testing::Values(GoldenCase{"HBV043", "plan", ViewPicture::Plan},
+                                           GoldenCase{"HBV043", "profile", ViewPicture::Profile},
+                                           GoldenCase{"HBV043", "bigplan", ViewPicture::BigPlan},
+                                           GoldenCase{"HBV043", "bigprofile", ViewPicture::BigProfile},
+                                           GoldenCase{"OKC011", "plan", ViewPicture::Plan},
+                                           GoldenCase{"OKC011", "profile", ViewPicture::Profile},
+                                           GoldenCase{"OKC011", "bigplan", ViewPicture::BigPlan},
+                                           GoldenCase{"OKC011", "bigprofile", ViewPicture::BigProfile},
+                                           GoldenCase{"MDT010", "plan", ViewPicture::Plan},
+                                           GoldenCase{"MDT010", "profile", ViewPicture::Profile},
+                                           GoldenCase{"MDT010", "bigplan", ViewPicture::BigPlan},
+                                           GoldenCase{"MDT010", "bigprofile", ViewPicture::BigProfile}),
+                         [](const ::testing::TestParamInfo<GoldenCase>& p) {
+                             return std::string(p.param.route) + "_" + p.param.view;
+                         });
 
 }  // namespace

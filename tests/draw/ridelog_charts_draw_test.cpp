@@ -201,7 +201,7 @@ TEST(RideLogChartsDraw, ALineWithoutAYearMakesNoYearLabel) {
         else
             DrawBigChart(c, n, lines, colours, ChartLook{});
         for (const std::string& t : c.TextStrings()) {
-            EXPECT_NE(t.rfind("  19", 0), 0u) << n << " " << t;     // the pace legend's "  yyyy"
+            EXPECT_NE(t.rfind("  19", 0), 0u) << n << " " << t;              // the pace legend's "  yyyy"
             EXPECT_EQ(t.find("19  ,"), std::string::npos) << n << " " << t;  // "yyyy, miles"
         }
         EXPECT_TRUE(c.HasText(n == 1 ? "  2007" : n == 3 ? "2007,   4.56" : "2007,   73.0")) << n;
@@ -241,7 +241,6 @@ TEST(RideLogPrint, ListingPagesAndRidesForm) {
     EXPECT_EQ(pageEnds, std::vector<size_t>{5 + 18 * 3});  // the heading's five lines, 18 rides
     for (const std::string& t : wide.TextStrings()) EXPECT_LE(t.size(), 75u) << t;
     EXPECT_TRUE(wide.HasText(std::string(51, ' ') + "Sandpiper Boulevard,"));
-
 }
 
 // A letter page in the inch scale (y up) with the printer's 15 pt lines holds fewer than 56 rides: the
@@ -251,10 +250,10 @@ TEST(RideLogPrint, ListingBreaksOnTheSpaceLeft) {
     std::vector<std::string> lines;
     for (int i = 0; i < 196; ++i) {
         const std::string day = std::to_string(100 + i % 28 + 1).substr(1);
-        const std::string desc = i % 5 == 0 ? "Big climbing day: out Sandpiper Boulevard, home by Dell Drive"
-                                            : "Hills";
-        lines.push_back(Line(("07" + std::string(i < 100 ? "04" : "05") + day + " R  42.5  2300. 15.2 " + desc)
-                                 .c_str()));
+        const std::string desc =
+            i % 5 == 0 ? "Big climbing day: out Sandpiper Boulevard, home by Dell Drive" : "Hills";
+        lines.push_back(
+            Line(("07" + std::string(i < 100 ? "04" : "05") + day + " R  42.5  2300. 15.2 " + desc).c_str()));
     }
     for (const double points : {11.0, 15.0, 22.0}) {
         SCOPED_TRACE(points);

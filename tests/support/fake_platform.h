@@ -18,15 +18,16 @@ struct RecordedMessage {
 };
 
 class ScriptedDialogs : public Dialogs {
-public:
+  public:
     std::deque<MsgAnswer> answers;  // taken in order; when empty, the first button is pressed
     std::deque<std::optional<std::string>> inputs;
     std::deque<std::optional<std::string>> files;
     std::vector<RecordedMessage> messages;
     std::deque<std::optional<std::string>> saveFiles;  // answers of SaveFile; cancelled when empty
-    std::vector<std::string> proposedSaves;             // what each SaveFile proposed
+    std::vector<std::string> proposedSaves;            // what each SaveFile proposed
 
-    MsgAnswer Message(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& title) override {
+    MsgAnswer Message(const std::string& text, MsgButtons buttons, MsgIcon icon,
+                      const std::string& title) override {
         messages.push_back({text, buttons, icon, title});
         if (!answers.empty()) {
             MsgAnswer a = answers.front();
@@ -35,9 +36,12 @@ public:
         }
         switch (buttons) {
             case MsgButtons::YesNo:
-            case MsgButtons::YesNoCancel: return MsgAnswer::Yes;
-            case MsgButtons::RetryCancel: return MsgAnswer::Retry;
-            default: return MsgAnswer::Ok;
+            case MsgButtons::YesNoCancel:
+                return MsgAnswer::Yes;
+            case MsgButtons::RetryCancel:
+                return MsgAnswer::Retry;
+            default:
+                return MsgAnswer::Ok;
         }
     }
     std::optional<std::string> InputBox(const std::string&, const std::string&, const std::string&) override {
@@ -63,7 +67,7 @@ public:
 };
 
 class RecordingEditor : public Editor {
-public:
+  public:
     std::vector<std::string> opened;
     bool Open(const std::string& path) override {
         opened.push_back(path);
@@ -72,9 +76,11 @@ public:
 };
 
 class RecordingHelp : public HelpViewer {
-public:
+  public:
     std::vector<std::pair<std::string, std::string>> shown;
-    void ShowTopic(const std::string& file, const std::string& key) override { shown.emplace_back(file, key); }
+    void ShowTopic(const std::string& file, const std::string& key) override {
+        shown.emplace_back(file, key);
+    }
 };
 
 struct FakePlatform {
@@ -86,10 +92,11 @@ struct FakePlatform {
 
 // A fresh directory under the system's temporary directory, removed with the object.
 class TempDir {
-public:
+  public:
     TempDir() {
         std::random_device rd;
-        path_ = std::filesystem::temp_directory_path() / ("rwtest-" + std::to_string(rd()) + std::to_string(rd()));
+        path_ = std::filesystem::temp_directory_path() /
+                ("rwtest-" + std::to_string(rd()) + std::to_string(rd()));
         std::filesystem::create_directories(path_);
     }
     ~TempDir() {
@@ -114,6 +121,6 @@ public:
         std::filesystem::copy_file(from, path_ / name, std::filesystem::copy_options::overwrite_existing);
     }
 
-private:
+  private:
     std::filesystem::path path_;
 };

@@ -9,10 +9,10 @@
 
 #include "common/numtext.h"
 #include "osm/carriageways.h"
-#include "osm/road_network.h"
 #include "osm/extract_reader.h"
 #include "osm/hgt_tile.h"
 #include "osm/region_builder.h"
+#include "osm/road_network.h"
 
 namespace real_sample {
 

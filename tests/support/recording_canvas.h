@@ -172,7 +172,8 @@ class RecordingCanvas : public Canvas {
         return charWidth * static_cast<double>(text.size());
     }
     double TextHeight(const std::string&) const override {
-        if (pixelsPerPoint > 0) return 1.15 * fontSize * pixelsPerPoint * std::fabs(height_) / (twipsH_ / tpp_);
+        if (pixelsPerPoint > 0)
+            return 1.15 * fontSize * pixelsPerPoint * std::fabs(height_) / (twipsH_ / tpp_);
         return charHeight;
     }
     void SetFont(const std::string& family, double pointSize, bool bold, double angle) override {
@@ -217,7 +218,8 @@ class RecordingCanvas : public Canvas {
         std::vector<TextBox> out;
         for (size_t i = from; i < ops.size(); ++i) {
             const RecordedOp& op = ops[i];
-            if (op.kind != OpKind::Print || op.angle != 0 || op.text.find_first_not_of(' ') == std::string::npos)
+            if (op.kind != OpKind::Print || op.angle != 0 ||
+                op.text.find_first_not_of(' ') == std::string::npos)
                 continue;
             // Leading blanks take room but print nothing.
             const double lead = (op.x2 - op.x1) * static_cast<double>(op.text.find_first_not_of(' ')) /

@@ -63,14 +63,12 @@ TEST_F(BikeExportTest, SavesTheShownRouteAsGpxAndTcx) {
     EXPECT_NE(tcx.find("<PointType>Right</PointType><Notes>Right onto Creamery Creek Road</Notes>"),
               std::string::npos);
     // Timed at the pace the panel shows.
-    EXPECT_EQ(tcx,
-              BikeFileText(session.roads, session.routes, session.track.Cur_Route, BikeFormat::Tcx, 18,
-                           CourseToday())
-                  .text);
-    EXPECT_NE(tcx,
-              BikeFileText(session.roads, session.routes, session.track.Cur_Route, BikeFormat::Tcx, 13,
-                           CourseToday())
-                  .text);
+    EXPECT_EQ(tcx, BikeFileText(session.roads, session.routes, session.track.Cur_Route, BikeFormat::Tcx, 18,
+                                CourseToday())
+                       .text);
+    EXPECT_NE(tcx, BikeFileText(session.roads, session.routes, session.track.Cur_Route, BikeFormat::Tcx, 13,
+                                CourseToday())
+                       .text);
 }
 
 TEST_F(BikeExportTest, CancelWritesNothingAndAFailedWriteIsReported) {

@@ -312,7 +312,8 @@ TEST_F(CalcWindowTest, LaysItselfOutAgainWhenResized) {
         QAction* item = c().Character_Size[static_cast<size_t>(size)];
         ASSERT_TRUE(Choose(qobject_cast<QMenu*>(item->parent()), item));
         for (size_t k = 1; k <= 3; ++k)
-            EXPECT_EQ(c().Character_Size[k]->isChecked(), static_cast<int>(k) == size) << "the menu ticks the size";
+            EXPECT_EQ(c().Character_Size[k]->isChecked(), static_cast<int>(k) == size)
+                << "the menu ticks the size";
         for (const QSize& screen : screens) {
             calc->resize(screen);
             const QSize inner = c().inner->size();

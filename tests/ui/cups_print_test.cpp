@@ -17,7 +17,6 @@
 #include "common/textfile.h"
 #include "fake_platform.h"
 #include "platform/printers.h"
-#include "sheets/ui/sheet_print.h"
 #include "ridelog/ride_list.h"
 #include "ridelog/ridelog_file.h"
 #include "ridelog/ui/ridelog_print.h"
@@ -25,6 +24,7 @@
 #include "roads/road_files.h"
 #include "routes/routes_file.h"
 #include "routes/tracing.h"
+#include "sheets/ui/sheet_print.h"
 
 namespace fs = std::filesystem;
 

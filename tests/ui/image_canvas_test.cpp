@@ -83,7 +83,7 @@ TEST(ImageCanvas, FrameAlongTheEdgesShowsWhateverTheRounding) {
         Picture p;
         {
             ImageCanvas c(p.image, 96);
-            c.Line(0, hair, 4500 + hair, hair);          // the top edge
+            c.Line(0, hair, 4500 + hair, hair);            // the top edge
             c.Line(4500 + hair, hair, 4500 + hair, 3000);  // the right edge, at the box's width
         }
         for (int x = 5; x < 295; x += 10) EXPECT_EQ(Px(p.image, x, 0), kBlackPx) << x << " " << hair;

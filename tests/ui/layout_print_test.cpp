@@ -9,13 +9,13 @@
 #include <QtTest/QTest>
 #include <filesystem>
 
+#include "case_names.h"
 #include "common/char_size.h"
 #include "common/textfile.h"
 #include "main_window_fixture.h"
 #include "platform/char_measure.h"
 #include "platform/picture_box.h"
 #include "views/ui/big_window.h"
-#include "case_names.h"
 
 namespace {
 
@@ -36,7 +36,8 @@ void ExpectCaptionsFit(const MainControls& c) {
             option.initFrom(button);
             option.text = caption;
             option.rect = button->rect();
-            const QRect inside = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+            const QRect inside =
+                button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
             EXPECT_GE(inside.width(), button->fontMetrics().horizontalAdvance(caption))
                 << button->objectName().toStdString() << " " << caption;
         }

@@ -27,7 +27,7 @@ inline bool Choose(QMenu* menu, QAction* item) {
 }
 
 class MainWindowTest : public ::testing::Test {
-protected:
+  protected:
     TempDir home;
     Session session;
     FakePlatform fake;

@@ -54,4 +54,3 @@ inline void ExpectMenuKeys(QMainWindow& w, const std::string& where) {
     EXPECT_EQ(QApplication::activePopupWidget(), last->menu()) << where << ": Alt+letter";
     while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
 }
-

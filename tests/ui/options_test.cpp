@@ -4,9 +4,9 @@
 #include <QtTest/QTest>
 #include <filesystem>
 
+#include "case_names.h"
 #include "main_window_fixture.h"
 #include "platform/picture_box.h"
-#include "case_names.h"
 
 namespace {
 
@@ -116,13 +116,12 @@ TEST_P(EndDuringCreation, ReloadPressesEndFirst) {
     EXPECT_EQ(reloaded, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, EndDuringCreation,
-                         ::testing::Values(EndCase{kOptCreate, 8, true, 10},
-                                           EndCase{kOptCreate, 10, true, 10},
-                                           EndCase{kOptCreate, 11, true, 11},
-                                           EndCase{kOptCreate, 6, false, 0}, EndCase{kOptShow, 2, false, 0},
-                                           EndCase{kOptNone, 0, false, 0}),
-                         [](const auto& k) { return CaseNameOf("option", k.param.opt, "step", k.param.step); });
+INSTANTIATE_TEST_SUITE_P(
+    Steps, EndDuringCreation,
+    ::testing::Values(EndCase{kOptCreate, 8, true, 10}, EndCase{kOptCreate, 10, true, 10},
+                      EndCase{kOptCreate, 11, true, 11}, EndCase{kOptCreate, 6, false, 0},
+                      EndCase{kOptShow, 2, false, 0}, EndCase{kOptNone, 0, false, 0}),
+    [](const auto& k) { return CaseNameOf("option", k.param.opt, "step", k.param.step); });
 
 TEST_F(OptionsTest, ExitProgramDoesNothingWhileAnOptionRuns) {
     session.Opt = kOptShow;

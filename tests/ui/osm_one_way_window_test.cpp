@@ -73,7 +73,8 @@ TEST_F(OsmOneWayWindowTest, ALegAgainstAOneWayStreetIsRefusedWithItsName) {
 TEST_F(OsmOneWayWindowTest, AStoredRouteAgainstAOneWayStreetIsShownWithAWarning) {
     showRoute("WRONG1");
     ASSERT_EQ(fake.dialogs.messages.size(), 1u) << testing::PrintToString(titles());
-    EXPECT_EQ(fake.dialogs.messages[0].text, "Harbor Lane is one-way, and this route rides it the wrong way.");
+    EXPECT_EQ(fake.dialogs.messages[0].text,
+              "Harbor Lane is one-way, and this route rides it the wrong way.");
     EXPECT_EQ(session.Opt, kOptShow);
     EXPECT_TRUE(c().T_list->isVisible());
     EXPECT_GE(c().T_list->count(), 7);  // head, start, the leg and the finish
@@ -83,7 +84,8 @@ TEST_F(OsmOneWayWindowTest, ModifyingAStoredRouteAgainstAOneWayStreetLoadsItWith
     ASSERT_TRUE(modifyExisting());
     clickRoute("WRONG1");
     ASSERT_EQ(fake.dialogs.messages.size(), 1u) << testing::PrintToString(titles());
-    EXPECT_EQ(fake.dialogs.messages[0].text, "Harbor Lane is one-way, and this route rides it the wrong way.");
+    EXPECT_EQ(fake.dialogs.messages[0].text,
+              "Harbor Lane is one-way, and this route rides it the wrong way.");
     EXPECT_EQ(fake.dialogs.messages[0].title, "Modify_Route");
     EXPECT_EQ(session.building.Work_Pts.size(), 3u);  // the stored route, as it is
     EXPECT_TRUE(c().R_list->isVisible());

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <filesystem>
 
-#include "osm_window_fixture.h"
 #include "osm/road_ends.h"
+#include "osm_window_fixture.h"
 #include "real_sample.h"
 
 namespace {
@@ -52,7 +52,8 @@ class RealSampleWindowTest : public OsmWindowTest {
         for (int n : session.roads.Road_List)
             if (n != self)
                 for (const Road_Point& q : session.roads.Road[static_cast<size_t>(n)].Pts)
-                    nearest = std::min<double>(nearest, std::hypot(q.X - p.X, (q.Y - p.Y) * session.roads.XYFACTOR));
+                    nearest = std::min<double>(nearest,
+                                               std::hypot(q.X - p.X, (q.Y - p.Y) * session.roads.XYFACTOR));
         return nearest;
     }
 

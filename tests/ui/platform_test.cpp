@@ -11,14 +11,14 @@
 #include <QtTest/QTest>
 #include <filesystem>
 
-#include "fake_platform.h"
+#include "case_names.h"
 #include "common/session.h"
+#include "fake_platform.h"
 #include "platform/help_window.h"
-#include "platform/printers.h"
 #include "platform/picture_box.h"
+#include "platform/printers.h"
 #include "platform/qt_dialogs.h"
 #include "platform/qt_editor.h"
-#include "case_names.h"
 
 namespace {
 
@@ -114,7 +114,10 @@ INSTANTIATE_TEST_SUITE_P(
                               QMessageBox::Question, 2},
                       BoxCase{MsgButtons::YesNoCancel, MsgIcon::Information, QMessageBox::Yes, MsgAnswer::Yes,
                               QMessageBox::Information, 3}),
-                         [](const auto& k) { return CaseNameOf("buttons", static_cast<int>(k.param.buttons), "answer", static_cast<int>(k.param.answer)); });
+    [](const auto& k) {
+        return CaseNameOf("buttons", static_cast<int>(k.param.buttons), "answer",
+                          static_cast<int>(k.param.answer));
+    });
 
 TEST(QtDialogsFilter, FileDialogFilters) {
     EXPECT_EQ(FileDialogFilter("Text files|*.txt|All|*.*"), "Text files (*.txt);;All (*.*)");
@@ -219,7 +222,8 @@ TEST_F(HelpWindowTest, UnknownKeyOrMissingFileShowTheIndexWithANote) {
 
 // Escape closes the help window, whichever of its parts has the focus.
 TEST_F(HelpWindowTest, EscapeClosesIt) {
-    for (QWidget* part : std::initializer_list<QWidget*>{help.searchBox(), help.browser(), help.topicList()}) {
+    for (QWidget* part :
+         std::initializer_list<QWidget*>{help.searchBox(), help.browser(), help.topicList()}) {
         help.ShowTopic(file, "Show");
         ASSERT_TRUE(help.isVisible());
         QTest::keyClick(part, Qt::Key_Escape);
@@ -242,7 +246,8 @@ TEST(PdfFileNames, ReadAsTheDocumentsName) {
                  {"  Ride listing  ", "Ride_listing.pdf"},
                  {"SKG032 / list", "SKG032_list.pdf"},
                  {"///", "Routewright.pdf"}};
-    for (const auto& c : cases) EXPECT_EQ(printers.PdfPathFor(c.document), s.ListingPath(c.file)) << c.document;
+    for (const auto& c : cases)
+        EXPECT_EQ(printers.PdfPathFor(c.document), s.ListingPath(c.file)) << c.document;
 }
 
 }  // namespace

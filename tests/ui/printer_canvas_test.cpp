@@ -79,11 +79,11 @@ TEST(PrinterCanvas, PrintsLetterPagesInInchesFromTheBottomLeft) {
         return Rgb{c.red(), c.green(), c.blue()};
     };
     const Rgb white{255, 255, 255};
-    EXPECT_EQ(at(1.5, 1.5), kBlue);   // the square near the bottom
-    EXPECT_EQ(at(1.5, 9.5), white);   // nothing at the top
-    EXPECT_EQ(at(6, 7), kRed);        // the fill inside the outline
+    EXPECT_EQ(at(1.5, 1.5), kBlue);  // the square near the bottom
+    EXPECT_EQ(at(1.5, 9.5), white);  // nothing at the top
+    EXPECT_EQ(at(6, 7), kRed);       // the fill inside the outline
     EXPECT_EQ(at(5.3, 6.3), kRed);
-    EXPECT_EQ(at(4.5, 7), white);     // and not beyond it
+    EXPECT_EQ(at(4.5, 7), white);  // and not beyond it
     EXPECT_EQ(at(7.5, 7), white);
     EXPECT_EQ(at(6, 8.5), white);
 }

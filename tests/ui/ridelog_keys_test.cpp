@@ -121,19 +121,21 @@ TEST_F(RideLogWindowTest, ClosingWithUnsavedRidesAsksAndCancelKeepsThem) {
     fake.dialogs.answers = {MsgAnswer::No};
     log->close();
     EXPECT_EQ(session.Opt, kOptNone);
-    EXPECT_NE(home.read("RIDELOG1.LIB").find("\r\n070601 R  10.0     0.  4.0 bike ride\r\n"), std::string::npos);
+    EXPECT_NE(home.read("RIDELOG1.LIB").find("\r\n070601 R  10.0     0.  4.0 bike ride\r\n"),
+              std::string::npos);
 }
 
 // Lines the writer would change are named at the opening; No leaves the log untouched.
 TEST_F(RideLogWindowTest, HandEditedLinesAreNamedAndTheRiderChooses) {
     const std::string text =
-        "RideLog File for Ann\r\n070415 R1000.5  2300. 15.2 long\r\n\r\n07041 R  42.5  2300. 15.2 short date\r\n";
+        "RideLog File for Ann\r\n070415 R1000.5  2300. 15.2 long\r\n\r\n07041 R  42.5  2300. 15.2 short "
+        "date\r\n";
     home.write("RIDELOG1.LIB", text);
     fake.dialogs.answers = {MsgAnswer::No};
     open(1);
     const std::string& named = fake.dialogs.messages.back().text;
-    for (const char* what : {"line 2: the distance \"1000.5\" would be written as 0.5", "line 3: a blank line",
-                             "line 4: fields out of their columns"})
+    for (const char* what : {"line 2: the distance \"1000.5\" would be written as 0.5",
+                             "line 3: a blank line", "line 4: fields out of their columns"})
         EXPECT_NE(named.find(what), std::string::npos) << what;
     EXPECT_EQ(session.Opt, kOptNone);
     EXPECT_TRUE(form->isVisible());
@@ -164,9 +166,12 @@ TEST_F(RideLogWindowTest, FramesFitALaptopScreenAtEveryCharacterSize) {
             EXPECT_TRUE(log->centralWidget()->rect().contains(frame->geometry())) << where;
             for (QWidget* w : frame->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
                 if (w->isHidden()) continue;
-                EXPECT_TRUE(frame->rect().contains(w->geometry())) << where << ": " << w->objectName().toStdString();
-                if (qobject_cast<QPushButton*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w)) {
-                    EXPECT_GE(w->height(), w->minimumSizeHint().height()) << where << ": " << w->objectName().toStdString();
+                EXPECT_TRUE(frame->rect().contains(w->geometry()))
+                    << where << ": " << w->objectName().toStdString();
+                if (qobject_cast<QPushButton*>(w) || qobject_cast<QLineEdit*>(w) ||
+                    qobject_cast<QComboBox*>(w)) {
+                    EXPECT_GE(w->height(), w->minimumSizeHint().height())
+                        << where << ": " << w->objectName().toStdString();
                 }
             }
         }

@@ -33,4 +33,3 @@ class RideLogWindowTest : public MainWindowTest {
     void type(QLineEdit* box, const char* text) { box->setText(text); }
     std::string line(int row) const { return log->c.RideLog_List->item(row)->text().toStdString(); }
 };
-

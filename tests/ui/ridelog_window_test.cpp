@@ -16,11 +16,11 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "ridelog_window_fixture.h"
 #include "platform/picture_box.h"
 #include "ridelog/ridelog_file.h"
 #include "ridelog/ui/ridelog_controller.h"
 #include "ridelog/ui/rw_log.h"
+#include "ridelog_window_fixture.h"
 #include "views/ui/big_window.h"
 
 namespace {

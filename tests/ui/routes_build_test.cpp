@@ -1,14 +1,13 @@
 // Building a route by pointing on the example region, as a rider does: area, start road, crossroads on
 // the plan and in the crossroad listing, Undo, Reverse, End and the Save Route window, then Exit writes
 // the routes file and the saved route traces to the same track.
-#include <QMouseEvent>
 #include <QApplication>
+#include <QMouseEvent>
 #include <QPushButton>
 
 #include "common/numtext.h"
 #include "common/textfile.h"
 #include "platform/picture_box.h"
-
 #include "routes/route_picking.h"
 #include "routes/routes_file.h"
 #include "routes/tracing.h"
@@ -32,7 +31,8 @@ class RouteBuildTest : public RoutesWindowTest {
                       static_cast<int>(std::lround(To_Plan_Y(session.views, y) / tpp)));
     }
     void hover(QPoint at) {
-        QMouseEvent move(QEvent::MouseMove, at, c().Plan->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, at, c().Plan->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
         QApplication::sendEvent(c().Plan, &move);
     }
     void press(QPoint at) {
@@ -49,7 +49,8 @@ class RouteBuildTest : public RoutesWindowTest {
     // The first road of area k that has crossroads to choose from.
     int roadOfArea(int k) const {
         for (int n : session.roads.Area[static_cast<size_t>(k - 1)].Roads)
-            if (session.roads.ValidEntry(n) && CrossroadPoints(session.roads.Road[static_cast<size_t>(n)]).size() >= 3)
+            if (session.roads.ValidEntry(n) &&
+                CrossroadPoints(session.roads.Road[static_cast<size_t>(n)]).size() >= 3)
                 return n;
         return 0;
     }
@@ -82,7 +83,8 @@ TEST_F(RouteBuildTest, TheOverviewFollowsTheCursorAndNeverLetsTheNameLeaveThePla
     EXPECT_EQ(c().Select_button->text().toStdString(), "Reverse");
     const AreaRecord& a = session.roads.Area[1];
     hover(onPlan(a.Center_X, a.Center_Y));
-    EXPECT_EQ(text(c().Title_box), Str(static_cast<double>(a.Roads.size())) + " roads in " + TrimRight(a.Name) + " area.");
+    EXPECT_EQ(text(c().Title_box),
+              Str(static_cast<double>(a.Roads.size())) + " roads in " + TrimRight(a.Name) + " area.");
     // At the bottom right corner the name stays inside.
     hover(QPoint(c().Plan->width() - 1, c().Plan->height() - 1));
     EXPECT_TRUE(c().PopUp->isVisible());
@@ -287,7 +289,8 @@ TEST_F(RouteBuildTest, SelectWorksAfterACreationEndedWithoutARoute) {
         SCOPED_TRACE(way.name);
         if (way.undoToStart) {
             startBuilding();
-            for (int i = 0; i < 10 && session.Opt_Step != 2; ++i) QTest::mouseClick(c().Undo_button, Qt::LeftButton);
+            for (int i = 0; i < 10 && session.Opt_Step != 2; ++i)
+                QTest::mouseClick(c().Undo_button, Qt::LeftButton);
             ASSERT_EQ(session.Opt_Step, 2);
         } else {
             ASSERT_TRUE(createNew());

@@ -9,11 +9,11 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include "case_names.h"
 #include "common/textfile.h"
 #include "main_window_fixture.h"
 #include "platform/picture_box.h"
 #include "views/ui/big_window.h"
-#include "case_names.h"
 
 namespace {
 
@@ -228,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A gap in the numbering still gives an item for every number up to the highest.
         RideLogCase{"RideLog1 = Example RideLog File\r\nRideLog3 = Club\r\n",
                     {"Example RideLog File", "RideLog for ", "RideLog for Club", "Start a New Ridelog"}}),
-                         [](const auto& k) { return CaseNameOf("menu items", k.param.items.size()); });
+    [](const auto& k) { return CaseNameOf("menu items", k.param.items.size()); });
 
 TEST_F(StartupTest, MissingRoadsFileEndsBeforeTheWindowShows) {
     std::filesystem::remove(home.file("ROADS3b.LIB"));
@@ -286,15 +286,13 @@ TEST_P(PrinterProbeAtStart, StateComesFromTheDefaultPrinter) {
 
 INSTANTIATE_TEST_SUITE_P(
     Printers, PrinterProbeAtStart,
-    ::testing::Values(PrinterCase{"PDF only: Letter at 1200 dpi", {}, 1, 1, "PDF file"},
-                      PrinterCase{"600 dpi: 2.4 twips a dot", {{"Laser", 8.5, 11, 600, true}}, 1, 2, "Laser"},
-                      PrinterCase{"wide default page", {{"Plotter", 17, 11, 1440, true}}, 2, 1, "Plotter"},
-                      PrinterCase{"default is not the first",
-                                  {{"A", 8.5, 11, 1200, false}, {"B", 11, 8.5, 300, true}},
-                                  2,
-                                  4,
-                                  "B"}),
-                         [](const auto& k) { return CaseName(k.param.what); });
+    ::testing::Values(
+        PrinterCase{"PDF only: Letter at 1200 dpi", {}, 1, 1, "PDF file"},
+        PrinterCase{"600 dpi: 2.4 twips a dot", {{"Laser", 8.5, 11, 600, true}}, 1, 2, "Laser"},
+        PrinterCase{"wide default page", {{"Plotter", 17, 11, 1440, true}}, 2, 1, "Plotter"},
+        PrinterCase{
+            "default is not the first", {{"A", 8.5, 11, 1200, false}, {"B", 11, 8.5, 300, true}}, 2, 4, "B"}),
+    [](const auto& k) { return CaseName(k.param.what); });
 
 struct BackgroundCase {
     int widthPx;  // at 96 dpi 15 twips a pixel: 500 twips is 33.3 pixels
@@ -332,7 +330,9 @@ TEST_P(BackgroundPicture, CentredAndHiddenWhenNarrowerThan500Twips) {
 INSTANTIATE_TEST_SUITE_P(Widths, BackgroundPicture,
                          ::testing::Values(BackgroundCase{30, false}, BackgroundCase{33, false},
                                            BackgroundCase{34, true}, BackgroundCase{200, true}),
-                         [](const auto& k) { return CaseNameOf("width", k.param.widthPx, k.param.shown ? "shown" : "hidden"); });
+                         [](const auto& k) {
+                             return CaseNameOf("width", k.param.widthPx, k.param.shown ? "shown" : "hidden");
+                         });
 
 }  // namespace
 

@@ -8,16 +8,16 @@
 #include <QTimer>
 #include <filesystem>
 
+#include "case_names.h"
 #include "common/numtext.h"
 #include "common/textfile.h"
 #include "platform/picture_box.h"
-#include "views/ui/tile_pictures.h"
 #include "routes/route_picking.h"
 #include "routes/ui/save_route_form.h"
 #include "routes_window_fixture.h"
 #include "views/map_regions.h"
 #include "views/map_tiles.h"
-#include "case_names.h"
+#include "views/ui/tile_pictures.h"
 
 namespace fs = std::filesystem;
 
@@ -575,9 +575,9 @@ TEST_F(MapWindowTest, WithoutTheMapsPicturesThePlanStaysAsItWas) {
 // A copy of the map without its cursor pictures: the map still shows, zooms and travels, under the
 // desktop's arrow.
 TEST_F(MapWindowTest, WithoutTheCursorPicturesTheMapShowsAndTravelsUnderTheArrow) {
-    for (const char* f : {"arw21nw.ico", "arw21up.ico", "arw21ne.ico", "arw21lt.ico", "arw21.ico", "arw21rt.ico",
-                          "arw21sw.ico", "arw21dn.ico", "arw21se.ico", "moveopen.ico", "movegrab.ico", "zoom.ico",
-                          "center.ico"})
+    for (const char* f : {"arw21nw.ico", "arw21up.ico", "arw21ne.ico", "arw21lt.ico", "arw21.ico",
+                          "arw21rt.ico", "arw21sw.ico", "arw21dn.ico", "arw21se.ico", "moveopen.ico",
+                          "movegrab.ico", "zoom.ico", "center.ico"})
         ASSERT_TRUE(fs::remove(home.str() + f)) << f;
     startProgram();
     form->resize(1366, 768);
@@ -600,7 +600,8 @@ TEST_F(MapWindowTest, WithoutTheCursorPicturesTheMapShowsAndTravelsUnderTheArrow
     send(tile(s), QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
     for (int k = 0; k < 400 && map().Tile[0].Name == corner; ++k)
         move(s, tile(s)->mapFrom(c().Plan, inPlan), Qt::LeftButton);
-    send(tile(s), QEvent::MouseButtonRelease, tile(s)->mapFrom(c().Plan, inPlan), Qt::LeftButton, Qt::NoButton);
+    send(tile(s), QEvent::MouseButtonRelease, tile(s)->mapFrom(c().Plan, inPlan), Qt::LeftButton,
+         Qt::NoButton);
     EXPECT_NE(map().Tile[0].Name, corner);
     EXPECT_TRUE(c().MapBox->isVisible());
     expectPlanCovered();

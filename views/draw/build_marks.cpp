@@ -1,9 +1,9 @@
 #include "views/draw/build_marks.h"
 
 #include "views/draw/marks.h"
-#include "views/track_extents.h"
 #include "views/draw/plan_view.h"
 #include "views/draw/road_lines.h"
+#include "views/track_extents.h"
 
 namespace {
 

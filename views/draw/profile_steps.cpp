@@ -182,8 +182,8 @@ void DrawProfileWithoutElevations(Canvas& c, const TrackState& track, ViewState&
     c.Print(note);
 }
 
-void DrawProfileBody(Canvas& c, const TrackState& track, const ProfileFrame& f, const std::string& distancePattern,
-                     double cw) {
+void DrawProfileBody(Canvas& c, const TrackState& track, const ProfileFrame& f,
+                     const std::string& distancePattern, double cw) {
     DrawFilledCurve(c, track, f);
     const TrackPoint& last = track.P[static_cast<size_t>(TrackPointCount(track))];
     MarkY(c, f.pair.X(last.Cum_Dist), f.pair.Y(last.Elev), 5, 12, cw);

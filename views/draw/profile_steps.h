@@ -3,8 +3,8 @@
 
 #include "common/canvas.h"
 #include "common/track.h"
-#include "views/draw/draw_box.h"
 #include "common/view_state.h"
+#include "views/draw/draw_box.h"
 
 // The scaled profile a drawing works in: distance 0 .. Dmax across, elevation Floor .. Top up, with
 // Base = Top - 3a the rounded-down lowest elevation and Floor = Base - a one step lower.
@@ -51,8 +51,8 @@ std::string DistancePattern(const ProfileFrame& f, const std::string& whole);
 void DrawElevationLabels(Canvas& c, const ProfileFrame& f);
 
 // The body both profiles share: filled curve, end mark, dotted grid, frame and both label rows.
-void DrawProfileBody(Canvas& c, const TrackState& track, const ProfileFrame& f, const std::string& distancePattern,
-                     double cw);
+void DrawProfileBody(Canvas& c, const TrackState& track, const ProfileFrame& f,
+                     const std::string& distancePattern, double cw);
 
 // A pennant below (x, y): down 0.6 ch, right 2 cw, back to the pole at 0.3 ch.
 void DrawPennant(Canvas& c, double x, double y, const ProfileFrame& f);

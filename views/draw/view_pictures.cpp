@@ -11,7 +11,9 @@ constexpr double kMainViewPoints = 8.25;  // the plan and profile labels at smal
 
 // Font1's size at the chosen character size; sizes other than 1..3 are small, as the window takes them.
 float Font1Size(const Settings& settings) {
-    return settings.Character == 3 ? settings.Size1L : settings.Character == 2 ? settings.Size1M : settings.Size1S;
+    return settings.Character == 3   ? settings.Size1L
+           : settings.Character == 2 ? settings.Size1M
+                                     : settings.Size1S;
 }
 
 }  // namespace

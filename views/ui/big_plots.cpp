@@ -63,4 +63,3 @@ void Show_Big_Readout(OptionHost& host, BigView view, QPoint pixel) {
     big.ShowReadout(ReadoutOf(big, view), QString::fromStdString(readout->text),
                     QPoint(ToPixels(readout->left, tppX), ToPixels(readout->top, tppY)));
 }
-

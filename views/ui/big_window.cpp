@@ -1,8 +1,8 @@
 #include "views/ui/big_window.h"
 
 #include <QFontMetrics>
-#include <QKeyEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>

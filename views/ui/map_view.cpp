@@ -17,12 +17,12 @@
 #include "common/ui/main_controls.h"
 #include "common/ui/option_hooks.h"
 #include "common/ui/option_host.h"
-#include "views/ui/map_tile_draw.h"
 #include "platform/picture_box.h"
 #include "views/map_grid.h"
 #include "views/map_regions.h"
 #include "views/map_tiles.h"
 #include "views/map_travel.h"
+#include "views/ui/map_tile_draw.h"
 
 namespace {
 
@@ -188,7 +188,8 @@ bool MapView::askRetry(int row) {
         std::replace(picture.begin(), picture.end(), '\\', '/');
         const std::string file = NormalPath(ResolvePath(s.DataPath("") + picture));
         if (FileExists(file))
-            text = "The map picture " + file + " of " + r.Name + " is damaged: it is not a picture the program can read.\n" +
+            text = "The map picture " + file + " of " + r.Name +
+                   " is damaged: it is not a picture the program can read.\n" +
                    "Replace it (copy it again from the region's map), then click Retry.";
     }
     return host_.platform().dialogs.Message(text, MsgButtons::RetryCancel, MsgIcon::Exclamation,

@@ -3,8 +3,8 @@
 #include <QPainter>
 
 #include "common/session.h"
-#include "platform/picture_box.h"
 #include "platform/image_canvas.h"
+#include "platform/picture_box.h"
 
 void FitPictureToBox(PictureBox& box) {
     const QSize size = box.size().expandedTo(QSize(1, 1));

@@ -106,7 +106,10 @@ class Pairing {
 
   private:
     static long cell(double metres) { return static_cast<long>(std::floor(metres / kCellMetres)); }
-    static int64_t key(long x, long y) { return (static_cast<int64_t>(x) << 32) ^ (y & 0xffffffffL); }
+    // West and south of the plane's origin cells are negative: the halves are packed as unsigned bits.
+    static uint64_t key(long x, long y) {
+        return static_cast<uint64_t>(static_cast<uint32_t>(x)) << 32 | static_cast<uint32_t>(y);
+    }
 
     void addSegment(size_t w, size_t s) {
         const Xy a = plane_(ways_[w].at[s]), b = plane_(ways_[w].at[s + 1]);
@@ -124,7 +127,7 @@ class Pairing {
 
     const std::vector<WayInput>& ways_;
     const Plane& plane_;
-    std::unordered_map<int64_t, std::vector<std::pair<size_t, size_t>>> grid_;
+    std::unordered_map<uint64_t, std::vector<std::pair<size_t, size_t>>> grid_;
 };
 
 WayInput sub(const WayInput& w, size_t from, size_t to) {

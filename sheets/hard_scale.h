@@ -1,9 +1,18 @@
 #pragma once
+#include <algorithm>
+
 #include "common/view_state.h"
 
 // A box on a printed page in inches (y up). In mode 3 y0 is the box's top: distance grows downwards.
 struct PageBox {
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+
+    // The same box with x0 <= x1 and y0 <= y1, as placement and overlap tests want it.
+    PageBox Upright() const {
+        return {std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)};
+    }
+    // An upright box drawn in by `d` on every side.
+    PageBox Inset(double d) const { return {x0 + d, y0 + d, x1 - d, y1 - d}; }
 };
 
 // Value ranges handed to Get_Hardscale and widened by it: the horizontal value from xmin to xmax, the

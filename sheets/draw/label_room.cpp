@@ -17,10 +17,6 @@ bool Inside(const PageBox& b, const PageBox& outer) {
            b.y1 <= outer.y1 + kEps;
 }
 
-PageBox Normal(const PageBox& b) {
-    return {std::min(b.x0, b.x1), std::min(b.y0, b.y1), std::max(b.x0, b.x1), std::max(b.y0, b.y1)};
-}
-
 // Whether the box straddles one of the frame's sides.
 bool Crosses(const PageBox& b, const PageBox& f) {
     auto across = [](double v, double lo, double hi) { return lo < v - kEps && hi > v + kEps; };
@@ -44,17 +40,17 @@ PageBox TextBoxAt(const Canvas& c, double x, double y, const std::string& text, 
 LabelRoom::LabelRoom(double width, double height) : width_(width), height_(height) {}
 
 void LabelRoom::AddFrame(const PageBox& frame) {
-    frames_.push_back(Normal(frame));
+    frames_.push_back(frame.Upright());
 }
 
 void LabelRoom::Take(const PageBox& box) {
-    taken_.push_back(Normal(box));
+    taken_.push_back(box.Upright());
 }
 
 bool LabelRoom::Fits(const PageBox& box, const std::optional<PageBox>& within) const {
-    const PageBox b = Normal(box);
+    const PageBox b = box.Upright();
     if (!Inside(b, {0, 0, width_, height_})) return false;
-    if (within && !Inside(b, Normal(*within))) return false;
+    if (within && !Inside(b, within->Upright())) return false;
     for (const PageBox& f : frames_)
         if (Crosses(b, f)) return false;
     return std::none_of(taken_.begin(), taken_.end(), [&b](const PageBox& t) { return Overlap(b, t); });

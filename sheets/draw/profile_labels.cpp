@@ -8,19 +8,13 @@
 #include "sheets/draw/sheet_marks.h"
 #include "views/draw/plan_route.h"
 
-namespace {
-
-PageBox Upright(const PageBox& b) {
-    return {std::min(b.x0, b.x1), std::min(b.y0, b.y1), std::max(b.x0, b.x1), std::max(b.y0, b.y1)};
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void DrawProfileNames(Canvas& c, const PageStyle& st, const Session& s, const SheetProfile& p,
                       LabelRoom& room) {
     Rotate_Text(c, st, 90, kNameSize, st.bold);
     const double th = c.TextHeight("X");
-    const PageBox box = Upright(p.box);
+    const PageBox box = p.box.Upright();
     NearNames near(2 * th);
     ForEachProfileName(s.track, s.roads, [&](int k, int entry) {
         const TrackPoint& tp = Pt(s.track, k);
@@ -41,7 +35,7 @@ void DrawRoadFlags(Canvas& c, const PageStyle& st, const Session& s, const Sheet
     const double hw = c.TextWidth("X") / 2;
     SetPageFont(c, st, kNameSize, st.bold);
     const double th = c.TextHeight("X");
-    const PageBox box = Upright(p.box);
+    const PageBox box = p.box.Upright();
     const double band = std::fabs(p.At(0, p.Base).y - p.At(0, p.Floor).y);
     auto levelY = [&](int level) { return box.y0 + level * 0.1 * band; };
     ForEachRoadChange(s.track, SheetPointCount(s.track), [&](int k, int count) {

@@ -151,8 +151,7 @@ void DrawVerticalNames(Canvas& c, const PageStyle& st, const Session& s, const S
     constexpr double ground = 0.02;
     SetPageFont(c, st, st.size * 2 / 3, st.bold);
     const double th = c.TextHeight("X");
-    const PageBox inner{std::min(p.box.x0, p.box.x1) + kLabelGap, std::min(p.box.y0, p.box.y1) + kLabelGap,
-                        std::max(p.box.x0, p.box.x1) - kLabelGap, std::max(p.box.y0, p.box.y1) - kLabelGap};
+    const PageBox inner = p.box.Upright().Inset(kLabelGap);
     NearNames near(2 * th);
     ForEachProfileName(s.track, s.roads, [&](int k, int entry) {
         const TrackPoint& tp = Pt(s.track, k);

@@ -178,7 +178,7 @@ size_t travelEnd(const WayInput& w) {
 // The pieces after cutting, with what runs beside what, and which side of each road is kept.
 class Sides {
   public:
-    Sides(std::vector<WayInput>& ways, const Plane& plane) : ways_(ways), plane_(plane) {
+    Sides(const std::vector<WayInput>& ways, const Plane& plane) : ways_(ways), plane_(plane) {
         const Pairing pairing(ways, plane);
         partners_.resize(ways.size());
         along_.resize(ways.size());
@@ -286,7 +286,7 @@ class Sides {
         }
     }
 
-    std::vector<WayInput>& ways_;
+    const std::vector<WayInput>& ways_;
     const Plane& plane_;
     std::vector<std::vector<std::vector<size_t>>> partners_;  // per piece, per node: the pieces beside it
     std::vector<bool> along_;                                 // beside the other side all along
@@ -307,7 +307,7 @@ struct Insert {
 
 class Mover {
   public:
-    Mover(std::vector<WayInput>& ways, const Plane& plane, const std::vector<bool>& opened,
+    Mover(const std::vector<WayInput>& ways, const Plane& plane, const std::vector<bool>& opened,
           const std::vector<int>& group, int64_t& madeNode)
         : ways_(ways), plane_(plane), opened_(opened), group_(group), madeNode_(madeNode) {
         for (size_t w = 0; w < ways.size(); ++w)
@@ -383,7 +383,7 @@ class Mover {
         w = std::move(moved);
     }
 
-    std::vector<WayInput>& ways_;
+    const std::vector<WayInput>& ways_;
     const Plane& plane_;
     const std::vector<bool>& opened_;
     const std::vector<int>& group_;

@@ -1,6 +1,7 @@
 // Redrawing the plan on a 1200 x 800 picture over the capacity-sized database: the full road map
 // (Map_all_roads) and a route of 3000 points over every road (Plot_plan), each beside the bare
-// transforming of the same points, the floor the drawing is compared with. Goal: each redraw under 40 ms.
+// transforming of the same points, the floor the drawing is compared with. Goal: the road map within a
+// frame (16 ms).
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>

@@ -100,27 +100,84 @@ void Bresenham(std::vector<QRect>& runs, int ax, int ay, int bx, int by) {
 // A coordinate a hair off a pixel line (float rounding of the scale) is put on it, and the box's far
 // edge counts as its last pixel: a frame drawn along the edges then shows on every picture, rather than
 // on those whose rounding happened to fall inside.
+constexpr double kHair = 1e-3;  // pixels
+
 double Snap(double v, int size) {
-    constexpr double kHair = 1e-3;  // pixels
-    const double nearest = std::round(v);
+    const double nearest = std::floor(v + 0.5);  // inlined, unlike std::round
     if (std::fabs(v - nearest) < kHair) v = nearest;
     return v == size ? size - 1 : v;
 }
 
-}  // namespace
+// Cell(Snap(v)) for a v well inside the device, without the rounding calls: nearly every end of a
+// road line is one, and the general path cost most of a full road map's drawing.
+bool InnerCell(double v, int size, int& cell) {
+    if (!(v >= 0 && v < size - 1)) return false;
+    const int i = static_cast<int>(v);
+    cell = (i + 1) - v < kHair ? i + 1 : i;
+    return true;
+}
 
-void AppendGridLine(std::vector<QRect>& runs, double x0, double y0, double x1, double y1, int w, int h) {
+// The pixel cells of a line's ends after snapping and cutting to the device; false when nothing of it
+// is on the device.
+bool GridEnds(double x0, double y0, double x1, double y1, int w, int h, int cells[4]) {
+    if (InnerCell(x0, w, cells[0]) && InnerCell(y0, h, cells[1]) && InnerCell(x1, w, cells[2]) &&
+        InnerCell(y1, h, cells[3]))
+        return true;
     x0 = Snap(x0, w);
     x1 = Snap(x1, w);
     y0 = Snap(y0, h);
     y1 = Snap(y1, h);
     if (!Inside(x0, y0, w, h) || !Inside(x1, y1, w, h)) {
-        if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1)) return;
-        if (!ClipToDevice(x0, y0, x1, y1, w, h)) return;
+        if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1))
+            return false;
+        if (!ClipToDevice(x0, y0, x1, y1, w, h)) return false;
     }
-    Bresenham(runs, Cell(x0, w), Cell(y0, h), Cell(x1, w), Cell(y1, h));
+    cells[0] = Cell(x0, w);
+    cells[1] = Cell(y0, h);
+    cells[2] = Cell(x1, w);
+    cells[3] = Cell(y1, h);
+    return true;
+}
+
+}  // namespace
+
+void AppendGridLine(std::vector<QRect>& runs, double x0, double y0, double x1, double y1, int w, int h) {
+    int c[4];
+    if (!GridEnds(x0, y0, x1, y1, w, h, c)) return;
+    // A road's densified points lie far closer than a pixel on a whole-region plan: a segment inside the
+    // pixel the previous one ended on adds nothing.
+    if (c[0] == c[2] && c[1] == c[3] && !runs.empty() && runs.back().contains(c[0], c[1])) return;
+    Bresenham(runs, c[0], c[1], c[2], c[3]);
 }
 
 void AppendGridDot(std::vector<QRect>& runs, double x, double y, int w, int h) {
     if (Inside(x, y, w, h)) runs.emplace_back(static_cast<int>(x), static_cast<int>(y), 1, 1);
+}
+
+void PaintGridLine(const PixelRows& rows, uint32_t pixel, double x0, double y0, double x1, double y1, int w,
+                   int h) {
+    int c[4];
+    if (!GridEnds(x0, y0, x1, y1, w, h, c)) return;
+    int ax = c[0], ay = c[1];
+    const int bx = c[2], by = c[3];
+    const int dx = std::abs(bx - ax), dy = -std::abs(by - ay);
+    const int stepX = ax < bx ? 1 : -1, stepY = ay < by ? 1 : -1;
+    int err = dx + dy;
+    for (;;) {
+        rows.bits[rows.stride * ay + ax] = pixel;
+        if (ax == bx && ay == by) break;
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            ax += stepX;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            ay += stepY;
+        }
+    }
+}
+
+void PaintGridDot(const PixelRows& rows, uint32_t pixel, double x, double y, int w, int h) {
+    if (Inside(x, y, w, h)) rows.bits[rows.stride * static_cast<int>(y) + static_cast<int>(x)] = pixel;
 }

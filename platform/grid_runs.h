@@ -1,5 +1,6 @@
 #pragma once
 #include <QRect>
+#include <cstdint>
 #include <vector>
 
 // One-pixel solid lines on a pixel grid, as the screen pictures have always drawn them: a Bresenham
@@ -11,3 +12,15 @@ void AppendGridLine(std::vector<QRect>& runs, double x0, double y0, double x1, d
 
 // The pixel under (x, y), when it lies on the device.
 void AppendGridDot(std::vector<QRect>& runs, double x, double y, int w, int h);
+
+// A 32-bit image's pixels, row after row; `stride` counts pixels.
+struct PixelRows {
+    uint32_t* bits = nullptr;
+    ptrdiff_t stride = 0;
+};
+
+// The same walk and dot, lighting the pixels straight in the rows: a full road map is hundreds of
+// thousands of tiny lines, and gathering them as runs first cost several times their drawing.
+void PaintGridLine(const PixelRows& rows, uint32_t pixel, double x0, double y0, double x1, double y1, int w,
+                   int h);
+void PaintGridDot(const PixelRows& rows, uint32_t pixel, double x, double y, int w, int h);

@@ -40,18 +40,10 @@ void ImageCanvas::FloodFill(int px, int py, Rgb boundary) {
     FloodFillImage(image_, px, py, qRgb(boundary.r, boundary.g, boundary.b), qRgb(fill.r, fill.g, fill.b));
 }
 
-bool ImageCanvas::FillRunsDirect(const std::vector<QRect>& runs, QRgb colour) {
-    const QImage::Format f = image_.format();
-    if (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 && f != QImage::Format_ARGB32_Premultiplied)
-        return false;
-    const QRgb pixel = colour | 0xff000000u;  // opaque, as the painter fills it
-    const QRect bounds = image_.rect();
-    for (const QRect& run : runs) {
-        const QRect r = run.intersected(bounds);
-        for (int y = r.top(); y <= r.bottom(); ++y) {
-            QRgb* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
-            std::fill(row + r.left(), row + r.right() + 1, pixel);
-        }
-    }
-    return true;
+PixelRows ImageCanvas::DirectRows() {
+    // bits() detaches on every call: the rows are looked up again only when the image is shared or moved.
+    if (!rows_.bits || image_.constBits() != reinterpret_cast<const uchar*>(rows_.bits) ||
+        !image_.isDetached())
+        rows_ = {reinterpret_cast<uint32_t*>(image_.bits()), image_.bytesPerLine() / 4};
+    return rows_;
 }

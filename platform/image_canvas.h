@@ -17,10 +17,11 @@ class ImageCanvas : public PainterCanvas {
     void FloodFill(int px, int py, Rgb boundary) override;
 
   protected:
-    // The road lines' pixel runs are written into the image's rows: through the painter each run was a
-    // separate fill, and a full road map cost a hundred times its transform.
-    bool FillRunsDirect(const std::vector<QRect>& runs, QRgb colour) override;
+    // Road lines are lit straight in the image's rows: through the painter each pixel run was a separate
+    // fill, and a full road map cost a hundred times its transform.
+    PixelRows DirectRows() override;
 
   private:
     QImage& image_;
+    PixelRows rows_;
 };

@@ -80,14 +80,12 @@ void PainterCanvas::FlushPending() {
         const QColor colour = ToQColor(runsColour_);
         const std::vector<QRect> runs = std::move(pendingRuns_);
         pendingRuns_.clear();
-        if (!FillRunsDirect(runs, colour.rgb())) {
-            Paint([&](QPainter& p) {
-                p.setPen(Qt::NoPen);
-                p.setBrush(colour);
-                p.drawRects(runs.data(), static_cast<int>(runs.size()));
-                p.setBrush(Qt::NoBrush);
-            });
-        }
+        Paint([&](QPainter& p) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(colour);
+            p.drawRects(runs.data(), static_cast<int>(runs.size()));
+            p.setBrush(Qt::NoBrush);
+        });
     }
     if (!pendingLines_.empty()) {
         const QPen pen = PenOf(fore_);
@@ -112,6 +110,12 @@ void PainterCanvas::PixelLine(QPointF from, QPointF to, Rgb colour) {
             p.setPen(pen);
             p.drawLine(from, to);
         });
+        return;
+    }
+    if (const PixelRows rows = DirectRows(); rows.bits) {
+        FlushPending();
+        PaintGridLine(rows, qRgb(colour.r, colour.g, colour.b), from.x(), from.y(), to.x(), to.y(), width_,
+                      height_);
         return;
     }
     if (colour != runsColour_ || !pendingLines_.empty()) FlushPending();
@@ -183,6 +187,12 @@ void PainterCanvas::SetCurrent(double x, double y) {
 void PainterCanvas::PSet(double x, double y) {
     const QPointF d = Device(x, y);
     if (drawWidth_ <= 1 && snap_) {
+        if (const PixelRows rows = DirectRows(); rows.bits) {
+            FlushPending();
+            PaintGridDot(rows, qRgb(fore_.r, fore_.g, fore_.b), d.x(), d.y(), width_, height_);
+            SetCurrent(x, y);
+            return;
+        }
         if (fore_ != runsColour_ || !pendingLines_.empty()) FlushPending();
         runsColour_ = fore_;
         AppendGridDot(pendingRuns_, d.x(), d.y(), width_, height_);

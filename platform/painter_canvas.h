@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/canvas.h"
+#include "platform/grid_runs.h"
 
 class QPaintDevice;
 
@@ -75,9 +76,9 @@ class PainterCanvas : public Canvas {
     void EndPainter();
     // Every drawing step goes through here, so that a back-end can repeat it elsewhere.
     virtual void PaintAlso(const std::function<void(QPainter&)>&) {}
-    // Pixel runs of one colour put straight into the device's memory; false when the back-end cannot,
-    // and the painter fills them instead.
-    virtual bool FillRunsDirect(const std::vector<QRect>&, QRgb) { return false; }
+    // The device's own 32-bit pixels when one-pixel lines and dots may be lit straight in them; none when
+    // the back-end cannot, and the painter fills their runs instead.
+    virtual PixelRows DirectRows() { return {}; }
     // The device's extent in pixels and the y direction of the inch scale.
     void SetScaleFromPixels(double perPixel, bool yUp);
     int DeviceWidth() const { return width_; }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <cstdint>
 
 namespace {
 
@@ -53,6 +53,32 @@ FormatCode parseCode(const std::string& code) {
     return fc;
 }
 
+// A whole number of 10^-decimals units as "%.*f" prints it (with a point after a whole number when
+// asked): written digit by digit, as tracing writes a listing line per leg and printf was a fifth of it.
+std::string FixedText(uint64_t units, int decimals, bool negative, bool trailingPoint) {
+    char digits[24];
+    int n = 0;
+    do {
+        digits[n++] = static_cast<char>('0' + units % 10);
+        units /= 10;
+    } while (units > 0 || n <= decimals);
+    std::string text;
+    text.reserve(static_cast<size_t>(n) + 2);
+    if (negative) text += '-';
+    for (int k = n - 1; k >= 0; --k) {
+        text += digits[k];
+        if (k == decimals && decimals > 0) text += '.';
+    }
+    if (trailingPoint) text += '.';
+    return text;
+}
+
+std::string Padded(std::string text, int width) {
+    if (static_cast<int>(text.size()) > width) return std::string();
+    text.insert(0, static_cast<size_t>(width) - text.size(), ' ');
+    return text;
+}
+
 }  // namespace
 
 std::string Ffix(double value, const std::string& code) {
@@ -73,17 +99,9 @@ std::string Ffix(double value, const std::string& code) {
     if (std::fabs(rounded) > 1e12) return std::string();
     if (rounded == 0) rounded = 0;  // no "-0"
 
-    char buf[64];
-    if (fc.decimals < 0) {
-        std::snprintf(buf, sizeof buf, "%.0f", rounded);
-    } else if (fc.decimals == 0) {
-        std::snprintf(buf, sizeof buf, "%.0f.", rounded);
-    } else {
-        std::snprintf(buf, sizeof buf, "%.*f", decimals, rounded / scale);
-    }
-    std::string text(buf);
-    if (static_cast<int>(text.size()) > fc.width) return std::string();
-    return std::string(fc.width - text.size(), ' ') + text;
+    return Padded(
+        FixedText(static_cast<uint64_t>(std::fabs(rounded)), decimals, rounded < 0, fc.decimals == 0),
+        fc.width);
 }
 
 int FieldWidth(const std::string& code) {

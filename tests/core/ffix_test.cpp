@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 
 #include "case_names.h"
 
@@ -60,6 +61,24 @@ TEST(Ffix, ResultHasTheCodeWidthAndOneLeadingZero) {
 TEST(Ffix, NotANumberGivesEmptyText) {
     EXPECT_EQ(Ffix(std::nan(""), "F6.2"), "");
     EXPECT_EQ(Ffix(HUGE_VAL, "I4"), "");
+}
+
+// The digits are written without printf: across a sweep of every column layout's values they must be
+// what printf writes (no value of the sweep lies near a half, where the two round differently).
+TEST(Ffix, DigitsAreThoseOfPrintfAcrossASweep) {
+    char want[64];
+    for (int k = -120000; k <= 120000; k += 7) {
+        std::snprintf(want, sizeof want, "%8.2f", k / 100.0);
+        ASSERT_EQ(Ffix(k / 100.0, "F8.2"), want) << k;
+        std::snprintf(want, sizeof want, "%9.5f", k / 100000.0);
+        ASSERT_EQ(Ffix(k / 100000.0, "F9.5"), want) << k;
+        std::snprintf(want, sizeof want, "%7.0f.", k / 10.0 + (k % 10 == 5 || k % 10 == -5 ? 0.1 : 0.0));
+        ASSERT_EQ(Ffix(k / 10.0 + (k % 10 == 5 || k % 10 == -5 ? 0.1 : 0.0), "F8.0"), want) << k;
+    }
+    for (long long v : {0LL, 9LL, 10LL, -10LL, 1000000000LL, 999999999LL, -99999999LL}) {
+        std::snprintf(want, sizeof want, "%10lld", v);
+        EXPECT_EQ(Ffix(static_cast<double>(v), "I10"), want) << v;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
 // Start-up of the main window.
-#include <QCoreApplication>
 #include <QDir>
 #include <QFrame>
 #include <QGroupBox>
@@ -61,7 +60,6 @@ StartOutcome RW_form::Load_Form() {
     presetOptionControls();
     enableMenus({menus.RideLog, menus.Calculations, menus.Routes, menus.Options}, true);
     loadMap();
-    showBeforeTheDatabase();
 
     if (Read_Database() == StartOutcome::EndProgram) return StartOutcome::EndProgram;
     if (Read_Start_File(session_, platform_) == LoadOutcome::EndProgram) {
@@ -85,16 +83,6 @@ void RW_form::layOutAtStart() {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->availableGeometry());
     setWindowTitle("Routewright - version 3.0");
     Form_size();
-}
-
-// The window is up and painted before the road database loads: the rider sees it at once, saying that
-// the database is being read, rather than nothing for the length of the load. Only the window system's
-// events run here (the first expose and paint), no input: nothing can be chosen before the roads are in.
-void RW_form::showBeforeTheDatabase() {
-    c.Label1->setText(QString(30, ' '));
-    c.Label2->setText("Reading database...please wait");
-    show();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void RW_form::presetOptionControls() {

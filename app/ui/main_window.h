@@ -99,7 +99,6 @@ class RW_form : public QMainWindow, public OptionHost {
     void layOutAtStart();
     void presetOptionControls();
     void loadMap();
-    void showBeforeTheDatabase();
     void resetAfterEnd();
     // A background picture narrower than 500 twips is never shown.
     bool backgroundShowable() const;

@@ -9,7 +9,6 @@
 #include "common/error_report.h"
 #include "common/ffix.h"
 #include "common/numtext.h"
-#include "common/platform_api.h"
 #include "common/session.h"
 #include "common/textfile.h"
 
@@ -260,44 +259,31 @@ std::string IniFileText(const Settings& s) {
     return JoinCrLf(out);
 }
 
-bool Write_INI_file(Session& session, Platform& platform) {
+Outcome WriteIniFile(const Session& session) {
+    const std::string path = session.home + kIniFileName;
     std::string error;
-    if (!WriteFileAtomic(session.home + kIniFileName, IniFileText(session.settings), &error)) {
-        Report_Error(platform.dialogs, "Write_INI_file", rw_errors::PathAccess(error));
-        return false;
-    }
-    return true;
+    if (!WriteFileAtomic(path, IniFileText(session.settings), &error))
+        return ErrorProblem("Write_INI_file", rw_errors::PathAccess(error), path);
+    return Outcome();
 }
 
-namespace {
-
-IniOutcome failAndRewrite(Session& session, Platform& platform, const std::string& text) {
-    MsgAnswer a =
-        platform.dialogs.Message(text, MsgButtons::OkCancel, MsgIcon::Exclamation, "Routewright Program");
-    if (a == MsgAnswer::Cancel) return IniOutcome::EndProgram;
-    Write_INI_file(session, platform);
-    platform.editor.Open(session.home + kIniFileName);
-    return IniOutcome::EndProgram;
-}
-
-}  // namespace
-
-IniOutcome Read_INI_file(Session& session, Platform& platform) {
-    auto lines = ReadTextLines(session.home + kIniFileName);
+Outcome LoadIniFile(Session& session) {
+    const std::string path = session.home + kIniFileName;
+    auto lines = ReadTextLines(path);
     if (!lines) {
-        return failAndRewrite(session, platform,
-                              "Cannot find/open RWv30.INI file.\n"
-                              "Creating new one with built-in defaults.\n"
-                              "Edit this file, then re-run RWv30.EXE.");
+        return Problem{path, 0,
+                       "Cannot find/open RWv30.INI file.\n"
+                       "Creating new one with built-in defaults.\n"
+                       "Edit this file, then re-run RWv30.EXE."};
     }
     IniParse parse = ParseIniLines(*lines, session.settings);
     if (parse.recognised < 20 || parse.problem) {
         const std::string fault =
             parse.problem ? "Line " + Digits(parse.problem->line) + ": " + parse.problem->what + "\n" : "";
-        return failAndRewrite(session, platform,
-                              "The RWv30.INI file needs updating.\n" + fault +
-                                  "Creating a new one with built-in defaults.\n"
-                                  "Edit this file, then re-run RW.EXE.");
+        return Problem{path, parse.problem ? parse.problem->line : 0,
+                       "The RWv30.INI file needs updating.\n" + fault +
+                           "Creating a new one with built-in defaults.\n"
+                           "Edit this file, then re-run RW.EXE."};
     }
-    return IniOutcome::Continue;
+    return Outcome();
 }

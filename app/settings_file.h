@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "common/problem.h"
 #include "common/settings.h"
 
 struct Session;
-struct Platform;
 
 // A value the record cannot hold: the 1-based line and what is wrong.
 struct IniProblem {
@@ -28,11 +28,10 @@ IniParse ParseIniLines(const std::vector<std::string>& lines, Settings& settings
 // The exact text of the settings file for `settings`, lines ended by CR LF.
 std::string IniFileText(const Settings& settings);
 
-enum class IniOutcome { Continue, EndProgram };
+// Reads home/RWv30.INI into session.settings. A file that is missing, out of date or holding a value out
+// of range gives the problem whose text is the box telling the user (the file is then to be rewritten
+// from the record).
+Outcome LoadIniFile(Session& session);
 
-// Reads home/RWv30.INI into session.settings. When the file is missing or out of date the user is
-// told, the file is rewritten from the record and (on OK) opened in the editor; the program then ends.
-IniOutcome Read_INI_file(Session& session, Platform& platform);
-
-// Rewrites home/RWv30.INI from session.settings; a failure goes to the error reporter.
-bool Write_INI_file(Session& session, Platform& platform);
+// Rewrites home/RWv30.INI from session.settings; the problem's text is the error box.
+Outcome WriteIniFile(const Session& session);

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-class Dialogs;
+#include "common/problem.h"
 
 // Error numbers and texts as the error box shows them.
 struct RwError {
@@ -43,5 +43,7 @@ inline RwError InputPastEnd() {
 // The text of the error box: four lines joined by carriage returns.
 std::string ErrorReportText(const std::string& procedure, const RwError& error);
 
-// Shows the error box (default title, OK) and returns; the caller then returns and the program goes on.
-void Report_Error(Dialogs& dialogs, const std::string& procedure, const RwError& error);
+// The error as a problem whose text is the error box's (platform/error_box.h shows it). `file` names the
+// file concerned, when there is one.
+Problem ErrorProblem(const std::string& procedure, const RwError& error,
+                     const std::string& file = std::string());

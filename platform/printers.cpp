@@ -8,10 +8,10 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "common/error_report.h"
 #include "common/platform_api.h"
 #include "common/session.h"
 #include "common/textfile.h"
+#include "platform/error_box.h"
 
 namespace {
 

@@ -2,16 +2,12 @@
 
 #include "common/error_report.h"
 #include "common/numtext.h"
-#include "common/platform_api.h"
 #include "common/session.h"
 #include "common/textfile.h"
 #include "ridelog/ridelog_file.h"
 
 namespace {
 
-constexpr const char* kStartTitle = "Routewright RideLog";
-constexpr const char* kProgramTitle = "Routewright Program";
-constexpr const char* kDefaultRider = "Joe Cyclist";
 constexpr const char* kStartedHeader = "RideLog File for ";
 constexpr const char* kWriter = "Write_RideLog";
 // At most this many lines name the rides that cannot be written back.
@@ -53,61 +49,43 @@ void Register(Settings& s, const std::string& title) {
     s.RideLog[static_cast<size_t>(s.RideLog_count)] = title;
 }
 
-RideLogStart StartNew(Session& session, Platform& platform) {
-    Settings& s = session.settings;
-    if (s.RideLog_count >= kMaxRideLogs) {
-        // The settings file keeps the log number as one digit: a tenth log would be lost at the next start.
-        platform.dialogs.Message(
-            "Only " + Digits(kMaxRideLogs) + " RideLog files can be kept.\nNo new RideLog is started.",
-            MsgButtons::Ok, MsgIcon::Exclamation, kStartTitle);
-        return {};
-    }
-    auto name = platform.dialogs.InputBox("What is the Rider's name?", kStartTitle, kDefaultRider);
-    if (!name || name->empty() || *name == kDefaultRider) return {};
-    const int n = s.RideLog_count + 1;
-    const std::string path = LogPath(session, n);
-    if (auto item = FirstItem(path)) {
-        const std::string text = "File already exists: " + NormalPath(path) + "\n" + *item +
-                                 "\nUse this one ?\n" + "Yes = Use this file, with name as shown.\n" +
-                                 "No  = Delete and replace with new file.\n" +
-                                 "Cancel = Exit this option to rename file.";
-        const MsgAnswer a =
-            platform.dialogs.Message(text, MsgButtons::YesNoCancel, MsgIcon::Exclamation, kStartTitle);
-        if (a == MsgAnswer::Cancel) return {};
-        if (a == MsgAnswer::Yes) {
-            const std::string header = kStartedHeader;
-            Register(s, item->compare(0, header.size(), header) == 0 ? item->substr(header.size()) : *name);
-            session.Settings_Changed = 1;
-            session.ridelog.RideLog_current = n;
-            return {true, true};
-        }
-    }
-    std::string error;
-    if (!WriteFileAtomic(path, NewRideLogFileText(*name), &error)) {
-        Report_Error(platform.dialogs, "Start_RideLog", rw_errors::PathAccess(error));
-        return {};
-    }
-    Register(s, *name);
-    session.Settings_Changed = 1;
-    session.ridelog.RideLog_current = n;
-    return {true, true};
-}
-
 }  // namespace
 
-RideLogStart Start_RideLog(Session& session, Platform& platform, int index) {
-    if (index == session.settings.RideLog_count + 1) return StartNew(session, platform);
-    const std::string path = LogPath(session, index);
-    if (!FirstItem(path)) {
-        platform.dialogs.Message("File not found.\n" + NormalPath(path) + "\nExiting RideLog Option.",
-                                 MsgButtons::Ok, MsgIcon::Exclamation, kStartTitle);
-        return {};
-    }
-    session.ridelog.RideLog_current = index;
-    return {true, false};
+std::optional<std::string> RideLogHeaderItem(const Session& session, int index) {
+    return FirstItem(LogPath(session, index));
 }
 
-RideLogReadOutcome Read_RideLog(Session& session, Platform& platform) {
+std::string RideLogShownPath(const Session& session, int index) {
+    return NormalPath(LogPath(session, index));
+}
+
+std::string ExistingRideLogQuestion(const Session& session, int index, const std::string& item) {
+    return "File already exists: " + RideLogShownPath(session, index) + "\n" + item + "\nUse this one ?\n" +
+           "Yes = Use this file, with name as shown.\n" + "No  = Delete and replace with new file.\n" +
+           "Cancel = Exit this option to rename file.";
+}
+
+void UseExistingRideLog(Session& session, const std::string& item, const std::string& name) {
+    const std::string header = kStartedHeader;
+    Register(session.settings,
+             item.compare(0, header.size(), header) == 0 ? item.substr(header.size()) : name);
+    session.Settings_Changed = 1;
+    session.ridelog.RideLog_current = session.settings.RideLog_count;
+}
+
+Outcome CreateRideLog(Session& session, const std::string& name) {
+    const int n = session.settings.RideLog_count + 1;
+    const std::string path = LogPath(session, n);
+    std::string error;
+    if (!WriteFileAtomic(path, NewRideLogFileText(name), &error))
+        return ErrorProblem("Start_RideLog", rw_errors::PathAccess(error), path);
+    Register(session.settings, name);
+    session.Settings_Changed = 1;
+    session.ridelog.RideLog_current = n;
+    return Outcome();
+}
+
+Result<RideLogRead> LoadRideLog(Session& session) {
     RideLogState& log = session.ridelog;
     log.Rides.clear();
     log.unreadExisting = false;
@@ -117,74 +95,41 @@ RideLogReadOutcome Read_RideLog(Session& session, Platform& platform) {
     if (!lines) {
         log.unreadExisting = !why.missing;
         const std::string reason = why.missing ? std::string() : NormalPath(path) + " " + why.what;
-        const MsgAnswer a = platform.dialogs.Message(ReadFailureText(session, reason), MsgButtons::YesNo,
-                                                     MsgIcon::Exclamation, kProgramTitle);
-        return a == MsgAnswer::Yes ? RideLogReadOutcome::EndProgram : RideLogReadOutcome::Continue;
+        return Problem{path, 0, ReadFailureText(session, reason)};
     }
     RideLogParse parse = ParseRideLogLines(*lines);
     log.Rides = std::move(parse.rides);
-    if (parse.full)
-        platform.dialogs.Message(FullLogText() + "\nThe parameter, RLparm, needs to be increased.",
-                                 MsgButtons::Ok, MsgIcon::Exclamation, kProgramTitle);
-    if (!parse.notes.empty() &&
-        platform.dialogs.Message(NotesText(parse), MsgButtons::YesNo, MsgIcon::Exclamation, kProgramTitle) ==
-            MsgAnswer::No) {
-        log.Rides.clear();
-        return RideLogReadOutcome::Leave;
-    }
-    return RideLogReadOutcome::Continue;
+    RideLogRead read;
+    if (parse.full) read.fullText = FullLogText() + "\nThe parameter, RLparm, needs to be increased.";
+    if (!parse.notes.empty()) read.notesText = NotesText(parse);
+    return read;
 }
 
-RideLogWriteOutcome Write_RideLog(Session& session, Platform& platform) {
-    const MsgAnswer answer = platform.dialogs.Message(
-        "Writing new RIDELOG.LIB file -\nYes = make *.BAK and new *.LIB file\nNo  = make new *.LIB file "
-        "only\n"
-        "Cancel = do not write new file",
-        MsgButtons::YesNoCancel, MsgIcon::Question, kDefaultTitle);
-    if (answer == MsgAnswer::Cancel) return RideLogWriteOutcome::Cancelled;
-
+Outcome WriteRideLog(Session& session, bool backup) {
     RideLogState& log = session.ridelog;
-    for (int i = 1; i <= log.Ride_Count(); ++i) {
-        if (auto what = RideWriteProblem(log.Rides[static_cast<size_t>(i - 1)])) {
-            Report_Error(platform.dialogs, kWriter,
-                         rw_errors::PathAccess("ride " + Digits(i) + ": " + *what));
-            return RideLogWriteOutcome::Failed;
-        }
-    }
     const std::string path = LogPath(session, log.RideLog_current);
+    for (int i = 1; i <= log.Ride_Count(); ++i) {
+        if (auto what = RideWriteProblem(log.Rides[static_cast<size_t>(i - 1)]))
+            return ErrorProblem(kWriter, rw_errors::PathAccess("ride " + Digits(i) + ": " + *what), path);
+    }
     std::string error;
     if (log.unreadExisting && PathTaken(path)) {
         // The rides of a file that could not be read would be lost under the new one.
-        Report_Error(platform.dialogs, kWriter,
-                     rw_errors::PathAccess(NormalPath(path) + " exists but was not read"));
-        return RideLogWriteOutcome::Failed;
+        return ErrorProblem(kWriter, rw_errors::PathAccess(NormalPath(path) + " exists but was not read"),
+                            path);
     }
-    if (answer == MsgAnswer::Yes) {
-        if (!FileExists(path)) {
-            Report_Error(platform.dialogs, kWriter, rw_errors::FileNotFound());
-            return RideLogWriteOutcome::Failed;
-        }
-        if (!CopyFileOver(path, session.DataPath(RideLogBackupName(log.RideLog_current)), &error)) {
-            Report_Error(platform.dialogs, kWriter, rw_errors::PathAccess(error));
-            return RideLogWriteOutcome::Failed;
-        }
+    if (backup) {
+        if (!FileExists(path)) return ErrorProblem(kWriter, rw_errors::FileNotFound(), path);
+        if (!CopyFileOver(path, session.DataPath(RideLogBackupName(log.RideLog_current)), &error))
+            return ErrorProblem(kWriter, rw_errors::PathAccess(error), path);
     }
     const std::string title = session.settings.RideLog[static_cast<size_t>(log.RideLog_current)];
-    if (!WriteFileAtomic(path, RideLogFileText(title, log.Rides), &error)) {
-        Report_Error(platform.dialogs, kWriter, rw_errors::PathAccess(error));
-        return RideLogWriteOutcome::Failed;
-    }
+    if (!WriteFileAtomic(path, RideLogFileText(title, log.Rides), &error))
+        return ErrorProblem(kWriter, rw_errors::PathAccess(error), path);
     log.RideLog_changed = 0;
-    return RideLogWriteOutcome::Written;
+    return Outcome();
 }
 
 std::string FullLogText() {
     return "RIDELOG.LIB file is full.\nMaximum number of rides has been reached. " + Digits(kMaxRides);
-}
-
-bool RoomForRide(const Session& session, Platform& platform) {
-    if (session.ridelog.Ride_Count() < kMaxRides) return true;
-    platform.dialogs.Message(FullLogText() + "\nThis ride is not saved.", MsgButtons::Ok,
-                             MsgIcon::Exclamation, kProgramTitle);
-    return false;
 }

@@ -1,7 +1,5 @@
 #include "roads/area_centers.h"
 
-#include "common/error_report.h"
-
 namespace {
 
 struct PointSums {
@@ -46,9 +44,4 @@ std::vector<int> CalcAreaCenters(RoadDatabase& db) {
         area.Center_Y = static_cast<float>(total.y / static_cast<double>(total.count));
     }
     return empty;
-}
-
-void Get_Area_Centers(RoadDatabase& db, Dialogs& dialogs) {
-    for (size_t i = 0, n = CalcAreaCenters(db).size(); i < n; ++i)
-        Report_Error(dialogs, "Get_Area_Centers", rw_errors::DivisionByZero());
 }

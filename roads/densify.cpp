@@ -5,7 +5,6 @@
 #include <string>
 
 #include "common/numtext.h"
-#include "common/platform_api.h"
 
 namespace {
 
@@ -121,11 +120,11 @@ std::optional<int> DensifyAllRoads(RoadDatabase& db) {
     return std::nullopt;
 }
 
-void Calc_Road_Points(RoadDatabase& db, Dialogs& dialogs) {
+Outcome DensifyRoads(RoadDatabase& db) {
     const auto overflow = DensifyAllRoads(db);
-    if (!overflow) return;
-    const std::string text = "Too many checkpoints for road " + db.Road[static_cast<size_t>(*overflow)].Name +
-                             ".\n" + "Max = " + " " +
-                             Digits(kMaxRoadPoints);  // the number's plain form has a leading blank
-    dialogs.Message(text, MsgButtons::Ok, MsgIcon::None, "Calc_Road_Points");
+    if (!overflow) return Outcome();
+    return Problem{"", 0,
+                   "Too many checkpoints for road " + db.Road[static_cast<size_t>(*overflow)].Name + ".\n" +
+                       "Max = " + " " +
+                       Digits(kMaxRoadPoints)};  // the number's plain form has a leading blank
 }

@@ -2,9 +2,8 @@
 #include <optional>
 #include <vector>
 
+#include "common/problem.h"
 #include "common/road_model.h"
-
-class Dialogs;
 
 // Grid lines lie at every whole multiple of this, in degrees, in X and in Y.
 constexpr double kGridStep = 0.0125;
@@ -18,5 +17,5 @@ bool DensifyRoad(RoadEntry& road, std::vector<Road_Point>& scratch);
 // overflows and returns its entry number; the roads after it keep their stored points only.
 std::optional<int> DensifyAllRoads(RoadDatabase& db);
 
-// The start-up densification: DensifyAllRoads, and on overflow the "Calc_Road_Points" message box.
-void Calc_Road_Points(RoadDatabase& db, Dialogs& dialogs);
+// The start-up densification: DensifyAllRoads; on overflow the problem names the road and the limit.
+Outcome DensifyRoads(RoadDatabase& db);

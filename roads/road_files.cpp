@@ -3,7 +3,6 @@
 #include <filesystem>
 
 #include "common/file_set.h"
-#include "common/platform_api.h"
 #include "common/session.h"
 #include "common/textfile.h"
 #include "roads/one_way_file.h"
@@ -12,8 +11,6 @@
 #include "roads/start_file_reader.h"
 
 namespace {
-
-constexpr const char* kTitle = "Routewright Program";
 
 using Parser = std::optional<LoadProblem> (*)(std::string_view, RoadDatabase&);
 
@@ -78,21 +75,16 @@ std::optional<LoadProblem> ReadRoadFiles(const std::string& pathA, const std::st
     return readOneWays(ResolvePath((folder.empty() ? std::string() : folder + "/") + kOneWayFileName), db);
 }
 
-LoadOutcome Read_Roads_File(Session& session, Platform& platform) {
-    const auto problem =
+Outcome LoadRoadFiles(Session& session) {
+    auto problem =
         ReadRoadFiles(session.DataPath("ROADS3a.LIB"), session.DataPath("ROADS3b.LIB"), session.roads);
-    if (!problem) return LoadOutcome::Continue;
-    const MsgAnswer answer = platform.dialogs.Message(roadFileMessage(*problem, session.settings.path),
-                                                      MsgButtons::OkCancel, MsgIcon::Exclamation, kTitle);
-    if (answer == MsgAnswer::Ok) platform.editor.Open(session.home + kIniFileName);
-    return LoadOutcome::EndProgram;
+    if (!problem) return Outcome();
+    return Problem{problem->file, problem->line, roadFileMessage(*problem, session.settings.path)};
 }
 
-LoadOutcome Read_Start_File(Session& session, Platform& platform) {
+Outcome LoadStartFile(Session& session) {
     const auto problem = readOne(session.DataPath("START.LIB"), ParseStartFile, session.roads);
-    if (!problem) return LoadOutcome::Continue;
+    if (!problem) return Outcome();
     session.roads.Start_Location.clear();
-    const MsgAnswer answer = platform.dialogs.Message(startFileMessage(*problem, session.settings.path),
-                                                      MsgButtons::YesNo, MsgIcon::Exclamation, kTitle);
-    return answer == MsgAnswer::Yes ? LoadOutcome::EndProgram : LoadOutcome::Continue;
+    return Problem{problem->file, problem->line, startFileMessage(*problem, session.settings.path)};
 }

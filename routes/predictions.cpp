@@ -4,7 +4,6 @@
 
 #include "common/ffix.h"
 #include "common/numtext.h"
-#include "common/platform_api.h"
 #include "common/saturating_cast.h"
 #include "roads/text_fields.h"
 
@@ -81,11 +80,18 @@ bool typedInRange(const PredictionInputs& inputs) {
 
 }  // namespace
 
+std::string OutOfRangeText() {
+    return "No riding time can be predicted:\ntype a distance above 0 and up to " +
+           Trim(Str(kLongestPredictedMiles)) + " miles, and a climb from 0 to " +
+           Trim(Str(kMostPredictedFeet)) + " feet.";
+}
+
 Prediction Predict(const PredictionInputs& inputs) {
     Prediction prediction;
     if (Val(inputs.milesText) == 0) return prediction;
     if (!typedInRange(inputs)) {
         prediction.status = PredictionStatus::OutOfRange;
+        prediction.message = OutOfRangeText();
         return prediction;
     }
     const float distance = static_cast<float>(Val(inputs.milesText));
@@ -94,6 +100,7 @@ Prediction Predict(const PredictionInputs& inputs) {
     prediction.speed = PredictedSpeed(hilly, inputs.pace);
     if (prediction.speed <= 0) {
         prediction.status = PredictionStatus::NoSpeed;
+        prediction.message = NoSpeedText(inputs, prediction.speed);
         return prediction;
     }
     const float ridingTime = distance / prediction.speed;
@@ -114,33 +121,10 @@ std::string NoSpeedText(const PredictionInputs& inputs, float speed) {
            " mph.";
 }
 
-std::string OutOfRangeText() {
-    return "No riding time can be predicted:\ntype a distance above 0 and up to " +
-           Trim(Str(kLongestPredictedMiles)) + " miles, and a climb from 0 to " +
-           Trim(Str(kMostPredictedFeet)) + " feet.";
-}
-
 std::string PredictionMessage(const PredictionInputs& inputs, const Prediction& prediction) {
     if (prediction.status == PredictionStatus::NoSpeed) return NoSpeedText(inputs, prediction.speed);
     if (prediction.status == PredictionStatus::OutOfRange) return OutOfRangeText();
     return std::string();
-}
-
-PredictionStatus Predictions(const PredictionInputs& inputs, PredictionOutputs& outputs, Dialogs& dialogs) {
-    const Prediction prediction = Predict(inputs);
-    switch (prediction.status) {
-        case PredictionStatus::Unchanged:
-            break;
-        case PredictionStatus::Computed:
-            outputs = prediction.outputs;
-            break;
-        case PredictionStatus::NoSpeed:
-        case PredictionStatus::OutOfRange:
-            dialogs.Message(PredictionMessage(inputs, prediction), MsgButtons::Ok, MsgIcon::Exclamation,
-                            "Predictions");
-            break;
-    }
-    return prediction.status;
 }
 
 std::string StretchTimeText(double miles, double feet, int pace, int rfPosition) {

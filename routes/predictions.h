@@ -2,8 +2,6 @@
 #include <optional>
 #include <string>
 
-class Dialogs;
-
 constexpr int kPaceClasses = 21;  // pace index 0..20
 constexpr int kStartPace = 13;    // "MB"
 constexpr int kStartRidingFactor = 5;
@@ -54,16 +52,12 @@ enum class PredictionStatus {
 struct Prediction {
     PredictionStatus status = PredictionStatus::Unchanged;
     PredictionOutputs outputs;
-    float speed = 0;  // mph, also when it is not positive
+    float speed = 0;      // mph, also when it is not positive
+    std::string message;  // why no time was predicted (NoSpeed, OutOfRange), as the panel's box shows it
 };
 
 // The prediction for the panel's inputs, without touching any output.
 Prediction Predict(const PredictionInputs& inputs);
-
-// What the panel does: fills `outputs` when a speed can be predicted; a distance of 0 leaves them. A
-// speed of 0 or below (a climb too steep for the pace) would give no time or a negative one: the
-// outputs are kept and a message says why.
-PredictionStatus Predictions(const PredictionInputs& inputs, PredictionOutputs& outputs, Dialogs& dialogs);
 
 // The message shown when the predicted speed is 0 or below.
 std::string NoSpeedText(const PredictionInputs& inputs, float speed);

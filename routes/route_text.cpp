@@ -4,7 +4,6 @@
 
 #include "common/ffix.h"
 #include "common/numtext.h"
-#include "common/platform_api.h"
 #include "common/session.h"
 #include "common/utf8_text.h"
 #include "routes/route_list.h"
@@ -13,8 +12,13 @@
 namespace {
 
 constexpr size_t kEntryWidth = 5;
+
+// Route text arrives pasted, from no file.
+Problem textProblem(std::string text) {
+    return Problem{"", 0, std::move(text)};
+}
+
 constexpr int kEntriesPerLine = 16;
-const char* const kImportTitle = "Import a Route";
 
 // Text pasted on this system often has bare line feeds, and old editors end lines with a lone carriage
 // return; the reading below counts on CR LF pairs.
@@ -63,30 +67,29 @@ std::string ExportBoxText(const RouteTable& table, const std::string& typed) {
     return index == 0 ? std::string(kRouteNotFoundText) : RouteExportText(table.At(index));
 }
 
-std::variant<Route, RouteTextProblem> ParseRouteText(const std::string& pasted) {
+Result<Route> ParseRouteText(const std::string& pasted) {
     const std::string text = withCrLf(pasted);
     const size_t titleEnd = text.find('\r');
-    if (titleEnd == std::string::npos) return RouteTextProblem{"The route text has no line breaks."};
+    if (titleEnd == std::string::npos) return textProblem("The route text has no line breaks.");
     Route route;
     route.Title = PadRightUtf8(text.substr(0, titleEnd), 80);
     const size_t numberStart = titleEnd + 2;
     const size_t numberEnd = text.find('\r', numberStart);
     if (numberStart > text.size() || numberEnd == std::string::npos)
-        return RouteTextProblem{"The route text has no line break after its number line."};
+        return textProblem("The route text has no line break after its number line.");
     long count = 0;
     if (auto what = ReadNumberLine(text.substr(numberStart, numberEnd - numberStart), route, count))
-        return RouteTextProblem{"The number line of " + *what};
+        return textProblem("The number line of " + *what);
     // A line break inside the number (a title line ended by two carriage returns, say) would break the
     // text it is exported to.
-    if (HasControlCharacter(route.Number))
-        return RouteTextProblem{"The route number holds a control character."};
+    if (HasControlCharacter(route.Number)) return textProblem("The route number holds a control character.");
 
     size_t pos = numberEnd + 2;
     while (route.Npts() < count) {
         const std::string field = pos < text.size() ? text.substr(pos, kEntryWidth) : std::string();
         if (!isEntryField(field))
-            return RouteTextProblem{"Entry " + Digits(route.Npts() + 1) + " (\"" + field +
-                                    "\") is not a number in its five-character field."};
+            return textProblem("Entry " + Digits(route.Npts() + 1) + " (\"" + field +
+                               "\") is not a number in its five-character field.");
         long value = 0;
         ParseInt(field, value);
         route.Pts.push_back(static_cast<int16_t>(value));
@@ -94,11 +97,11 @@ std::variant<Route, RouteTextProblem> ParseRouteText(const std::string& pasted) 
         if (value == kRouteEnd) return route;
         if (route.Npts() % kEntriesPerLine == 0) {
             if (text.compare(pos, 2, "\r\n") != 0)
-                return RouteTextProblem{"A line break is missing after entry " + Digits(route.Npts()) + "."};
+                return textProblem("A line break is missing after entry " + Digits(route.Npts()) + ".");
             pos += 2;
         }
     }
-    return RouteTextProblem{"The entries hold no 9999 within the " + Digits(count) + " entries stated."};
+    return textProblem("The entries hold no 9999 within the " + Digits(count) + " entries stated.");
 }
 
 std::string ControlCharacterNumberText() {
@@ -110,34 +113,31 @@ std::string TooManyRoutesText() {
     return "Edit Routes.Lib file and delete some.\nToo many routes. Max =  " + Digits(kMaxRoutes);
 }
 
-ImportResult ImportRoute(Session& session, Dialogs& dialogs, const std::string& text,
-                         const std::string& typedNumber) {
+ImportResult ImportRouteText(Session& session, const std::string& text, const std::string& typedNumber) {
     ImportResult result;
     if (text.empty()) return result;
-    auto parsed = ParseRouteText(text);
-    if (auto* problem = std::get_if<RouteTextProblem>(&parsed)) {
-        dialogs.Message("The route text cannot be imported.\n" + problem->what, MsgButtons::Ok,
-                        MsgIcon::Exclamation, kImportTitle);
+    Result<Route> parsed = ParseRouteText(text);
+    if (!parsed.ok()) {
+        result.message = "The route text cannot be imported.\n" + parsed.problem().text;
         result.status = ImportStatus::Refused;
         return result;
     }
-    Route route = std::get<Route>(std::move(parsed));
+    Route route = std::move(parsed.value());
     const std::string number = typedNumber.empty() ? route.Number : typedNumber;
     if (HasControlCharacter(number)) {
-        dialogs.Message(ControlCharacterNumberText(), MsgButtons::Ok, MsgIcon::Exclamation, kImportTitle);
+        result.message = ControlCharacterNumberText();
         result.status = ImportStatus::Refused;
         return result;
     }
     route.Number = PadRight(number, 6);
     for (const Route& stored : session.routes.Routes) {
         if (stored.Number != route.Number) continue;
-        dialogs.Message("<" + number + "> is already used. Use another number.", MsgButtons::Ok,
-                        MsgIcon::None, kDefaultTitle);
+        result.message = "<" + number + "> is already used. Use another number.";
         result.status = ImportStatus::NumberUsed;
         return result;
     }
     if (session.routes.Route_Count() >= kMaxRoutes) {
-        dialogs.Message(TooManyRoutesText(), MsgButtons::Ok, MsgIcon::Information, "Create_Route");
+        result.message = TooManyRoutesText();
         result.status = ImportStatus::TableFull;
         return result;
     }

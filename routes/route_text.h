@@ -1,11 +1,10 @@
 #pragma once
 #include <string>
-#include <variant>
 #include <vector>
 
+#include "common/problem.h"
 #include "common/route_model.h"
 
-class Dialogs;
 struct Session;
 
 constexpr const char* kRouteNotFoundText = "Route not found. Try again...";
@@ -21,16 +20,13 @@ int FindRouteForExport(const RouteTable& table, const std::string& typed);
 std::string ExportBoxText(const RouteTable& table, const std::string& typed);
 
 // Route text read back: the route (number as in the text, not upper-cased) or why it cannot be read.
-struct RouteTextProblem {
-    std::string what;
-};
-std::variant<Route, RouteTextProblem> ParseRouteText(const std::string& text);
+Result<Route> ParseRouteText(const std::string& text);
 
 enum class ImportStatus {
     EmptyText,   // nothing pasted: the window focuses the text box
-    Refused,     // the text cannot be read as a route; a message was shown, nothing changed
-    NumberUsed,  // the number is taken: message shown, the window empties and focuses the number field
-    TableFull,   // 1500 routes already: message shown
+    Refused,     // the text cannot be read as a route; nothing changed
+    NumberUsed,  // the number is taken: the window empties and focuses the number field
+    TableFull,   // 1500 routes already
     Imported,
 };
 
@@ -38,13 +34,13 @@ struct ImportResult {
     ImportStatus status = ImportStatus::EmptyText;
     int routeIndex = 0;                  // the appended route (1-based)
     std::vector<std::string> listLines;  // Route_list: header with total 1 and the new route's line
+    std::string message;                 // why the route was not imported, as the window shows it
 };
 
 // Imports pasted route text under the number typed (the text's own number when `typedNumber` is empty):
 // appends the route, lists it alone (Route_Order(1) = it) and marks the routes as changed; the window
-// then starts the Show option at its tracing step. Messages go to `dialogs`.
-ImportResult ImportRoute(Session& session, Dialogs& dialogs, const std::string& text,
-                         const std::string& typedNumber);
+// then starts the Show option at its tracing step. A refusal says why in `message`.
+ImportResult ImportRouteText(Session& session, const std::string& text, const std::string& typedNumber);
 
 // Why a typed route number holding a control character is refused.
 std::string ControlCharacterNumberText();

@@ -6,7 +6,6 @@
 #include "common/ffix.h"
 #include "common/file_read.h"
 #include "common/numtext.h"
-#include "common/platform_api.h"
 #include "common/session.h"
 #include "common/textfile.h"
 #include "common/utf8_text.h"
@@ -224,30 +223,30 @@ std::string FreeKeepName(const std::string& dataDir) {
     return name;
 }
 
-RoutesReadOutcome Read_Routes_file(Session& session, Platform& platform, bool reload) {
+std::string RoutesUnreadKeepName(const Session& session) {
+    // Whatever opening finds there, readable or not, is kept; a name that opens nothing is not.
     ReadFailure why;
-    const auto lines = ReadTextLines(session.DataPath(kRoutesFileName), &why);
+    const bool exists = ReadWholeFile(session.DataPath(kRoutesFileName), &why).has_value() || !why.missing;
+    return exists ? FreeKeepName(session.DataPath("")) : std::string();
+}
+
+Outcome LoadRoutesFile(Session& session) {
+    const std::string path = session.DataPath(kRoutesFileName);
+    ReadFailure why;
+    const auto lines = ReadTextLines(path, &why);
     RoutesParse parsed;
     if (lines) parsed = ParseRoutesLines(*lines);
     if (!lines || parsed.problem) {
         std::optional<RoutesFileProblem> problem = parsed.problem;
         if (!lines && !why.missing) problem = RoutesFileProblem{0, "ROUTES3.LIB " + why.what + "."};
-        const bool exists = lines || !why.missing;
-        const std::string keep = exists ? FreeKeepName(session.DataPath("")) : std::string();
-        const MsgAnswer answer =
-            platform.dialogs.Message(RoutesReadFailureText(session.settings.path, problem, keep),
-                                     MsgButtons::YesNo, MsgIcon::Exclamation, "Routewright Program");
-        if (answer == MsgAnswer::Yes) return RoutesReadOutcome::EndProgram;
-        session.routes.keepUnreadAs = keep;
-        return RoutesReadOutcome::Continue;
+        const std::string keep = RoutesUnreadKeepName(session);
+        return Problem{path, problem ? problem->line : 0,
+                       RoutesReadFailureText(session.settings.path, problem, keep)};
     }
     session.routes.Routes = std::move(parsed.routes);
     session.routes.Route_Order.assign(1, 0);
     session.routes.keepUnreadAs.clear();
-    if (reload)
-        platform.dialogs.Message("Finished Reloading Routes file.", MsgButtons::Ok, MsgIcon::Information,
-                                 kDefaultTitle);
-    return RoutesReadOutcome::Continue;
+    return Outcome();
 }
 
 namespace {
@@ -255,82 +254,69 @@ namespace {
 constexpr const char* kWriter = "Write_Routes_file";
 
 // Moves a routes file that was never read out of the way, under the name the read failure gave.
-bool keepUnreadFile(Session& session, Platform& platform, const std::string& path) {
+Outcome keepUnreadFile(Session& session, const std::string& path) {
     RouteTable& table = session.routes;
-    if (table.keepUnreadAs.empty() || !PathTaken(path)) return true;
+    if (table.keepUnreadAs.empty() || !PathTaken(path)) return Outcome();
     if (PathTaken(session.DataPath(table.keepUnreadAs)))
         table.keepUnreadAs = FreeKeepName(session.DataPath(""));
     std::string error;
-    if (!MoveFile(path, session.DataPath(table.keepUnreadAs), &error)) {
-        Report_Error(platform.dialogs, kWriter, rw_errors::PathAccess(error));
-        return false;
-    }
-    return true;
+    if (!MoveFile(path, session.DataPath(table.keepUnreadAs), &error))
+        return ErrorProblem(kWriter, rw_errors::PathAccess(error), path);
+    return Outcome();
 }
 
 }  // namespace
 
 namespace {
 
-bool routesWritable(Session& session, Platform& platform) {
+Outcome routesWritable(const Session& session) {
     for (const Route& route : session.routes.Routes) {
-        if (auto what = RouteWriteProblem(route)) {
-            Report_Error(platform.dialogs, kWriter, rw_errors::PathAccess(*what));
-            return false;
-        }
+        if (auto what = RouteWriteProblem(route))
+            return ErrorProblem(kWriter, rw_errors::PathAccess(*what), session.DataPath(kRoutesFileName));
     }
-    return true;
+    return Outcome();
 }
 
 // The backup: the file as it was before this run first wrote it, else as it is.
-bool makeBackup(Session& session, Platform& platform, const std::string& path) {
+Outcome makeBackup(Session& session, const std::string& path) {
     const RouteTable& table = session.routes;
     const bool before = table.storedThisRun ? table.fileBeforeStores.has_value() : FileExists(path);
-    if (!before) {
-        Report_Error(platform.dialogs, kWriter, rw_errors::FileNotFound());
-        return false;
-    }
+    if (!before) return ErrorProblem(kWriter, rw_errors::FileNotFound(), path);
     std::string error;
     const std::string backup = session.DataPath(kRoutesBackupName);
     const bool ok = table.storedThisRun ? WriteFileAtomic(backup, *table.fileBeforeStores, &error)
                                         : CopyFileOver(path, backup, &error);
-    if (!ok) Report_Error(platform.dialogs, kWriter, rw_errors::PathAccess(error));
-    return ok;
+    if (!ok) return ErrorProblem(kWriter, rw_errors::PathAccess(error), backup);
+    return Outcome();
 }
 
-bool writeTable(Session& session, Platform& platform, const std::string& path) {
-    if (!keepUnreadFile(session, platform, path)) return false;
+Outcome writeTable(Session& session, const std::string& path) {
+    if (auto kept = keepUnreadFile(session, path); !kept.ok()) return kept;
     std::string error;
-    if (!WriteFileAtomic(path, RoutesFileText(session.routes), &error)) {
-        Report_Error(platform.dialogs, kWriter, rw_errors::PathAccess(error));
-        return false;
-    }
+    if (!WriteFileAtomic(path, RoutesFileText(session.routes), &error))
+        return ErrorProblem(kWriter, rw_errors::PathAccess(error), path);
     session.routes.keepUnreadAs.clear();
-    return true;
+    return Outcome();
 }
 
 }  // namespace
 
-bool Write_Routes_file(Session& session, Platform& platform) {
-    const std::string question = std::string("Writing new ") + kRoutesFileName + " file -\n" +
-                                 "Yes = make *.BAK and new *.LIB file\n" +
-                                 "No  = make new *.LIB file only\n" + "Cancel = do not write new file";
-    const MsgAnswer answer =
-        platform.dialogs.Message(question, MsgButtons::YesNoCancel, MsgIcon::Question, kDefaultTitle);
-    if (answer == MsgAnswer::Cancel) return false;
-    if (!routesWritable(session, platform)) return false;
+Outcome WriteRoutesFile(Session& session, bool backup) {
+    if (auto writable = routesWritable(session); !writable.ok()) return writable;
     const std::string path = session.DataPath(kRoutesFileName);
     // An unread file is not backed up: it is kept whole under its own name, and the older backup,
     // perhaps the last good copy, stays.
     const bool unread = !session.routes.keepUnreadAs.empty() && PathTaken(path);
-    if (answer == MsgAnswer::Yes && !unread && !makeBackup(session, platform, path)) return false;
-    if (!writeTable(session, platform, path)) return false;
+    if (backup && !unread) {
+        if (auto made = makeBackup(session, path); !made.ok()) return made;
+    }
+    if (auto written = writeTable(session, path); !written.ok()) return written;
     session.Routes_Changed = 0;
-    return true;
+    return Outcome();
 }
 
-bool StoreRoutesNow(Session& session, Platform& platform) {
-    if (!routesWritable(session, platform)) return false;
+Outcome StoreRoutesFile(Session& session) {
+    if (auto writable = routesWritable(session); !writable.ok()) return writable;
     RouteTable& table = session.routes;
     const std::string path = session.DataPath(kRoutesFileName);
     if (!table.storedThisRun) {
@@ -338,7 +324,7 @@ bool StoreRoutesNow(Session& session, Platform& platform) {
         table.fileBeforeStores =
             table.keepUnreadAs.empty() && FileExists(path) ? ReadWholeFile(path) : std::nullopt;
     }
-    if (!writeTable(session, platform, path)) return false;
+    if (auto written = writeTable(session, path); !written.ok()) return written;
     table.storedThisRun = true;
-    return true;
+    return Outcome();
 }

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "common/problem.h"
 #include "common/route_model.h"
 
 struct Session;
-struct Platform;
 
 constexpr const char* kRoutesFileName = "ROUTES3.LIB";
 constexpr const char* kRoutesBackupName = "ROUTES3.BAK";
@@ -67,19 +67,20 @@ std::string RoutesReadFailureText(const std::string& dataPath,
 // The first of "ROUTES3.UNREAD", "ROUTES3.UNREAD2", ... not taken in the folder `dataDir` (ending in "/").
 std::string FreeKeepName(const std::string& dataDir);
 
-enum class RoutesReadOutcome { Continue, EndProgram };
+// Where an existing routes file that could not be read will be kept ("ROUTES3.UNREAD", ...); empty when
+// there is no file in the data directory.
+std::string RoutesUnreadKeepName(const Session& session);
 
-// Replaces the route table with the routes file of the data directory. On failure the user chooses:
-// Yes ends the program (EndProgram is returned), No continues with the table as it was; a file that
-// exists but was not read is then moved aside (RouteTable::keepUnreadAs) before the next write. A
-// `reload` the user asked for is confirmed when it succeeds.
-RoutesReadOutcome Read_Routes_file(Session& session, Platform& platform, bool reload = false);
+// Replaces the route table with the routes file of the data directory. When it cannot be read the table
+// stays as it was and the problem's text is the box that says so (RoutesReadFailureText), its line the
+// faulty line (0 when the file is missing or unreadable).
+Outcome LoadRoutesFile(Session& session);
 
-// Asks whether to keep a backup, then rewrites the routes file from the table. True when the file was
-// written (Routes_Changed is then 0); Cancel and failures leave Routes_Changed as it was.
-bool Write_Routes_file(Session& session, Platform& platform);
+// Rewrites the routes file from the table, first copying the file to ROUTES3.BAK when `backup` is set.
+// Done: Routes_Changed is 0. The problem's text is the error box; Routes_Changed then stays as it was.
+Outcome WriteRoutesFile(Session& session, bool backup);
 
-// Writes the routes file from the table at once, without the backup question, so a route is on disk
-// when its save answers; Routes_Changed stays set, so leaving still asks about the backup, which is then
-// made from the file as it was before the first such write. False (reported) when it cannot be written.
-bool StoreRoutesNow(Session& session, Platform& platform);
+// Writes the routes file from the table at once, without a backup, so a route is on disk when its save
+// answers; Routes_Changed stays set, so leaving still asks about the backup, which is then made from the
+// file as it was before the first such write.
+Outcome StoreRoutesFile(Session& session);

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "app/ui/startup_files.h"
 #include "common/numtext.h"
 #include "common/textfile.h"
 #include "common/utf8_text.h"

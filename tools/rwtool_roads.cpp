@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "app/ui/startup_files.h"
 #include "common/numtext.h"
 #include "common/platform_api.h"
 #include "common/textfile.h"

@@ -15,6 +15,8 @@
 #include "routes/route_text.h"
 #include "routes/routes_file.h"
 #include "routes/tracing.h"
+#include "routes/ui/route_import.h"
+#include "routes/ui/routes_file_flow.h"
 #include "tools/rwtool.h"
 #include "tools/rwtool_data.h"
 

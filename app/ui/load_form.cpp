@@ -17,12 +17,13 @@
 #include "app/chart_colors.h"
 #include "app/settings_file.h"
 #include "app/ui/main_window.h"
+#include "app/ui/settings_flow.h"
+#include "app/ui/startup_files.h"
 #include "common/platform_api.h"
 #include "common/session.h"
 #include "common/textfile.h"
 #include "platform/picture_box.h"
 #include "platform/printers.h"
-#include "roads/road_files.h"
 #include "views/ui/big_window.h"
 
 namespace {

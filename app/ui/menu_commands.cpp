@@ -1,10 +1,11 @@
 // Menu commands that start no option: the external editor, help and the About box.
 #include "app/settings_file.h"
 #include "app/ui/main_window.h"
-#include "common/error_report.h"
+#include "app/ui/settings_flow.h"
 #include "common/platform_api.h"
 #include "common/session.h"
-#include "routes/routes_saving.h"
+#include "platform/error_box.h"
+#include "routes/ui/routes_file_flow.h"
 
 namespace {
 

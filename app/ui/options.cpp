@@ -11,10 +11,11 @@
 
 #include "app/settings_file.h"
 #include "app/ui/main_window.h"
+#include "app/ui/settings_flow.h"
 #include "common/platform_api.h"
 #include "common/session.h"
 #include "platform/picture_box.h"
-#include "routes/routes_saving.h"
+#include "routes/ui/routes_file_flow.h"
 
 // One option at a time: a menu command starts its option only when none runs.
 void RW_form::startOption(const std::function<void()>& hook) {

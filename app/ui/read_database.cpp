@@ -3,12 +3,10 @@
 #include <QLabel>
 
 #include "app/ui/main_window.h"
+#include "app/ui/startup_files.h"
 #include "common/platform_api.h"
 #include "common/session.h"
-#include "roads/area_centers.h"
-#include "roads/densify.h"
-#include "roads/road_files.h"
-#include "routes/routes_file.h"
+#include "routes/ui/routes_file_flow.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 
 #include "app/settings_file.h"
 #include "app/ui/main_window.h"
+#include "app/ui/settings_flow.h"
 #include "common/char_size.h"
 #include "common/platform_api.h"
 #include "common/session.h"

@@ -17,12 +17,12 @@
 #include "calc/check_steps.h"
 #include "calc/power_model.h"
 #include "calc/ui/calc_window.h"
-#include "common/error_report.h"
 #include "common/ffix.h"
 #include "common/numtext.h"
 #include "common/platform_api.h"
 #include "common/session.h"
 #include "common/ui/option_host.h"
+#include "platform/error_box.h"
 #include "platform/picture_box.h"
 
 namespace {

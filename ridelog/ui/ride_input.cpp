@@ -14,8 +14,8 @@
 #include "common/platform_api.h"
 #include "common/session.h"
 #include "ridelog/ridelog_file.h"
-#include "ridelog/ridelog_io.h"
 #include "ridelog/ui/ride_chart_boxes.h"
+#include "ridelog/ui/ridelog_flow.h"
 #include "ridelog/ui/rw_log.h"
 
 namespace {

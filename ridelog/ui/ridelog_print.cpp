@@ -3,9 +3,9 @@
 #include <QPrinter>
 #include <functional>
 
-#include "common/error_report.h"
 #include "common/platform_api.h"
 #include "common/session.h"
+#include "platform/error_box.h"
 #include "platform/printers.h"
 #include "ridelog/ui/ridelog_pages.h"
 

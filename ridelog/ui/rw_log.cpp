@@ -20,8 +20,8 @@
 #include "platform/menu_keys.h"
 #include "platform/picture_box.h"
 #include "platform/qt_strings.h"
-#include "ridelog/ridelog_io.h"
 #include "ridelog/ui/ride_chart_boxes.h"
+#include "ridelog/ui/ridelog_flow.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "common/numtext.h"
 #include "common/platform_api.h"
 #include "common/session.h"
-#include "routes/route_text.h"
+#include "routes/ui/route_import.h"
 #include "routes/ui/route_text_box.h"
 
 Import_Form::Import_Form(Session& session, Platform& platform, QWidget* parent)

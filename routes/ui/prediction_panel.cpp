@@ -38,8 +38,13 @@ void PredictionPanel::Run() {
     in.climbingText = c.Climbing_text->text().toStdString();
     in.pace = c.Pace_scroll->value();
     in.rfPosition = c.RF_scroll->value();
-    PredictionOutputs out;
-    if (Predictions(in, out, host_.platform().dialogs) != PredictionStatus::Computed) return;
+    // Without a time the boxes keep what they showed, and the box says why.
+    const Prediction prediction = Predict(in);
+    if (!prediction.message.empty())
+        host_.platform().dialogs.Message(prediction.message, MsgButtons::Ok, MsgIcon::Exclamation,
+                                         "Predictions");
+    if (prediction.status != PredictionStatus::Computed) return;
+    const PredictionOutputs& out = prediction.outputs;
     c.HR_text->setText(QString::fromStdString(out.hillyRatio));
     c.AS_text->setText(QString::fromStdString(out.averageSpeed));
     c.RT_text->setText(QString::fromStdString(out.ridingTime));

@@ -29,6 +29,7 @@
 #include "routes/routes_file.h"
 #include "routes/ui/route_list_panel.h"
 #include "routes/ui/route_show.h"
+#include "routes/ui/routes_file_flow.h"
 #include "routes/ui/save_route_form.h"
 #include "views/draw/build_marks.h"
 #include "views/track_extents.h"

@@ -8,7 +8,6 @@
 #include "common/ui/option_host.h"
 #include "platform/qt_strings.h"
 #include "routes/route_text.h"
-#include "routes/routes_file.h"
 #include "routes/ui/bike_export.h"
 #include "routes/ui/export_form.h"
 #include "routes/ui/import_form.h"
@@ -16,6 +15,7 @@
 #include "routes/ui/route_build.h"
 #include "routes/ui/route_list_panel.h"
 #include "routes/ui/route_show.h"
+#include "routes/ui/routes_file_flow.h"
 #include "views/ui/route_views.h"
 
 RoutesControllers::RoutesControllers(OptionHost& host) : QObject(host.HostWindow()), host_(host) {

@@ -12,13 +12,13 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "common/error_report.h"
 #include "common/ffix.h"
 #include "common/numtext.h"
 #include "common/path_resolve.h"
 #include "common/platform_api.h"
 #include "common/session.h"
 #include "common/textfile.h"
+#include "platform/error_box.h"
 #include "platform/printers.h"
 #include "sheets/listing_file.h"
 #include "sheets/ui/sheet_print.h"

@@ -4,13 +4,13 @@
 #include <QPrinter>
 #include <QPushButton>
 
-#include "common/error_report.h"
 #include "common/numtext.h"
 #include "common/platform_api.h"
 #include "common/session.h"
 #include "common/ui/main_controls.h"
 #include "common/ui/option_hooks.h"
 #include "common/ui/option_host.h"
+#include "platform/error_box.h"
 #include "platform/printers.h"
 #include "sheets/ui/hard_form.h"
 #include "sheets/ui/sheet_print.h"

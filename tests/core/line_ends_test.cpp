@@ -97,10 +97,9 @@ TEST(LineEnds, RoutesFileReadsEveryRoute) {
         // The same route as route text for e-mail, as pasted from a mail with these line ends.
         const std::string text = WithEnds(RouteExportText(table.Routes.front()), e.end);
         auto route = ParseRouteText(text);
-        ASSERT_TRUE(std::holds_alternative<Route>(route))
-            << e.name << ": " << std::get<RouteTextProblem>(route).what;
-        EXPECT_EQ(std::get<Route>(route).Pts, table.Routes.front().Pts) << e.name;
-        EXPECT_EQ(std::get<Route>(route).Number, table.Routes.front().Number) << e.name;
+        ASSERT_TRUE(route.ok()) << e.name << ": " << route.problem().text;
+        EXPECT_EQ(route.value().Pts, table.Routes.front().Pts) << e.name;
+        EXPECT_EQ(route.value().Number, table.Routes.front().Number) << e.name;
     }
 }
 

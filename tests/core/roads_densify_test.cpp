@@ -140,7 +140,7 @@ TEST(Densify, CapacityOf350PointsCountsGridPoints) {
     EXPECT_EQ(late.Pts[1].Id, -1);
 }
 
-TEST(Densify, OverflowShowsItsBoxAndStopsTheRun) {
+TEST(Densify, OverflowNamesTheRoadAndStopsTheRun) {
     RoadDatabase db;
     db.Road_List = {11, 12, 13, 14, 15};
     db.Road[11] = roadAcross(3);
@@ -149,16 +149,12 @@ TEST(Densify, OverflowShowsItsBoxAndStopsTheRun) {
     db.Road[14] = roadAcross(3);
     db.Road[15] = roadAcross(3);
     db.Road[16] = roadAcross(3);  // not listed: never touched
-    ScriptedDialogs dialogs;
 
-    Calc_Road_Points(db, dialogs);
+    const Outcome densified = DensifyRoads(db);
 
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].text,
+    ASSERT_FALSE(densified.ok());
+    EXPECT_EQ(densified.problem().text,
               "Too many checkpoints for road Endless Grade            .\nMax =  350");
-    EXPECT_EQ(dialogs.messages[0].title, "Calc_Road_Points");
-    EXPECT_EQ(dialogs.messages[0].buttons, MsgButtons::Ok);
-    EXPECT_EQ(dialogs.messages[0].icon, MsgIcon::None);
     EXPECT_EQ(db.Road[11].Npts(), 5);
     EXPECT_EQ(db.Road[12].Npts(), 2);
     EXPECT_EQ(db.Road[13].Npts(), 0);
@@ -167,13 +163,11 @@ TEST(Densify, OverflowShowsItsBoxAndStopsTheRun) {
     EXPECT_EQ(db.Road[16].Npts(), 2);
 }
 
-TEST(Densify, RoadsThatFitGiveNoMessage) {
+TEST(Densify, RoadsThatFitGiveNoProblem) {
     RoadDatabase db;
     db.Road_List = {11, 12};
     db.Road[11] = roadAcross(3);
-    ScriptedDialogs dialogs;
-    Calc_Road_Points(db, dialogs);
-    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_TRUE(DensifyRoads(db).ok());
     EXPECT_EQ(db.Road[11].Npts(), 5);
 }
 

@@ -1,7 +1,22 @@
 #include <gtest/gtest.h>
 
-#include "fake_platform.h"
+#include <string>
+#include <vector>
+
 #include "routes/predictions.h"
+
+namespace {
+
+// The panel's part: the outputs change only with a time; a message is kept as its box would show it.
+PredictionStatus predictions(const PredictionInputs& in, PredictionOutputs& out,
+                             std::vector<std::string>& messages) {
+    const Prediction prediction = Predict(in);
+    if (prediction.status == PredictionStatus::Computed) out = prediction.outputs;
+    if (!prediction.message.empty()) messages.push_back(prediction.message);
+    return prediction.status;
+}
+
+}  // namespace
 
 TEST(Predictions, PaceCodesInOrder) {
     const std::vector<std::string> codes = {"SL-", "SL",  "SL+", "L-", "L",  "L+",  "LM-",
@@ -81,28 +96,28 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<PredictCase>& c) { return std::string(c.param.name); });
 
 TEST(Predictions, NoDistanceLeavesTheOutputs) {
-    ScriptedDialogs dialogs;
+    std::vector<std::string> messages;
     PredictionOutputs outputs{"a", "b", "c", "d"};
     for (const char* miles : {"", "abc", "0", "  0.00"})
-        EXPECT_EQ(Predictions({miles, "100", 13, 5}, outputs, dialogs), PredictionStatus::Unchanged);
+        EXPECT_EQ(predictions({miles, "100", 13, 5}, outputs, messages), PredictionStatus::Unchanged);
     EXPECT_EQ(outputs.hillyRatio, "a");
     EXPECT_EQ(outputs.totalTime, "d");
-    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_TRUE(messages.empty());
 }
 
 TEST(Predictions, SpeedNotAboveZeroIsReportedNotShown) {
-    ScriptedDialogs dialogs;
+    std::vector<std::string> messages;
     PredictionOutputs outputs{"a", "b", "c", "d"};
     // P = 0, H = 400 gives -1.67 mph: a message that says why.
-    EXPECT_EQ(Predictions({"10", "4000", 0, 5}, outputs, dialogs), PredictionStatus::NoSpeed);
-    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(predictions({"10", "4000", 0, 5}, outputs, messages), PredictionStatus::NoSpeed);
+    ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(
-        dialogs.messages[0].text,
+        messages[0],
         "No riding time can be predicted:\nat pace SL- a hilly ratio of  400.0 feet/mile gives a speed of "
         "-1.67 mph.");
     // Right at the edge of the third band for the slowest pace: about 0 mph, still no time.
-    EXPECT_EQ(Predictions({"1", "316.665", 0, 5}, outputs, dialogs), PredictionStatus::NoSpeed);
-    EXPECT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(predictions({"1", "316.665", 0, 5}, outputs, messages), PredictionStatus::NoSpeed);
+    EXPECT_EQ(messages.size(), 2u);
     EXPECT_EQ(outputs.averageSpeed, "b");
 }
 
@@ -127,25 +142,25 @@ TEST(Predictions, OddTypedDistancesGetAMessageNeverGarbage) {
          "-99985 mph."},
     };
     for (const auto& c : cases) {
-        ScriptedDialogs dialogs;
+        std::vector<std::string> messages;
         PredictionOutputs outputs{"a", "b", "c", "d"};
-        EXPECT_EQ(Predictions({c.miles, c.feet, kStartPace, 5}, outputs, dialogs), c.status) << c.miles;
-        ASSERT_EQ(dialogs.messages.size(), 1u) << c.miles;
-        EXPECT_EQ(dialogs.messages[0].text, c.message) << c.miles;
+        EXPECT_EQ(predictions({c.miles, c.feet, kStartPace, 5}, outputs, messages), c.status) << c.miles;
+        ASSERT_EQ(messages.size(), 1u) << c.miles;
+        EXPECT_EQ(messages[0], c.message) << c.miles;
         EXPECT_EQ(outputs.ridingTime, "c");
     }
-    ScriptedDialogs dialogs;
+    std::vector<std::string> messages;
     PredictionOutputs outputs;
-    EXPECT_EQ(Predictions({"99999", "0", 20, 10}, outputs, dialogs), PredictionStatus::Computed);
+    EXPECT_EQ(predictions({"99999", "0", 20, 10}, outputs, messages), PredictionStatus::Computed);
     EXPECT_EQ(outputs.ridingTime, "4615:21");
 }
 
 TEST(Predictions, PaceScrollRecomputesEachStep) {
-    ScriptedDialogs dialogs;
+    std::vector<std::string> messages;
     PredictionOutputs outputs;
     std::string previous;
     for (int p = 0; p <= 20; ++p) {
-        ASSERT_EQ(Predictions({"30", "1500", p, 5}, outputs, dialogs), PredictionStatus::Computed);
+        ASSERT_EQ(predictions({"30", "1500", p, 5}, outputs, messages), PredictionStatus::Computed);
         EXPECT_NE(outputs.averageSpeed, previous) << p;
         previous = outputs.averageSpeed;
     }

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "common/session.h"
-#include "fake_platform.h"
 #include "routes/route_text.h"
 #include "routes/tracing.h"
 #include "routes_fixture.h"
@@ -54,10 +53,12 @@ class RouteImport : public ::testing::Test {
         session.routes.Routes = {MakeRoute("MST001", 4.2f, 300, {11, 12, 1001, 13, 14, 9999}, "Mill loop")};
     }
     ImportResult import(const std::string& text, const std::string& number) {
-        return ImportRoute(session, dialogs, text, number);
+        ImportResult result = ImportRouteText(session, text, number);
+        if (!result.message.empty()) messages.push_back(result.message);
+        return result;
     }
     Session session;
-    ScriptedDialogs dialogs;
+    std::vector<std::string> messages;  // the refusals, in order
 };
 
 }  // namespace
@@ -91,8 +92,8 @@ TEST_F(RouteImport, EmptyNumberKeepsTheTextsNumberUnlessUsed) {
     EXPECT_EQ(session.routes.At(2).Number, "rvr005");  // taken as written, not upper-cased
 
     EXPECT_EQ(import(text, "").status, ImportStatus::NumberUsed);
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].text, "<rvr005> is already used. Use another number.");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "<rvr005> is already used. Use another number.");
     EXPECT_EQ(import(text, "RVR005").status, ImportStatus::Imported);  // letter case makes it another number
     // A short typed number is compared as it is stored, padded to six.
     ASSERT_EQ(import(text, "AB1").status, ImportStatus::Imported);
@@ -103,9 +104,8 @@ TEST_F(RouteImport, EmptyNumberKeepsTheTextsNumberUnlessUsed) {
 TEST_F(RouteImport, FullTableRefuses) {
     session.routes.Routes.resize(kMaxRoutes, session.routes.At(1));
     EXPECT_EQ(import(ExportBoxText(session.routes, "MST001"), "NEW001").status, ImportStatus::TableFull);
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].text,
-              "Edit Routes.Lib file and delete some.\nToo many routes. Max =  1500");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "Edit Routes.Lib file and delete some.\nToo many routes. Max =  1500");
     EXPECT_EQ(session.routes.Route_Count(), kMaxRoutes);
     EXPECT_EQ(session.Routes_Changed, 0);
 }
@@ -130,10 +130,10 @@ TEST_F(RouteImport, NumbersWithControlCharactersAreRefused) {
     const std::string text = RouteExportText(MakeRoute("CTL001", 3, 0, {12, 11, 9999}));
     for (const std::string& number :
          {std::string("AB\nC12"), std::string("\tAB123"), std::string("AB\x7f")}) {
-        dialogs.messages.clear();
+        messages.clear();
         EXPECT_EQ(import(text, number).status, ImportStatus::Refused);
-        ASSERT_EQ(dialogs.messages.size(), 1u);
-        EXPECT_EQ(dialogs.messages[0].text, ControlCharacterNumberText());
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0], ControlCharacterNumberText());
     }
     EXPECT_EQ(session.routes.Route_Count(), 1);
     // Any six printable characters stay allowed.
@@ -142,7 +142,7 @@ TEST_F(RouteImport, NumbersWithControlCharactersAreRefused) {
 
 TEST_F(RouteImport, EmptyTextDoesNothing) {
     EXPECT_EQ(import("", "X").status, ImportStatus::EmptyText);
-    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_TRUE(messages.empty());
 }
 
 struct RefusedCase {
@@ -155,9 +155,8 @@ class RouteImportRefused : public RouteImport, public ::testing::WithParamInterf
 
 TEST_P(RouteImportRefused, WithAMessageAndNoChange) {
     EXPECT_EQ(import(GetParam().text, "NEW001").status, ImportStatus::Refused);
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].text, "The route text cannot be imported.\n" + GetParam().why);
-    EXPECT_EQ(dialogs.messages[0].title, "Import a Route");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "The route text cannot be imported.\n" + GetParam().why);
     EXPECT_EQ(session.routes.Route_Count(), 1);
     EXPECT_EQ(session.Routes_Changed, 0);
 }

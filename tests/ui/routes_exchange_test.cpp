@@ -160,6 +160,8 @@ struct RefusalCase {
     const char* number;
     std::string message;  // start of the one message shown
     const char* numberAfter;
+    const char* title;  // of that message's box
+    MsgIcon icon;
 };
 
 class ImportRefusal : public RouteExchangeTest, public ::testing::WithParamInterface<RefusalCase> {};
@@ -171,6 +173,8 @@ TEST_P(ImportRefusal, NothingChangesAndTheRiderIsTold) {
     EXPECT_EQ(seen.number, k.numberAfter);
     ASSERT_EQ(fake.dialogs.messages.size(), 1u);
     EXPECT_EQ(fake.dialogs.messages[0].text.rfind(k.message, 0), 0u) << fake.dialogs.messages[0].text;
+    EXPECT_EQ(fake.dialogs.messages[0].title, k.title);
+    EXPECT_EQ(fake.dialogs.messages[0].icon, k.icon);
     EXPECT_EQ(session.routes.Route_Count(), 28);
     EXPECT_EQ(session.Routes_Changed, 0);
     EXPECT_EQ(session.Opt, 0);
@@ -178,13 +182,17 @@ TEST_P(ImportRefusal, NothingChangesAndTheRiderIsTold) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, ImportRefusal,
-    ::testing::Values(RefusalCase{"NumberInUse", kSkg032Text, "OKC011", "<OKC011> is already used.", ""},
-                      RefusalCase{"OwnNumberInUse", kSkg032Text, "", "<SKG032> is already used.", ""},
+    ::testing::Values(RefusalCase{"NumberInUse", kSkg032Text, "OKC011", "<OKC011> is already used.", "",
+                                  "Routewright", MsgIcon::None},
+                      RefusalCase{"OwnNumberInUse", kSkg032Text, "", "<SKG032> is already used.", "",
+                                  "Routewright", MsgIcon::None},
                       RefusalCase{"NoLineBreaks", "just one line of text", "NEW002",
-                                  "The route text cannot be imported.", "NEW002"},
+                                  "The route text cannot be imported.", "NEW002", "Import a Route",
+                                  MsgIcon::Exclamation},
                       RefusalCase{"NoEndWithinTheCount",
                                   std::string(kSkg032Text).substr(0, std::string(kSkg032Text).size() - 5),
-                                  "NEW003", "The route text cannot be imported.", "NEW003"}),
+                                  "NEW003", "The route text cannot be imported.", "NEW003", "Import a Route",
+                                  MsgIcon::Exclamation}),
     [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(RouteExchangeTest, AnEmptyNumberKeepsTheNumberOfTheText) {

@@ -1,13 +1,14 @@
+#include "app/ui/startup_files.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "common/error_report.h"
+#include "common/numtext.h"
 #include "common/session.h"
 #include "fake_platform.h"
-#include "roads/area_centers.h"
-#include "roads/densify.h"
-#include "roads/road_files.h"
 
 namespace {
 
@@ -169,6 +170,31 @@ TEST(RoadsStartup, LoadDensifyAndCentresInStartUpOrder) {
     EXPECT_NEAR(areas[2].Center_Y, 37.21, 0.01);
     // Road 11 runs from X 122.2050 to 122.1920 and crosses the grid line at 122.2000 once.
     EXPECT_EQ(d.session.roads.Road[11].Npts(), 6);
+}
+
+// The densification's box and the error box of an empty area, as the user sees them.
+TEST(RoadsStartup, OverflowAndEmptyAreaBoxes) {
+    RoadDatabase db;
+    db.Road_List = {11};
+    db.Road[11].Name = PadRight("Endless Grade", 25);
+    // Each step crosses a grid line in X, so densifying doubles the points past the limit.
+    for (int i = 0; i < 300; ++i) db.Road[11].Pts.push_back({1, 122.0f + 0.02f * i, 37.0f, 0, 10});
+    db.Area.resize(1);
+    ScriptedDialogs dialogs;
+
+    Calc_Road_Points(db, dialogs);
+    Get_Area_Centers(db, dialogs);
+
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.messages[0].text,
+              "Too many checkpoints for road Endless Grade            .\nMax =  350");
+    EXPECT_EQ(dialogs.messages[0].title, "Calc_Road_Points");
+    EXPECT_EQ(dialogs.messages[0].buttons, MsgButtons::Ok);
+    EXPECT_EQ(dialogs.messages[0].icon, MsgIcon::None);
+    EXPECT_EQ(dialogs.messages[1].text, ErrorReportText("Get_Area_Centers", rw_errors::DivisionByZero()));
+    EXPECT_EQ(dialogs.messages[1].title, "Routewright");
+    EXPECT_EQ(dialogs.messages[1].buttons, MsgButtons::Ok);
+    EXPECT_EQ(dialogs.messages[1].icon, MsgIcon::None);
 }
 
 }  // namespace

@@ -15,11 +15,12 @@ mkdir "$out/rides"
 "$rwtool" tcx ALV033 --data "$out/data" > "$out/rides/morning.tcx"
 head -c 2000 "$out/rides/morning.tcx" > "$out/rides/cut.tcx"
 rides=$("$rwtool" ridelog 1 --data "$out/data" | head -n -3 | wc -l)
+named=$(grep -c ' ALV033 Big climbing day' "$out/data/RIDELOG1.LIB")
 
 summary=$(TZ=UTC "$rwtool" ridelog-import 1 "$out/rides/morning.tcx" --data "$out/data")
 check "summary" "1 new ride, 0 already in the log, 0 refused." "$(echo "$summary" | head -1)"
 check "one ride more" $((rides + 1)) "$("$rwtool" ridelog 1 --data "$out/data" | head -n -3 | wc -l)"
-check "the ride names its route" 1 "$(grep -c ' ALV033 Big climbing day' "$out/data/RIDELOG1.LIB")"
+check "the ride names its route" $((named + 1)) "$(grep -c ' ALV033 Big climbing day' "$out/data/RIDELOG1.LIB")"
 
 again=$(TZ=UTC "$rwtool" ridelog-import 1 "$out/rides" --data "$out/data")
 check "imported again" "0 new rides, 1 already in the log, 1 refused." "$(echo "$again" | head -1)"

@@ -83,8 +83,8 @@ struct ActivityParser::State {
             return;
         }
         static const char* const kTexts[] = {
-            "ele",  "time", "name",          "AltitudeMeters", "Time", "LatitudeDegrees", "LongitudeDegrees",
-            "Name", "Id",   "DistanceMeters"};
+            "ele",  "time",          "name", "AltitudeMeters", "Time", "LatitudeDegrees", "LongitudeDegrees",
+            "Name", "DistanceMeters"};
         for (const char* t : kTexts) keepText = keepText || name == t;
         text.clear();
     }

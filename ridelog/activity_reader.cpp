@@ -11,6 +11,7 @@
 
 #include "common/child_process.h"
 #include "common/file_read.h"
+#include "common/path_resolve.h"
 
 namespace {
 
@@ -258,7 +259,7 @@ ActivityRead ReadActivityFile(const std::string& path) {
     if (fd < 0) return refused(why.what);
     if (endsWithFit(path)) {
         close(fd);
-        return readFit(path);
+        return readFit(ResolvePath(path));
     }
     gzFile file = gzdopen(fd, "rb");  // reads an uncompressed file as it is
     if (!file) {

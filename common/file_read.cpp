@@ -34,7 +34,7 @@ std::string typeName(mode_t mode) {
 
 }  // namespace
 
-std::optional<std::string> ReadWholeFile(const std::string& path, ReadFailure* why) {
+int OpenRegularFile(const std::string& path, ReadFailure* why, long long* size) {
     // Non-blocking, so that opening a FIFO does not wait for a writer; regular files ignore the flag.
     Fd file{::open(ResolvePath(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY)};
     if (file.fd < 0) {
@@ -43,22 +43,32 @@ std::optional<std::string> ReadWholeFile(const std::string& path, ReadFailure* w
             fail(why, "does not exist", true);
         else
             fail(why, std::string("cannot be opened: ") + std::strerror(err));
-        return std::nullopt;
+        return -1;
     }
     struct stat st {};
     if (::fstat(file.fd, &st) != 0) {
         fail(why, std::string("cannot be read: ") + std::strerror(errno));
-        return std::nullopt;
+        return -1;
     }
     if (!S_ISREG(st.st_mode)) {
         fail(why, typeName(st.st_mode));
-        return std::nullopt;
+        return -1;
     }
-    if (static_cast<unsigned long long>(st.st_size) > kMaxDataFileBytes) {
+    if (size) *size = static_cast<long long>(st.st_size);
+    const int fd = file.fd;
+    file.fd = -1;
+    return fd;
+}
+
+std::optional<std::string> ReadWholeFile(const std::string& path, ReadFailure* why) {
+    long long size = 0;
+    Fd file{OpenRegularFile(path, why, &size)};
+    if (file.fd < 0) return std::nullopt;
+    if (static_cast<unsigned long long>(size) > kMaxDataFileBytes) {
         fail(why, "is larger than " + std::to_string(kMaxDataFileBytes >> 20) + " MB");
         return std::nullopt;
     }
-    std::string contents(static_cast<size_t>(st.st_size), '\0');
+    std::string contents(static_cast<size_t>(size), '\0');
     size_t got = 0;
     while (got < contents.size()) {
         const ssize_t n = ::read(file.fd, contents.data() + got, contents.size() - got);

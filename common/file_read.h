@@ -23,6 +23,10 @@ struct ReadFailure {
 // Whole file contents, or nothing with `why` filled in when it cannot be read.
 std::optional<std::string> ReadWholeFile(const std::string& path, ReadFailure* why = nullptr);
 
+// Opens a regular file for reading (never blocking on a FIFO): its descriptor, which the caller
+// closes, and its size in `size`; -1 with `why` filled in otherwise.
+int OpenRegularFile(const std::string& path, ReadFailure* why, long long* size = nullptr);
+
 // The lines of a file without their line ends, or nothing as ReadWholeFile.
 std::optional<std::vector<std::string>> ReadTextLines(const std::string& path, ReadFailure* why = nullptr);
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
 // What the core asks of the desktop: message boxes and prompts, the text editor, the help viewer.
 // The Qt back-ends live in platform/; tests give scripted answers.
@@ -30,6 +31,19 @@ class Dialogs {
     virtual std::optional<std::string> SaveFile(const std::string& title, const std::string& proposed,
                                                 const std::string& filter) {
         (void)title, (void)proposed, (void)filter;
+        return std::nullopt;
+    }
+    // File-open dialog taking several files; nothing when the user cancels. Stand-ins without a dialog
+    // cancel.
+    virtual std::optional<std::vector<std::string>> OpenFiles(const std::string& title,
+                                                              const std::string& directory,
+                                                              const std::string& filter) {
+        (void)title, (void)directory, (void)filter;
+        return std::nullopt;
+    }
+    // Folder choice; nothing when the user cancels. Stand-ins without a dialog cancel.
+    virtual std::optional<std::string> ChooseFolder(const std::string& title, const std::string& directory) {
+        (void)title, (void)directory;
         return std::nullopt;
     }
 };

@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "common/file_read.h"
-#include "osm/geo.h"
+#include "common/geo.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "osm/geo.h"
+#include "common/geo.h"
 #include "osm/tag_table.h"
 
 // A way carried off the ground: its elevations are not the ground's under it.

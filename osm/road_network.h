@@ -4,7 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "osm/geo.h"
+#include "common/geo.h"
 #include "osm/import_input.h"
 
 // A road of the import before it becomes an entry: one run of nodes in travel order.

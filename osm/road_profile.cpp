@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "common/elevation_smoothing.h"
 #include "osm/road_points.h"
 
 namespace {
@@ -13,7 +14,6 @@ namespace {
 constexpr double kMetresPerMile = 1609.344;
 constexpr double kSampleMiles = kSampleMetres / kMetresPerMile;
 constexpr double kSmoothMiles = kSmoothMetres / kMetresPerMile;
-constexpr double kDeadbandFeet = kDeadbandMetres * kFeetPerMetre;
 
 // Each segment's structure, in the road's order.
 std::vector<Structure> segmentStructures(const NetRoad& r, const StructureSegments& structures) {
@@ -82,75 +82,6 @@ void straightenStructures(const std::vector<Structure>& segs, const std::vector<
     }
 }
 
-// A local straight-line fit by weighted least squares at every node: each node weighs the length of
-// road it stands for (so a cluster of nodes counts no more than its stretch), times a triangle that
-// falls to nothing kSmoothMiles away.
-std::vector<double> smoothAlong(const std::vector<double>& miles, const std::vector<double>& feet) {
-    const size_t n = miles.size();
-    std::vector<double> share(n);
-    for (size_t i = 0; i < n; ++i) share[i] = (miles[std::min(i + 1, n - 1)] - miles[i > 0 ? i - 1 : 0]) / 2;
-    std::vector<double> out(n);
-    size_t lo = 0;
-    for (size_t i = 0; i < n; ++i) {
-        while (miles[i] - miles[lo] >= kSmoothMiles) ++lo;
-        double s0 = 0, s1 = 0, s2 = 0, t0 = 0, t1 = 0;
-        for (size_t j = lo; j < n && miles[j] - miles[i] < kSmoothMiles; ++j) {
-            const double d = miles[j] - miles[i];
-            const double w = share[j] * (1 - std::fabs(d) / kSmoothMiles);
-            s0 += w, s1 += w * d, s2 += w * d * d, t0 += w * feet[j], t1 += w * d * feet[j];
-        }
-        const double det = s0 * s2 - s1 * s1;
-        if (det > 1e-12 * s0 * s0 * kSmoothMiles * kSmoothMiles)
-            out[i] = (s2 * t0 - s1 * t1) / det;
-        else
-            out[i] = s0 > 0 ? t0 / s0 : feet[i];
-    }
-    return out;
-}
-
-// Where the profile turns: its ends, and each high or low it leaves by at least the dead band.
-std::vector<size_t> turningPoints(const std::vector<double>& x) {
-    std::vector<size_t> turns = {0};
-    size_t hi = 0, lo = 0, ext = 0;
-    int dir = 0;  // +1 rising (ext the highest since the last turn), -1 falling, 0 not yet known
-    for (size_t i = 1; i < x.size(); ++i) {
-        if (dir == 0) {
-            if (x[i] > x[hi]) hi = i;
-            if (x[i] < x[lo]) lo = i;
-            if (x[hi] - x[lo] < kDeadbandFeet) continue;
-            dir = hi > lo ? 1 : -1;
-            if (std::min(hi, lo) > 0) turns.push_back(std::min(hi, lo));
-            ext = std::max(hi, lo);
-        } else if (dir * (x[i] - x[ext]) >= 0) {
-            ext = i;
-        } else if (dir * (x[ext] - x[i]) >= kDeadbandFeet) {
-            turns.push_back(ext);
-            dir = -dir;
-            ext = i;
-        }
-    }
-    if (x.size() > 1) turns.push_back(x.size() - 1);
-    return turns;
-}
-
-// Wiggles smaller than the dead band are what the smoothing leaves of the tiles' noise. Between two
-// turning points the profile is made to run one way only: the mean of the running extreme from each
-// end, which leaves a stretch that already runs one way as it is, turning points included, so a
-// climb loses nothing of its height.
-void oneWayBetweenTurns(std::vector<double>& x) {
-    const std::vector<size_t> turns = turningPoints(x);
-    for (size_t t = 0; t + 1 < turns.size(); ++t) {
-        const size_t a = turns[t], b = turns[t + 1];
-        const double sign = x[b] >= x[a] ? 1 : -1;  // folded so that the stretch rises
-        std::vector<double> fromStart(b - a + 1), fromEnd(b - a + 1);
-        for (size_t k = a; k <= b; ++k)
-            fromStart[k - a] = k == a ? sign * x[k] : std::max(fromStart[k - a - 1], sign * x[k]);
-        for (size_t k = b + 1; k-- > a;)
-            fromEnd[k - a] = k == b ? sign * x[k] : std::min(fromEnd[k - a + 1], sign * x[k]);
-        for (size_t k = a; k <= b; ++k) x[k] = sign * (fromStart[k - a] + fromEnd[k - a]) / 2;
-    }
-}
-
 // Keeps the extract's own nodes and the made ones the profile needs (where leaving one out would change
 // the profile by more than the simplification's height tolerance).
 void keepNeeded(NetRoad& r, std::vector<Structure>& segs, std::vector<bool> keep,
@@ -184,8 +115,8 @@ bool ownProfile(NetRoad& r, std::vector<Structure>& segs, const NodeSet& ground,
     const std::vector<double> miles = MilesAlong(r.at);
     const std::vector<bool> pinned = onGround(r, ground);
     straightenStructures(segs, miles, pinned, r.feet);
-    r.feet = smoothAlong(miles, r.feet);
-    oneWayBetweenTurns(r.feet);
+    r.feet = SmoothAlong(miles, r.feet);
+    OneWayBetweenTurns(r.feet);
     straightenStructures(segs, miles, pinned, r.feet);
     keepNeeded(r, segs, std::move(original), miles);
     return true;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "common/elevation_smoothing.h"
 #include "osm/hgt_tile.h"
 #include "osm/road_network.h"
 #include "osm/structures.h"
@@ -10,13 +11,9 @@
 // The elevation tiles are noisy (a few metres from sample to sample, more beside steep slopes), and
 // every rise between kept points counts as climbing, so the raw heights at the nodes overstate a
 // road's climbing. Each road is sampled along its length at least every kSampleMetres, its heights
-// smoothed along the road by a local straight-line fit over kSmoothMetres either side (which follows
-// a steady grade exactly, ends included), and what wiggles are left under kDeadbandMetres are taken
-// out. Samples between the extract's nodes become nodes where the profile needs them (a hill between
-// two far nodes still shows).
+// smoothed as common/elevation_smoothing.h says. Samples between the extract's nodes become nodes where
+// the profile needs them (a hill between two far nodes still shows).
 constexpr double kSampleMetres = 25;
-constexpr double kSmoothMetres = 75;
-constexpr double kDeadbandMetres = 10;
 
 // Fills each road's `feet`. Inside a tunnel or on a bridge the heights run straight between the
 // heights where the road leaves it. A node shared by several roads takes one height, that of the most

@@ -113,6 +113,24 @@ std::optional<std::string> QtDialogs::OpenFile(const std::string& title, const s
     return file.toStdString();
 }
 
+std::optional<std::vector<std::string>> QtDialogs::OpenFiles(const std::string& title,
+                                                             const std::string& directory,
+                                                             const std::string& filter) {
+    const QStringList files = QFileDialog::getOpenFileNames(
+        parent_, QString::fromStdString(title), QString::fromStdString(directory), FileDialogFilter(filter));
+    if (files.isEmpty()) return std::nullopt;
+    std::vector<std::string> out;
+    for (const QString& f : files) out.push_back(f.toStdString());
+    return out;
+}
+
+std::optional<std::string> QtDialogs::ChooseFolder(const std::string& title, const std::string& directory) {
+    const QString folder = QFileDialog::getExistingDirectory(parent_, QString::fromStdString(title),
+                                                             QString::fromStdString(directory));
+    if (folder.isEmpty()) return std::nullopt;
+    return folder.toStdString();
+}
+
 std::optional<std::string> QtDialogs::SaveFile(const std::string& title, const std::string& proposed,
                                                const std::string& filter) {
     const QString file = QFileDialog::getSaveFileName(

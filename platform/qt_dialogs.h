@@ -19,6 +19,9 @@ class QtDialogs : public Dialogs {
                                         const std::string& filter) override;
     std::optional<std::string> SaveFile(const std::string& title, const std::string& proposed,
                                         const std::string& filter) override;
+    std::optional<std::vector<std::string>> OpenFiles(const std::string& title, const std::string& directory,
+                                                      const std::string& filter) override;
+    std::optional<std::string> ChooseFolder(const std::string& title, const std::string& directory) override;
 
   private:
     QWidget* parent_;

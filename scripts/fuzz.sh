@@ -11,7 +11,8 @@
 set -uo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${RW_FUZZ_DIR:-$top/build-fuzz}
-all_targets=(settings roads_a roads_b start routes route_text ridelog listing hgt osm_extract commit_marker one_way)
+all_targets=(settings roads_a roads_b start routes route_text ridelog listing hgt osm_extract commit_marker one_way
+             activity)
 
 do_build=1
 if [ "${1:-}" = "--no-build" ]; then do_build=0; shift; fi
@@ -42,6 +43,7 @@ dict() {
     osm_extract) echo osm ;;
     commit_marker) echo commit_marker ;;
     one_way) echo one_way ;;
+    activity) echo activity ;;
   esac
 }
 
@@ -71,6 +73,7 @@ seed_files() {
     hgt) ;;
     osm_extract) find "$d/osm" -name '*.osm' ;;
     one_way) find "$d" -name 'ONEWAY*.LIB' -o -name 'bad_oneway_*.LIB' ;;
+    activity) ;;
   esac
 }
 

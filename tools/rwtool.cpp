@@ -132,6 +132,8 @@ const CommandEntry kCommands[] = {
      "tcx NUMBER [--pace 0..20] [--date YYYY-MM-DD] [--data DIR]"},
     {"ridelog", CmdRideLog, "list a ride log, filtered by year and keyword",
      "ridelog N [--year YYYY] [--keyword WORD] [--pdf FILE] [--data DIR]"},
+    {"ridelog-import", CmdRideLogImport, "add rides from bike computer files (GPX, TCX, FIT) to a ride log",
+     "ridelog-import N [--bike R|M|X] [--data DIR] FILE|DIR..."},
     {"calc", CmdCalc, "speed, power and gearing on a steady grade",
      "calc [--distance D] [--grade G] [--climb F] [--bike-weight W] [--rider-weight W] [--wind S] "
      "[--bike road|mountain] [--surface 1-4] [--position 1-3] [--drafting 1-3] "

@@ -41,6 +41,7 @@ int CmdPicture(const ToolArgs& args);
 int CmdGpx(const ToolArgs& args);
 int CmdTcx(const ToolArgs& args);
 int CmdRideLog(const ToolArgs& args);
+int CmdRideLogImport(const ToolArgs& args);
 int CmdCalc(const ToolArgs& args);
 int CmdListing(const ToolArgs& args);
 int CmdSheet(const ToolArgs& args);

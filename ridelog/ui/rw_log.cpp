@@ -84,6 +84,8 @@ void RW_Log::buildMenus() {
     });
     QMenu* input = Named(bar->addMenu("Input"), "Menu_Input");
     menus.Menu_Input_Ride = item(input, "Input Rides", "Menu_Input_Ride", &RW_Log::Input_Ride);
+    menus.Menu_Import_Ride_Files =
+        item(input, "Import Ride Files...", "Menu_Import_Ride_Files", &RW_Log::Import_Ride_Files);
     QMenu* options = Named(bar->addMenu("Options"), "Menu_Options");
     QMenu* size = Named(options->addMenu("Change Character Size"), "Menu_Change_Character_Size");
     const char* const captions[] = {"Small Characters", "Medium Characters", "Large Characters"};

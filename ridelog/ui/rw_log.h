@@ -55,6 +55,7 @@ struct LogMenus {
     QAction* Menu_Print_Listing = nullptr;
     QAction* Menu_Print_Rides_Form = nullptr;
     QAction* Menu_Input_Ride = nullptr;
+    QAction* Menu_Import_Ride_Files = nullptr;
     std::array<QAction*, 3> Character_Size{};
     QAction* Menu_Help_for_RideLog = nullptr;
     QAction* Menu_Help_Contents = nullptr;
@@ -101,6 +102,8 @@ class RW_Log : public QMainWindow {
     void RD_Cancel_button_Click();
     void RD_End_button_Click();
     void RouteNumLostFocus();
+    // Reads activity files the rider picks, shows what they hold and adds the new rides on confirmation.
+    void Import_Ride_Files();
     // Writes the log when it changed; a failed write keeps the window and its rides.
     void End_RideLog();
 

@@ -11,8 +11,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "common/geo.h"
 #include "common/track.h"
-#include "osm/geo.h"
 #include "osm/hgt_tile.h"
 #include "osm/import_input.h"
 

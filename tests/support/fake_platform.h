@@ -25,6 +25,9 @@ class ScriptedDialogs : public Dialogs {
     std::vector<RecordedMessage> messages;
     std::deque<std::optional<std::string>> saveFiles;  // answers of SaveFile; cancelled when empty
     std::vector<std::string> proposedSaves;            // what each SaveFile proposed
+    std::deque<std::optional<std::vector<std::string>>>
+        fileLists;                                   // answers of OpenFiles; cancelled when empty
+    std::deque<std::optional<std::string>> folders;  // answers of ChooseFolder; cancelled when empty
 
     MsgAnswer Message(const std::string& text, MsgButtons buttons, MsgIcon icon,
                       const std::string& title) override {
@@ -54,6 +57,20 @@ class ScriptedDialogs : public Dialogs {
         if (files.empty()) return std::nullopt;
         auto v = files.front();
         files.pop_front();
+        return v;
+    }
+    std::optional<std::vector<std::string>> OpenFiles(const std::string&, const std::string&,
+                                                      const std::string&) override {
+        return take(fileLists);
+    }
+    std::optional<std::string> ChooseFolder(const std::string&, const std::string&) override {
+        return take(folders);
+    }
+    template <typename T>
+    static std::optional<T> take(std::deque<std::optional<T>>& queue) {
+        if (queue.empty()) return std::nullopt;
+        auto v = queue.front();
+        queue.pop_front();
         return v;
     }
     std::optional<std::string> SaveFile(const std::string&, const std::string& proposed,

@@ -318,3 +318,56 @@ TEST_F(RideLogWindowTest, PrintMenusWriteListingAndFormIntoThePdfPrinter) {
 }
 
 }  // namespace
+
+// Ride files from a bike computer's folder through "Input > Import Ride Files...": the summary names the
+// new ride and the damaged file before anything is written; OK adds the ride to the list and the file.
+TEST_F(RideLogWindowTest, ImportRideFilesShowsTheSummaryThenAddsTheRides) {
+    std::filesystem::create_directories(home.file("Activities"));
+    home.write("Activities/ride.gpx",
+               "<?xml version=\"1.0\"?><gpx version=\"1.1\"><trk><name>Lunch loop</name><trkseg>"
+               "<trkpt lat=\"42.100\" lon=\"-71.100\"><ele>10</ele><time>2026-05-01T12:00:00Z</time></trkpt>"
+               "<trkpt lat=\"42.150\" lon=\"-71.100\"><ele>40</ele><time>2026-05-01T12:15:00Z</time></trkpt>"
+               "<trkpt lat=\"42.200\" lon=\"-71.100\"><ele>10</ele><time>2026-05-01T12:30:00Z</time></trkpt>"
+               "</trkseg></trk></gpx>");
+    home.write("Activities/broken.gpx",
+               "<?xml version=\"1.0\"?><gpx version=\"1.1\"><trk><trkseg><trkpt lat=");
+    open(1);
+    ASSERT_NE(log, nullptr);
+    const int before = log->c.RideLog_List->count();
+
+    // Cancel at the summary: nothing is added.
+    fake.dialogs.answers = {MsgAnswer::No, MsgAnswer::Cancel};
+    fake.dialogs.folders = {home.file("Activities")};
+    fake.dialogs.inputs = {std::string("R")};
+    log->menus.Menu_Import_Ride_Files->trigger();
+    EXPECT_EQ(log->c.RideLog_List->count(), before);
+    ASSERT_GE(fake.dialogs.messages.size(), 2u);
+    const RecordedMessage summary = fake.dialogs.messages.back();
+    EXPECT_EQ(summary.title, "Import Ride Files");
+    EXPECT_EQ(summary.buttons, MsgButtons::OkCancel);
+    EXPECT_EQ(summary.text.substr(0, summary.text.find('\n')),
+              "1 new ride, 0 already in the log, 1 refused.");
+    EXPECT_NE(summary.text.find(home.file("Activities/broken.gpx") + ": damaged: "), std::string::npos)
+        << summary.text;
+
+    // OK, then No to the backup question: the ride is listed and in the file.
+    fake.dialogs.answers = {MsgAnswer::No, MsgAnswer::Ok, MsgAnswer::No};
+    fake.dialogs.folders = {home.file("Activities")};
+    fake.dialogs.inputs = {std::string("m")};
+    log->menus.Menu_Import_Ride_Files->trigger();
+    ASSERT_EQ(log->c.RideLog_List->count(), before + 1);
+    const std::string added = line(log->c.RideLog_List->count() - 1);
+    EXPECT_EQ(added.substr(0, 8), "260501 M") << added;
+    EXPECT_NE(added.find("Lunch loop"), std::string::npos) << added;
+    EXPECT_NE(home.read("RIDELOG1.LIB").find("260501 M"), std::string::npos);
+    EXPECT_EQ(session.ridelog.RideLog_changed, 0);
+
+    // The same folder again: the ride is already there, nothing is asked beyond the summary.
+    fake.dialogs.answers = {MsgAnswer::No};
+    fake.dialogs.folders = {home.file("Activities")};
+    fake.dialogs.inputs = {std::string("R")};
+    log->menus.Menu_Import_Ride_Files->trigger();
+    EXPECT_EQ(log->c.RideLog_List->count(), before + 1);
+    const std::string again = fake.dialogs.messages.back().text;
+    EXPECT_EQ(again.substr(0, again.find('\n')), "0 new rides, 1 already in the log, 1 refused.");
+}

@@ -10,6 +10,7 @@
 #include "ridelog/ride_import.h"
 #include "ridelog/ridelog_file.h"
 #include "ridelog/ridelog_io.h"
+#include "ridelog/ui/ridelog_flow.h"
 #include "tools/rwtool.h"
 #include "tools/rwtool_data.h"
 

@@ -8,6 +8,7 @@
 #include "common/session.h"
 #include "ridelog/ride_import.h"
 #include "ridelog/ridelog_io.h"
+#include "ridelog/ui/ridelog_flow.h"
 #include "ridelog/ui/rw_log.h"
 
 namespace {

@@ -7,6 +7,8 @@
 #include "recording_canvas.h"
 #include "views/draw/marks.h"
 #include "views/draw/road_lines.h"
+#include "views/draw/view_pictures.h"
+#include "views/view_frames.h"
 #include "views_fixture.h"
 
 namespace {
@@ -26,7 +28,12 @@ struct PlanDrawing {
     DrawBox box;
     PlanDrawing() { box = MeasureBox(c); }
     PlanOptions options;
-    PlanResult Draw() { return Plot_plan(c, box, s, options); }
+    // Drawn from the session's scene; the frame is kept as the window keeps it.
+    Drawn Draw() {
+        const Drawn drawn = Plot_plan(c, box, RouteSceneOf(s, ViewPicture::Plan, options));
+        if (drawn.frame) KeepPlanFrame(s.views, *drawn.frame);
+        return drawn;
+    }
     double X(int k) const { return To_Plan_X(s.views, s.track.P[static_cast<size_t>(k)].X); }
     double Y(int k) const { return To_Plan_Y(s.views, s.track.P[static_cast<size_t>(k)].Y); }
 };
@@ -126,7 +133,7 @@ TEST(PlotPlan, LocateCirclesOnlyTheFirstPointWithTheListedDistance) {
     for (const auto& c : cases) {
         PlanDrawing d;
         d.options.locate = c.dist;
-        const PlanResult result = d.Draw();
+        const Drawn result = d.Draw();
         const auto circles = d.c.Of(OpKind::Circle);
         ASSERT_EQ(circles.size(), c.circles) << c.dist.value_or(-1);
         EXPECT_EQ(result.located, c.circles == 1) << c.dist.value_or(-1);
@@ -259,13 +266,20 @@ TEST(BandRoads, SegmentsOnlyBetweenPointsInsideTheBand) {
 
 // --- full map and tiles -----------------------------------------------------------------------------
 
+// The full map as the route building window draws it, keeping its frame.
+void DrawAllRoads(RecordingCanvas& c, Session& s) {
+    if (const std::optional<Frame> frame =
+            Map_all_roads(c, MeasureBox(c), RouteSceneOf(s, ViewPicture::Plan)))
+        KeepPlanFrame(s.views, *frame);
+}
+
 TEST(MapAllRoads, GreyAndBlackByDisplayCodeFittedToTheBlackRoads) {
     Session s = HillySession();
     s.roads.Road[11].Display = 3;
     s.roads.Road[12].Display = 1;
     s.roads.Road[13].Display = 0;
     RecordingCanvas c;
-    Map_all_roads(c, MeasureBox(c), s);
+    DrawAllRoads(c, s);
     EXPECT_EQ(c.ops[0].kind, OpKind::Cls);
     EXPECT_EQ(c.LinesIn(kBlack).size(), 2u);
     // Hill Road leaves the fitted box northwards: its first point is a grey dot, its segments are gone.
@@ -280,14 +294,14 @@ TEST(MapAllRoads, GreyAndBlackByDisplayCodeFittedToTheBlackRoads) {
 TEST(MapAllRoads, WithoutBlackRoadsFitsEveryDisplayedRoadAndWithoutAnyOnlyClears) {
     Session s = HillySession();
     RecordingCanvas c;
-    Map_all_roads(c, MeasureBox(c), s);
+    DrawAllRoads(c, s);
     EXPECT_EQ(c.LinesIn(kGrey).size(), 5u);
     EXPECT_GT(To_Plan_Y(s.views, 40.04), 0);
     EXPECT_LT(To_Plan_Y(s.views, 40.00), c.ScaleHeight());
 
     for (int n : s.roads.Road_List) s.roads.Road[static_cast<size_t>(n)].Display = 0;
     RecordingCanvas empty;
-    Map_all_roads(empty, MeasureBox(empty), s);
+    DrawAllRoads(empty, s);
     ASSERT_EQ(empty.ops.size(), 1u);
     EXPECT_EQ(empty.ops[0].kind, OpKind::Cls);
 }
@@ -297,8 +311,10 @@ TEST(MapAllRoads2, YellowOnTheTileThickForBlackRoads) {
     s.roads.Road[11].Display = 3;
     RecordingCanvas tile(3000, 2400);
     const ViewState plan = s.views;
-    PictureTransform own;
-    Map_All_Roads2(tile, MeasureBox(tile), s, {74.99f, 39.99f, 75.05f, 40.05f}, own);
+    const std::optional<Frame> drawn =
+        Map_All_Roads2(tile, MeasureBox(tile), s.roads, {74.99f, 39.99f, 75.05f, 40.05f});
+    ASSERT_TRUE(drawn);
+    const PictureTransform own = TransformOf(*drawn);
     EXPECT_EQ(tile.Count(OpKind::Cls), 0u);  // drawn over the tile picture
     const auto yellow = tile.LinesIn(Palette(14));
     ASSERT_EQ(yellow.size(), 5u);

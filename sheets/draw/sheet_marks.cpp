@@ -8,9 +8,9 @@
 #include "views/draw/plan_route.h"
 #include "views/track_extents.h"
 
-void DrawPrintedPlanMarks(Canvas& c, const PageStyle& st, const Session& s, int n, double numberGap,
-                          LabelRoom& room, const PageBox& within) {
-    const ViewState& v = s.views;
+void DrawPrintedPlanMarks(Canvas& c, const PageStyle& st, const SheetScene& s, const ViewState& page, int n,
+                          double numberGap, LabelRoom& room, const PageBox& within) {
+    const ViewState& v = page;
     struct Place {
         double x, y;
         std::string name;

@@ -246,6 +246,28 @@ TEST_P(ClippedRoads, CutAtTheBoxEdges) {
     EXPECT_NEAR(lines[0].y2, c.cb.y, 1e-9);
 }
 
+// The printed plans cut at a box away from the origin, y growing upwards, as the screen's do at theirs.
+TEST(ClippedRoads, APageBoxCutsAtItsOwnEdges) {
+    const ClipBox page{0.45, 5.033, 7.95, 9.333};
+    const struct {
+        CanvasPoint a, b;
+        bool kept;
+        CanvasPoint ca, cb;
+    } cases[] = {{{4, 7}, {4, 12}, true, {4, 7}, {4, 9.333}},
+                 {{0, 6}, {2, 6}, true, {0.45, 6}, {2, 6}},
+                 {{0, 4}, {9, 4}, false, {}, {}},
+                 {{9, 10}, {7.5, 8.5}, true, {7.95, 8.95}, {7.5, 8.5}}};
+    for (const auto& k : cases) {
+        CanvasPoint a = k.a, b = k.b;
+        ASSERT_EQ(ClipSegment(a, b, page), k.kept) << k.a.x << "," << k.a.y;
+        if (!k.kept) continue;
+        EXPECT_NEAR(a.x, k.ca.x, 1e-9);
+        EXPECT_NEAR(a.y, k.ca.y, 1e-9);
+        EXPECT_NEAR(b.x, k.cb.x, 1e-9);
+        EXPECT_NEAR(b.y, k.cb.y, 1e-9);
+    }
+}
+
 TEST(BandRoads, SegmentsOnlyBetweenPointsInsideTheBand) {
     RecordingCanvas canvas;
     // Points 3 and 5 lie more than 10 units outside; point 2 lies 5 outside, still in the band.

@@ -95,7 +95,7 @@ void PrintPageDate(Canvas& c, const PageStyle& s, LabelRoom& room, double right,
     room.Print(c, std::min(right - 1.0, right - c.TextWidth(s.date)), top + 0.05 + c.TextHeight("X"), s.date);
 }
 
-void HardMarkX(Canvas& c, const PageStyle& s, double x, double y, int kind, int colour) {
+void HardMarkX(Canvas& c, const PageStyle& s, double x, double y, Mark kind, int colour) {
     const int width = c.DrawWidth();
     SetLineWidth(c, s, 1);
     // MarkX works on boxes whose y grows downwards; on a page it grows upwards, so the triangles turn

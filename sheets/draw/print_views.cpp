@@ -26,7 +26,7 @@ std::string Plain(double v) {
 void PageSetUp(Canvas& c, const SheetScene& s, const PageStyle& st, LabelRoom& room, const PageBox& f,
                const char* view, double viewX, double under) {
     room.AddFrame(f);
-    c.SetForeColor(Palette(0));
+    c.SetForeColor(Palette(palette::Black));
     const TrackState& t = s.track;
     const std::string title = TrimRight(t.Title_Text);
     // One line only: there is no room above the title on a landscape page.
@@ -77,8 +77,9 @@ std::optional<Frame> Print_Plan(Canvas& c, const SheetScene& s, const PageStyle&
     PageSetUp(c, s, st, room, f, "Plan View", 1.1, 0);
     SetPageFont(c, st, st.size * 2 / 3, st.bold);
     DrawPrintedPlanMarks(c, st, s, v, n, c.TextWidth("X"), room, f);
-    HardMarkX(c, st, HardX(v, Pt(s.track, n).X), HardY(v, Pt(s.track, n).Y), 6, 0);
-    c.SetForeColor(Palette(0));
+    HardMarkX(c, st, HardX(v, Pt(s.track, n).X), HardY(v, Pt(s.track, n).Y), Mark::UpTriangle,
+              palette::Black);
+    c.SetForeColor(Palette(palette::Black));
     DrawRoadsInBox(c, s.roads, v, f);
     SetLineWidth(c, st, 5);
     c.SetCurrent(HardX(v, Pt(s.track, 1).X), HardY(v, Pt(s.track, 1).Y));
@@ -133,7 +134,7 @@ std::optional<Frame> Print_Profile(Canvas& c, const SheetScene& s, const PageSty
         std::vector<CanvasPoint> poly = area;
         poly.push_back({X(last), Y(0)});
         poly.push_back({X(first), Y(0)});
-        c.Polygon(poly, Palette(8), true);
+        c.Polygon(poly, Palette(palette::Grey), true);
     }
 
     // The step below the axis holds the flags, the names stand over the curve: as on the route sheet.
@@ -148,11 +149,11 @@ std::optional<Frame> Print_Profile(Canvas& c, const SheetScene& s, const PageSty
     p.elevTicks = et;
     p.dstep = Dmax / dt;
     p.estep = Emax / et;
-    c.SetForeColor(Palette(0));
+    c.SetForeColor(Palette(palette::Black));
     DrawRoadFlags(c, st, s, p, room);
     DrawProfileNames(c, st, s, p, room);
 
-    c.SetForeColor(Palette(0));
+    c.SetForeColor(Palette(palette::Black));
     SetLineWidth(c, st, 5);
     if (!area.empty()) {
         c.SetCurrent(area[0].x, area[0].y);

@@ -53,10 +53,11 @@ void DrawPlanPart(Canvas& c, const PageStyle& st, const SheetScene& s, LabelRoom
     Get_Hardscale(v, r, box, HardMode::Plan);
     SetLineWidth(c, st, 1);
     SetPageFont(c, st, st.size * 2 / 3, st.bold);
-    c.SetForeColor(Palette(0));
+    c.SetForeColor(Palette(palette::Black));
     const int n = SheetPointCount(s.track);
     DrawPrintedPlanMarks(c, st, s, v, n, c.TextWidth("X"), room, box);
-    HardMarkX(c, st, HardX(v, Pt(s.track, n).X), HardY(v, Pt(s.track, n).Y), 6, 0);
+    HardMarkX(c, st, HardX(v, Pt(s.track, n).X), HardY(v, Pt(s.track, n).Y), Mark::UpTriangle,
+              palette::Black);
     SetLineWidth(c, st, 1);
     DrawRoadsInBox(c, s.roads, v, box);
     SetLineWidth(c, st, 5);
@@ -171,15 +172,15 @@ void DrawVerticalNames(Canvas& c, const PageStyle& st, const SheetScene& s, cons
         const auto i = room.FindSpot(c, spots, name, 0, inner, ground);
         if (!i) return;
         const double y = spots[*i].y;
-        c.Box(x - ground, y, x + w + ground, y - th, Palette(15), true);
-        c.SetForeColor(Palette(0));
+        c.Box(x - ground, y, x + w + ground, y - th, Palette(palette::White), true);
+        c.SetForeColor(Palette(palette::Black));
         PrintAt(c, x, y, name);
     });
 }
 
 bool StartSheet(Canvas& c, const SheetScene& s, const PageStyle& st) {
     if (SheetPointCount(s.track) < 3) return false;
-    c.SetForeColor(Palette(0));
+    c.SetForeColor(Palette(palette::Black));
     SetPageFont(c, st, st.size, st.bold);
     return true;
 }
@@ -206,7 +207,7 @@ bool Hard_Plan_Profile(Canvas& c, const SheetScene& s, const PageStyle& st) {
         DrawSheetGrid(c, st, p);
     }
     DrawPlanPart(c, st, s, room);
-    c.SetForeColor(Palette(0));
+    c.SetForeColor(Palette(palette::Black));
     SetLineWidth(c, st, 5);
     FrameBox(c, kSheetProfileBox);
     FrameBox(c, kSheetPlanBox);
@@ -229,7 +230,7 @@ bool Hard_List_Profile(Canvas& c, const SheetScene& s, const PageStyle& st, cons
         DrawSheetGrid(c, st, p);
         DrawVerticalNames(c, st, s, p, room);
     }
-    c.SetForeColor(Palette(0));
+    c.SetForeColor(Palette(palette::Black));
     DrawListingLines(c, st, room, listing, newPage, kListProfileBox.x0);
     return true;
 }

@@ -360,7 +360,7 @@ TEST(Marks, ShapesAroundTheCentreInTheirColourForegroundRestored) {
     for (const auto& k : cases) {
         RecordingCanvas c;
         c.SetForeColor({1, 2, 3});
-        MarkX(c, 500, 500, k.kind, 12, 100);
+        MarkX(c, 500, 500, static_cast<Mark>(k.kind), palette::LightRed, 100);
         EXPECT_EQ(c.LinesIn(kLightRed).size(), k.lines) << k.kind;
         EXPECT_EQ(c.Count(OpKind::Circle), k.circles) << k.kind;
         for (const auto& op : c.Of(OpKind::Line)) {

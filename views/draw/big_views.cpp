@@ -20,7 +20,7 @@ void DrawNamedPlaces(Canvas& c, const DrawBox& box, const RoadDatabase& roads, c
         if (!InsideBox({pair.X(from.X), pair.Y(from.Y)}, box.W, box.H)) continue;
         if (to.Id <= 10 || !IsNamedPlace(roads, to.Id)) continue;
         const double x = pair.X(to.X), y = pair.Y(to.Y);
-        MarkX(c, x, y, 2, 13, box.cw);
+        MarkX(c, x, y, Mark::Square, palette::Magenta, box.cw);
         PrintWithin(c, roads.Road[static_cast<size_t>(to.Id)].Name, x, y, box.W);
     }
 }

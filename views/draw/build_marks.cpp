@@ -18,12 +18,13 @@ void DrawRoadUnderConstruction(Canvas& c, const DrawBox& box, const RoadDatabase
     const RoadEntry* road = roadWithPoints(roads, building);
     if (!road) return;
     c.SetDrawWidth(2);
-    c.SetForeColor(Palette(12));
+    c.SetForeColor(Palette(palette::LightRed));
     c.PSet(pair.X(road->Point(1).X), pair.Y(road->Point(1).Y));
     for (int i = 2; i <= road->Npts(); ++i) c.LineTo(pair.X(road->Point(i).X), pair.Y(road->Point(i).Y));
     c.SetDrawWidth(1);
     for (const Road_Point& p : road->Pts)
-        if (IsNamedPlace(roads, p.Id)) MarkX(c, pair.X(p.X), pair.Y(p.Y), 2, 13, box.cw);
+        if (IsNamedPlace(roads, p.Id))
+            MarkX(c, pair.X(p.X), pair.Y(p.Y), Mark::Square, palette::Magenta, box.cw);
 }
 
 void DrawRoadInColour(Canvas& c, const DrawBox& box, const Session& s, int road, int colour, int width) {
@@ -39,7 +40,7 @@ void DrawPlaceSquare(Canvas& c, const DrawBox& box, const Session& s, int road, 
     const RoadEntry* r = roadWithPoints(s.roads, road);
     if (!r || pt < 1 || pt > r->Npts()) return;
     const AxisPair pair = PlanPair(s.views);
-    MarkX(c, pair.X(r->Point(pt).X), pair.Y(r->Point(pt).Y), 2, colour, box.cw);
+    MarkX(c, pair.X(r->Point(pt).X), pair.Y(r->Point(pt).Y), Mark::Square, colour, box.cw);
 }
 
 std::optional<Frame> DrawBuildNetwork(Canvas& c, const DrawBox& box, const RouteScene& scene) {

@@ -21,7 +21,7 @@ std::optional<Frame> FitPlanToRoute(const DrawBox& box, const RouteScene& scene)
 }
 
 void DrawBackgroundRoads(Canvas& c, const DrawBox& box, const RoadDatabase& roads, const AxisPair& pair) {
-    c.SetForeColor(Palette(7));
+    c.SetForeColor(Palette(palette::LightGrey));
     for (int n : roads.Road_List) {
         if (!roads.ValidEntry(n)) continue;
         const RoadEntry& road = roads.Road[static_cast<size_t>(n)];
@@ -39,12 +39,12 @@ bool DrawPlacesAndLocate(Canvas& c, const DrawBox& box, const RouteScene& s, con
         const TrackPoint& p = s.track.P[static_cast<size_t>(k)];
         const double x = pair.X(p.X), y = pair.Y(p.Y);
         const Road_Point* rp = RoadPointBehind(s.roads, p);
-        if (rp && IsNamedPlace(s.roads, rp->Id)) MarkX(c, x, y, 2, 13, box.cw);
+        if (rp && IsNamedPlace(s.roads, rp->Id)) MarkX(c, x, y, Mark::Square, palette::Magenta, box.cw);
         // Distances are compared as the listing shows them, to two decimals.
         if (!located && !wanted.empty() && Ffix(p.Cum_Dist, "F6.2") == wanted) {
             const Rgb saved = c.ForeColor();
             c.SetDrawWidth(2);
-            c.SetForeColor(Palette(10));
+            c.SetForeColor(Palette(palette::LightGreen));
             c.Circle(x, y, 2 * box.cw);
             c.SetForeColor(saved);
             c.SetDrawWidth(1);
@@ -118,7 +118,7 @@ Drawn Plot_plan(Canvas& c, const DrawBox& box, const RouteScene& scene) {
     DrawRoadNumbers(c, scene.track, pair, box.cw);
     DrawRouteEnd(c, scene.track, pair, box.cw);
     c.SetDrawWidth(1);
-    c.SetForeColor(Palette(0));
+    c.SetForeColor(Palette(palette::Black));
     result.frame = frame;
     return result;
 }
@@ -145,7 +145,7 @@ std::optional<Frame> Map_All_Roads2(Canvas& tile, const DrawBox& box, const Road
                                     const Extents& extents) {
     const std::optional<Frame> frame = FitTile(extents, box.Size());
     if (!frame) return std::nullopt;
-    tile.SetForeColor(Palette(14));
+    tile.SetForeColor(Palette(palette::Yellow));
     DrawDisplayedRoads(tile, box, roads, frame->pair, true);
     tile.SetDrawWidth(1);
     return frame;

@@ -183,7 +183,7 @@ void DrawProfileBody(Canvas& c, const TrackState& track, const ProfileFrame& f,
                      const std::string& distancePattern, double cw) {
     DrawFilledCurve(c, track, f);
     const TrackPoint& last = track.P[static_cast<size_t>(TrackPointCount(track))];
-    MarkY(c, f.pair.X(last.Cum_Dist), f.pair.Y(last.Elev), 5, 12, cw);
+    MarkY(c, f.pair.X(last.Cum_Dist), f.pair.Y(last.Elev), Mark::DownTriangle, palette::LightRed, cw);
     DrawProfileGrid(c, f);
     DrawProfileFrame(c, f);
     DrawDistanceLabels(c, f, distancePattern);

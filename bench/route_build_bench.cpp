@@ -20,6 +20,8 @@
 #include "views/draw/build_marks.h"
 #include "views/draw/draw_box.h"
 #include "views/draw/plan_view.h"
+#include "views/draw/view_pictures.h"
+#include "views/view_frames.h"
 
 namespace {
 
@@ -83,9 +85,11 @@ const BuildScene* Scene() {
 }
 
 // The plan fitted to the whole network, as the area overview leaves it.
-void FitPlan(Session& s, QImage& image) {
+void FitPlanToNetwork(Session& s, QImage& image) {
     ImageCanvas canvas(image, kDpi);
-    Map_all_roads(canvas, MeasureBox(canvas), s);
+    if (const std::optional<Frame> frame =
+            Map_all_roads(canvas, MeasureBox(canvas), RouteSceneOf(s, ViewPicture::Plan)))
+        KeepPlanFrame(s.views, *frame);
 }
 
 void BM_StartRoadMove(benchmark::State& state) {
@@ -95,7 +99,7 @@ void BM_StartRoadMove(benchmark::State& state) {
     Session s = scene->s;
     const AreaRecord& area = s.roads.Area[static_cast<size_t>(scene->area)];
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
-    FitPlan(s, image);
+    FitPlanToNetwork(s, image);
     int highlighted = 0;
     size_t k = 0;
     for (auto _ : state) {
@@ -126,7 +130,7 @@ void BM_CrossroadMove(benchmark::State& state) {
     EnsureGuiApplication();
     Session s = scene->s;
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
-    FitPlan(s, image);
+    FitPlanToNetwork(s, image);
     int line = 0, entry = 0, point = 0;
     size_t k = 0;
     for (auto _ : state) {

@@ -84,7 +84,7 @@ void BM_PlanSheetRecorded(benchmark::State& state) {
     for (auto _ : state) {
         RecordingCanvas c;
         c.SetScale(0, 11, 8.5, -11);
-        Hard_Plan_Profile(c, s, BenchStyle(1200));
+        Hard_Plan_Profile(c, SheetSceneOf(s), BenchStyle(1200));
         benchmark::DoNotOptimize(c.ops.size());
     }
     state.counters["track_points"] = s.track.Track_Npts;

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "common/session.h"
@@ -16,6 +17,7 @@
 #include "roads/road_files.h"
 #include "views/draw/draw_box.h"
 #include "views/draw/plan_view.h"
+#include "views/draw/view_pictures.h"
 
 namespace {
 
@@ -60,8 +62,7 @@ int64_t RoadPointCount(const Session& s) {
 }
 
 // Transforms every road point (and the route's) through the plan pair, as the drawings do.
-double TransformAll(const Session& s, bool withRoute) {
-    const AxisPair pair = PlanPair(s.views);
+double TransformAll(const Session& s, const AxisPair& pair, bool withRoute) {
     double sum = 0;
     for (int n : s.roads.Road_List)
         for (const Road_Point& p : s.roads.Road[static_cast<size_t>(n)].Pts) sum += pair.X(p.X) + pair.Y(p.Y);
@@ -79,7 +80,7 @@ void RedrawBench(benchmark::State& state, Draw draw) {
         return;
     }
     EnsureGuiApplication();
-    Session s = *base;
+    const Session& s = *base;
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
     for (auto _ : state) {
         ImageCanvas canvas(image, kDpi);  // one canvas per redraw, as the windows make them
@@ -96,27 +97,35 @@ void TransformBench(benchmark::State& state, Fit fit, bool withRoute) {
         return;
     }
     EnsureGuiApplication();
-    Session s = *base;
+    const Session& s = *base;
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    std::optional<Frame> frame;
     {
         ImageCanvas canvas(image, kDpi);
-        fit(canvas, MeasureBox(canvas), s);  // the same pair the drawing uses
+        frame = fit(canvas, MeasureBox(canvas), s);  // the same pair the drawing uses
     }
-    for (auto _ : state) benchmark::DoNotOptimize(TransformAll(s, withRoute));
+    if (!frame) return state.SkipWithError("nothing drawn");
+    for (auto _ : state) benchmark::DoNotOptimize(TransformAll(s, frame->pair, withRoute));
+}
+
+std::optional<Frame> DrawAllRoads(Canvas& c, const DrawBox& box, const Session& s) {
+    return Map_all_roads(c, box, RouteSceneOf(s, ViewPicture::Plan));
+}
+std::optional<Frame> DrawPlan(Canvas& c, const DrawBox& box, const Session& s) {
+    return Plot_plan(c, box, RouteSceneOf(s, ViewPicture::Plan)).frame;
 }
 
 void BM_MapAllRoads(benchmark::State& state) {
-    RedrawBench(state, Map_all_roads);
+    RedrawBench(state, DrawAllRoads);
 }
 void BM_MapAllRoadsTransformOnly(benchmark::State& state) {
-    TransformBench(state, Map_all_roads, false);
+    TransformBench(state, DrawAllRoads, false);
 }
 void BM_PlotPlanLongRoute(benchmark::State& state) {
-    RedrawBench(state, [](Canvas& c, const DrawBox& box, Session& s) { Plot_plan(c, box, s); });
+    RedrawBench(state, DrawPlan);
 }
 void BM_PlotPlanLongRouteTransformOnly(benchmark::State& state) {
-    TransformBench(
-        state, [](Canvas& c, const DrawBox& box, Session& s) { Plot_plan(c, box, s); }, true);
+    TransformBench(state, DrawPlan, true);
 }
 
 BENCHMARK(BM_MapAllRoads)->Unit(benchmark::kMillisecond);

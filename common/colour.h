@@ -9,3 +9,25 @@ struct Rgb {
 
 // The 16-colour palette by number; black outside 0..15.
 Rgb Palette(int n);
+
+// The palette's entries by name, so that a drawing says which colour it means.
+namespace palette {
+enum : int {
+    Black = 0,
+    Navy = 1,
+    Green = 2,
+    Teal = 3,
+    Maroon = 4,
+    Purple = 5,
+    Olive = 6,
+    LightGrey = 7,
+    Grey = 8,
+    Blue = 9,
+    LightGreen = 10,
+    Cyan = 11,
+    LightRed = 12,
+    Magenta = 13,
+    Yellow = 14,
+    White = 15,
+};
+}  // namespace palette

@@ -64,7 +64,7 @@ int CmdPicture(const ToolArgs& given) {
     image.fill(Qt::white);
     {
         ImageCanvas canvas(image, kScreenDpi);
-        DrawViewPicture(canvas, s, view);
+        DrawViewPicture(canvas, s.settings, RouteSceneOf(s, view), view);
     }
     // Encoded in memory and written through the safe writer: a full disk never leaves half a picture
     // in place of the old one.

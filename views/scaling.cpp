@@ -10,33 +10,24 @@ constexpr double kProfileMargin = 0.15;
 constexpr double kBigProfileMargin = 0.08;
 constexpr int kProfileElevTicks = 3;
 
-// The pair and ranges one scaling writes.
-struct PairRefs {
-    float& xs;
-    float& xo;
-    float& ys;
-    float& yo;
-};
-
-struct PlanTarget {
-    PairRefs pair;
-    float& xrange;
-    float& yrange;
-};
-
 bool Usable(const Extents& e, BoxSize box) {
     return box.W > 0 && box.H > 0 && std::isfinite(e.Xmin) && std::isfinite(e.Xmax) &&
            std::isfinite(e.Ymin) && std::isfinite(e.Ymax);
 }
 
-void FitPlan(ViewState& v, PlanTarget t, Extents& e, BoxSize box) {
+// The pair as the pictures have always drawn through it: each factor rounded to a float.
+AxisPair FloatPair(float xs, float xo, float ys, float yo) {
+    return {xs, xo, ys, yo};
+}
+
+Frame FitPlanFrame(Extents e, BoxSize box) {
     const double W = box.W, H = box.H;
-    v.Plot_Margin = static_cast<float>(kPlanMargin);
+    Frame f;
+    f.margin = static_cast<float>(kPlanMargin);
     double rx = double(e.Xmax) - e.Xmin, ry = double(e.Ymax) - e.Ymin;
     const double cx = (double(e.Xmax) + e.Xmin) / 2, cy = (double(e.Ymax) + e.Ymin) / 2;
-    t.xrange = static_cast<float>(rx);
-    t.yrange = static_cast<float>(ry);
-    if (rx == 0 && ry == 0) return;  // a single place: nothing to fit, the caller clears its box
+    f.shown = e;
+    if (rx == 0 && ry == 0) return f;  // a single place: nothing to fit, the caller clears its box
     if (rx == 0) rx = kAspect * (W / H) * ry;
     if (ry == 0) ry = (H / W) * rx / kAspect;
     if ((rx / ry) / kAspect > W / H)
@@ -50,12 +41,13 @@ void FitPlan(ViewState& v, PlanTarget t, Extents& e, BoxSize box) {
     e.Ymin = static_cast<float>(cy - ry / 2);
     e.Ymax = static_cast<float>(cy + ry / 2);
     // X grows to the left: Xmax lands on the left edge; Ymax on the top edge.
-    t.pair.xs = static_cast<float>(-W / rx);
-    t.pair.xo = t.pair.xs * e.Xmax;
-    t.pair.ys = static_cast<float>(-H / ry);
-    t.pair.yo = t.pair.ys * e.Ymax;
-    t.xrange = static_cast<float>(rx);
-    t.yrange = static_cast<float>(ry);
+    const float xs = static_cast<float>(-W / rx);
+    const float ys = static_cast<float>(-H / ry);
+    f.pair = FloatPair(xs, xs * e.Xmax, ys, ys * e.Ymax);
+    f.shown = e;
+    f.Xrange = static_cast<float>(rx);
+    f.Yrange = static_cast<float>(ry);
+    return f;
 }
 
 // Rounds Xmax up to a whole number of 4..7 intervals of the series `intervalOf`; returns the number of
@@ -92,16 +84,15 @@ double RoundElevationAxis(double& ymin, double& ymax) {
     return a;
 }
 
-void FitProfile(ViewState& v, PairRefs pair, Extents& e, float& step, BoxSize box, double margin,
-                double (*intervalOf)(double)) {
-    v.Plot_Margin = static_cast<float>(margin);
+Frame FitProfileFrame(Extents e, BoxSize box, double margin, double (*intervalOf)(double)) {
+    Frame f;
+    f.margin = static_cast<float>(margin);
     double xmin = 0;  // the distance axis always starts at zero
     double xmax = e.Xmax;
-    v.Dist_Ticks = RoundDistanceAxis(xmax, intervalOf);
+    f.distTicks = RoundDistanceAxis(xmax, intervalOf);
     double ymin = e.Ymin, ymax = e.Ymax;
-    const double a = RoundElevationAxis(ymin, ymax);
-    step = static_cast<float>(a);
-    v.Elev_Ticks = kProfileElevTicks;
+    f.step = static_cast<float>(RoundElevationAxis(ymin, ymax));
+    f.elevTicks = kProfileElevTicks;
 
     // The whole margin goes to the left and the bottom, where the labels stand.
     double rx = xmax - xmin, ry = ymax - ymin;
@@ -113,10 +104,11 @@ void FitProfile(ViewState& v, PairRefs pair, Extents& e, float& step, BoxSize bo
     e.Xmax = static_cast<float>(cx + rx / 2);
     e.Ymin = static_cast<float>(cy - ry / 2);
     e.Ymax = static_cast<float>(cy + ry / 2);
-    pair.xs = static_cast<float>(box.W / rx);
-    pair.xo = pair.xs * e.Xmin;
-    pair.ys = static_cast<float>(-box.H / ry);
-    pair.yo = pair.ys * e.Ymax;
+    const float xs = static_cast<float>(box.W / rx);
+    const float ys = static_cast<float>(-box.H / ry);
+    f.pair = FloatPair(xs, xs * e.Xmin, ys, ys * e.Ymax);
+    f.shown = e;
+    return f;
 }
 
 }  // namespace
@@ -155,44 +147,31 @@ double NextElevationStep(double a) {
     return RoundElevationStep(a * 1.0001 + 1);
 }
 
-bool Get_scale(ViewState& v, Extents& e, float& step, ScaleWhich which, BoxSize box) {
-    if (!Usable(e, box)) return false;
-    step = 0;
-    if (which == ScaleWhich::Plan)
-        FitPlan(
-            v, {{v.Plan_Xscale, v.Plan_Xoffset, v.Plan_Yscale, v.Plan_Yoffset}, v.Plan_Xrange, v.Plan_Yrange},
-            e, box);
-    else
-        FitProfile(v, {v.Profile_Xscale, v.Profile_Xoffset, v.Profile_Yscale, v.Profile_Yoffset}, e, step,
-                   box, kProfileMargin, DistanceInterval);
-    return true;
+std::optional<Frame> FitPlan(const Extents& e, BoxSize box) {
+    if (!Usable(e, box)) return std::nullopt;
+    return FitPlanFrame(e, box);
 }
 
-bool Get_Bigscale(ViewState& v, Extents& e, float& step, ScaleWhich which, BoxSize box) {
-    if (!Usable(e, box)) return false;
-    step = 0;
-    if (which == ScaleWhich::Plan)
-        FitPlan(v,
-                {{v.Big_Plan_Xscale, v.Big_Plan_Xoffset, v.Big_Plan_Yscale, v.Big_Plan_Yoffset},
-                 v.Big_Plan_Xrange,
-                 v.Big_Plan_Yrange},
-                e, box);
-    else
-        FitProfile(v,
-                   {v.Big_Profile_Xscale, v.Big_Profile_Xoffset, v.Big_Profile_Yscale, v.Big_Profile_Yoffset},
-                   e, step, box, kBigProfileMargin, FineDistanceInterval);
-    return true;
+std::optional<Frame> FitProfile(const Extents& e, BoxSize box) {
+    if (!Usable(e, box)) return std::nullopt;
+    return FitProfileFrame(e, box, kProfileMargin, DistanceInterval);
 }
 
-bool Get_Scale1(PictureTransform& t, float xmin, float ymin, float xmax, float ymax, BoxSize tile) {
-    const double rx = double(xmax) - xmin, ry = double(ymax) - ymin;
+std::optional<Frame> FitBigProfile(const Extents& e, BoxSize box) {
+    if (!Usable(e, box)) return std::nullopt;
+    return FitProfileFrame(e, box, kBigProfileMargin, FineDistanceInterval);
+}
+
+std::optional<Frame> FitTile(const Extents& e, BoxSize tile) {
+    const double rx = double(e.Xmax) - e.Xmin, ry = double(e.Ymax) - e.Ymin;
     if (!(tile.W > 0 && tile.H > 0) || !std::isfinite(rx) || !std::isfinite(ry) || rx == 0 || ry == 0)
-        return false;
-    t.Xscale = static_cast<float>(-tile.W / rx);
-    t.Xoffset = t.Xscale * xmax;
-    t.Yscale = static_cast<float>(-tile.H / ry);
-    t.Yoffset = t.Yscale * ymax;
-    t.Xrange = static_cast<float>(rx);
-    t.Yrange = static_cast<float>(ry);
-    return true;
+        return std::nullopt;
+    Frame f;
+    const float xs = static_cast<float>(-tile.W / rx);
+    const float ys = static_cast<float>(-tile.H / ry);
+    f.pair = FloatPair(xs, xs * e.Xmax, ys, ys * e.Ymax);
+    f.shown = e;
+    f.Xrange = static_cast<float>(rx);
+    f.Yrange = static_cast<float>(ry);
+    return f;
 }

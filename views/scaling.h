@@ -1,7 +1,9 @@
 #pragma once
+#include <optional>
+
 #include "common/view_state.h"
 
-// World extents handed to a scaling routine and written back with its margins and rounding.
+// World extents: what a picture must show, or what its box shows after fitting.
 struct Extents {
     float Xmin = 0, Ymin = 0, Xmax = 0, Ymax = 0;
 };
@@ -12,22 +14,33 @@ struct BoxSize {
     double H = 0;
 };
 
-enum class ScaleWhich { Plan = 1, Profile = 2 };
+// What one fitting found: the pair a picture draws through and the world its box shows. Pictures
+// return the frame they drew in; windows keep it for hit-testing and for drawing over the picture.
+struct Frame {
+    AxisPair pair;
+    Extents shown;                 // the extents after margins and rounding
+    float Xrange = 0, Yrange = 0;  // plan: map units across and down; both 0 for a single place
+    float step = 0;                // profile: elevation step in feet
+    int distTicks = 0;             // profile: distance intervals, 4..7
+    int elevTicks = 0;             // profile: elevation intervals above the base line
+    float margin = 0;              // margin fraction of the fitting
+};
 
-// Fits the plan pair (margin 0.05, one unit of Y 1.25 times as long as one of X) or the profile pair
-// (margin 0.15, distance from 0 rounded up to 4..7 intervals, elevation in four rounded steps) of the
-// main window. `step` receives the elevation step of a profile in feet. When both plan ranges are 0
-// only Plan_Xrange/Plan_Yrange change (to 0): the caller clears its box. Returns false, changing
-// nothing, when the box has no area or the extents are not finite numbers.
-bool Get_scale(ViewState& v, Extents& e, float& step, ScaleWhich which, BoxSize box);
+// Fits a plan (margin 0.05, one unit of Y 1.25 times as long as one of X): the main window's and the
+// Big window's alike. Extents of a single place give a frame with both ranges 0 and no pair: the
+// caller clears its box. Nothing when the box has no area or the extents are not finite numbers.
+std::optional<Frame> FitPlan(const Extents& e, BoxSize box);
 
-// The same for the Big window's plan and profile (profile margin 0.08, distance intervals of
-// FineDistanceInterval).
-bool Get_Bigscale(ViewState& v, Extents& e, float& step, ScaleWhich which, BoxSize box);
+// Fits the main window's profile (margin 0.15, distance from 0 rounded up to 4..7 intervals,
+// elevation in three rounded steps above a base and one below it).
+std::optional<Frame> FitProfile(const Extents& e, BoxSize box);
 
-// The transform of one map tile: its extents fill the tile exactly (no margin, no aspect fitting).
-// Returns false, changing nothing, for an empty tile or empty extents.
-bool Get_Scale1(PictureTransform& t, float xmin, float ymin, float xmax, float ymax, BoxSize tile);
+// The same for the Big window's profile (margin 0.08, distance intervals of FineDistanceInterval).
+std::optional<Frame> FitBigProfile(const Extents& e, BoxSize box);
+
+// The frame of one map tile: its extents fill the tile exactly (no margin, no aspect fitting).
+// Nothing for an empty tile or empty extents.
+std::optional<Frame> FitTile(const Extents& e, BoxSize tile);
 
 // Distance interval of a profile axis in miles for a route of `dmax` miles: 1, 2, 5, 10, 20, 25, 50,
 // 100, 200 up to 1400 miles, then 500, 1000, 2000, 5000, ... so that 4 to 7 intervals always cover it.

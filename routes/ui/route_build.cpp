@@ -153,9 +153,7 @@ void RouteBuild::fitTitleBox() {
 // The road network as the step shows it, fitted anew; `buildingOn` adds the start road in red.
 void RouteBuild::drawNetwork(bool buildingOn) {
     Session& s = host_.session();
-    DrawOnPlan(*host_.Controls().Plan, s, [&s, buildingOn](Canvas& canvas, const DrawBox& box) {
-        DrawBuildNetwork(canvas, box, s, buildingOn);
-    });
+    DrawNetworkOnPlan(*host_.Controls().Plan, s, buildingOn);
     mapRoadsChanged();
 }
 

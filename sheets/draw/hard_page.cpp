@@ -7,39 +7,7 @@
 #include "common/colour.h"
 #include "common/numtext.h"
 #include "views/draw/marks.h"
-
-namespace {
-
-// Cuts the segment a-b at the edges of the box, left, right, bottom, top; false when nothing is left.
-bool ClipSegment(CanvasPoint& a, CanvasPoint& b, const PageBox& box) {
-    const double left = std::min(box.x0, box.x1), right = std::max(box.x0, box.x1);
-    const double bottom = std::min(box.y0, box.y1), top = std::max(box.y0, box.y1);
-    auto inside = [&](const CanvasPoint& p) {
-        return p.x >= left && p.x <= right && p.y >= bottom && p.y <= top;
-    };
-    const bool ina = inside(a), inb = inside(b);
-    if (!ina && !inb) return false;
-    if (ina && inb) return true;
-    CanvasPoint& out = ina ? b : a;
-    const CanvasPoint& in = ina ? a : b;
-    auto cutX = [&](double x) {
-        if ((out.x < x) == (in.x < x) || out.x == in.x) return;
-        out.y = in.y + (out.y - in.y) * (x - in.x) / (out.x - in.x);
-        out.x = x;
-    };
-    auto cutY = [&](double y) {
-        if ((out.y < y) == (in.y < y) || out.y == in.y) return;
-        out.x = in.x + (out.x - in.x) * (y - in.y) / (out.y - in.y);
-        out.y = y;
-    };
-    cutX(left);
-    cutX(right);
-    cutY(bottom);
-    cutY(top);
-    return true;
-}
-
-}  // namespace
+#include "views/draw/road_lines.h"
 
 PageStyle PageStyleOf(const Settings& settings, double printerScale, const std::string& date) {
     PageStyle s;
@@ -127,7 +95,7 @@ void PrintPageDate(Canvas& c, const PageStyle& s, LabelRoom& room, double right,
     room.Print(c, std::min(right - 1.0, right - c.TextWidth(s.date)), top + 0.05 + c.TextHeight("X"), s.date);
 }
 
-void HardMarkX(Canvas& c, const PageStyle& s, double x, double y, int kind, int colour) {
+void HardMarkX(Canvas& c, const PageStyle& s, double x, double y, Mark kind, int colour) {
     const int width = c.DrawWidth();
     SetLineWidth(c, s, 1);
     // MarkX works on boxes whose y grows downwards; on a page it grows upwards, so the triangles turn
@@ -137,16 +105,11 @@ void HardMarkX(Canvas& c, const PageStyle& s, double x, double y, int kind, int 
 }
 
 void DrawRoadsInBox(Canvas& c, const RoadDatabase& roads, const ViewState& v, const PageBox& box) {
-    for (int n : roads.Road_List) {
-        if (!roads.ValidEntry(n)) continue;
-        const RoadEntry& road = roads.Road[static_cast<size_t>(n)];
-        for (int k = 2; k <= road.Npts(); ++k) {
-            const Road_Point& p = road.Point(k - 1);
-            const Road_Point& q = road.Point(k);
-            CanvasPoint a{HardX(v, p.X), HardY(v, p.Y)}, b{HardX(v, q.X), HardY(v, q.Y)};
-            if (ClipSegment(a, b, box)) c.Line(a.x, a.y, b.x, b.y);
-        }
-    }
+    const AxisPair page{v.Hard_Xscale, v.Hard_Xoffset, v.Hard_Yscale, v.Hard_Yoffset};
+    const PageBox upright = box.Upright();
+    const ClipBox clip{upright.x0, upright.y0, upright.x1, upright.y1};
+    for (int n : roads.Road_List)
+        if (roads.ValidEntry(n)) DrawRoadClipped(c, roads.Road[static_cast<size_t>(n)], page, clip);
 }
 
 void FrameBox(Canvas& c, const PageBox& box) {

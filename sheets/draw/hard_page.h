@@ -8,6 +8,7 @@
 #include "common/view_state.h"
 #include "sheets/draw/label_room.h"
 #include "sheets/hard_scale.h"
+#include "views/draw/marks.h"
 
 // What every printed page shares: the printer font, line widths in multiples of the printer scale,
 // the page transform's marks and rotated text, clipped road lines and the text block.
@@ -60,7 +61,7 @@ void PrintPageDate(Canvas& c, const PageStyle& s, LabelRoom& room, double right,
 
 // The marks of the plan (2 square, 4 circle, 5 and 6 triangles) at a page position, r = half the width
 // of "X" in the current font, line width 1 x Printer_Scale; line width and colour are restored.
-void HardMarkX(Canvas& c, const PageStyle& s, double x, double y, int kind, int colour);
+void HardMarkX(Canvas& c, const PageStyle& s, double x, double y, Mark kind, int colour);
 
 // Every road of the database that has points, through the page transform, segment by segment, cut at
 // the edges of `box` (a segment with both ends outside is left out).

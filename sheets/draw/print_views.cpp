@@ -20,13 +20,13 @@ std::string Plain(double v) {
     return FormatPattern(v, v == std::floor(v) ? "0" : "0.0");
 }
 
-// Landscape, the header and the frame, as on the route sheets; the web address stands under the frame,
-// below labels `under` inches high that hang from it. The line width is 1 x Printer_Scale afterwards.
-void PageSetUp(Canvas& c, Session& s, const PageStyle& st, LabelRoom& room, const PageBox& f,
+// The header and the frame, as on the route sheets (the window turns the page landscape); the web address
+// stands under the frame, below labels `under` inches high that hang from it. The line width is 1 x
+// Printer_Scale afterwards.
+void PageSetUp(Canvas& c, const SheetScene& s, const PageStyle& st, LabelRoom& room, const PageBox& f,
                const char* view, double viewX, double under) {
-    if (s.printer.Print_Orientation == 1) s.printer.Print_Orientation = 2;
     room.AddFrame(f);
-    c.SetForeColor(Palette(0));
+    c.SetForeColor(Palette(palette::Black));
     const TrackState& t = s.track;
     const std::string title = TrimRight(t.Title_Text);
     // One line only: there is no room above the title on a landscape page.
@@ -45,6 +45,15 @@ void PageSetUp(Canvas& c, Session& s, const PageStyle& st, LabelRoom& room, cons
     SetLineWidth(c, st, 1);
 }
 
+// The page transform a printed view drew through, as its frame.
+Frame PageFrame(const ViewState& page) {
+    Frame f;
+    f.pair = {page.Hard_Xscale, page.Hard_Xoffset, page.Hard_Yscale, page.Hard_Yoffset};
+    f.distTicks = page.Dist_Ticks;
+    f.elevTicks = page.Elev_Ticks;
+    return f;
+}
+
 }  // namespace
 
 PageBox PrintPlanFrame(double W, double H) {
@@ -55,31 +64,32 @@ PageBox PrintProfileFrame(double W, double H) {
     return {1.0, 0.7, W - kPageRightMargin, H - 0.7};
 }
 
-bool Print_Plan(Canvas& c, Session& s, const PageStyle& st) {
+std::optional<Frame> Print_Plan(Canvas& c, const SheetScene& s, const PageStyle& st) {
     const int n = SheetPointCount(s.track);
-    if (n < 3) return false;
+    if (n < 3) return std::nullopt;
     const PageBox f = PrintPlanFrame(PageWidth(c), PageHeight(c));
     // The plan's extents fill the frame, X growing to the left as on the sheet.
     const Extents e = TrackPlanExtents(s.track);
     HardRanges r{e.Xmin, e.Ymin, e.Xmax, e.Ymax};
-    Get_Hardscale(s.views, r, f, HardMode::Plan);
+    ViewState v;  // the page's own transform
+    Get_Hardscale(v, r, f, HardMode::Plan);
     LabelRoom room(PageWidth(c), PageHeight(c));
     PageSetUp(c, s, st, room, f, "Plan View", 1.1, 0);
-    const ViewState& v = s.views;
     SetPageFont(c, st, st.size * 2 / 3, st.bold);
-    DrawPrintedPlanMarks(c, st, s, n, c.TextWidth("X"), room, f);
-    HardMarkX(c, st, HardX(v, Pt(s.track, n).X), HardY(v, Pt(s.track, n).Y), 6, 0);
-    c.SetForeColor(Palette(0));
+    DrawPrintedPlanMarks(c, st, s, v, n, c.TextWidth("X"), room, f);
+    HardMarkX(c, st, HardX(v, Pt(s.track, n).X), HardY(v, Pt(s.track, n).Y), Mark::UpTriangle,
+              palette::Black);
+    c.SetForeColor(Palette(palette::Black));
     DrawRoadsInBox(c, s.roads, v, f);
     SetLineWidth(c, st, 5);
     c.SetCurrent(HardX(v, Pt(s.track, 1).X), HardY(v, Pt(s.track, 1).Y));
     for (int k = 2; k <= n; ++k) c.LineTo(HardX(v, Pt(s.track, k).X), HardY(v, Pt(s.track, k).Y));
-    return true;
+    return PageFrame(v);
 }
 
-bool Print_Profile(Canvas& c, Session& s, const PageStyle& st) {
+std::optional<Frame> Print_Profile(Canvas& c, const SheetScene& s, const PageStyle& st) {
     const int n = SheetPointCount(s.track);
-    if (n < 3) return false;
+    if (n < 3) return std::nullopt;
     const PageBox f = PrintProfileFrame(PageWidth(c), PageHeight(c));
     // Distance 0 .. Dmax across and elevation -Emax/3 .. Emax up, both rounded to whole ticks so that
     // the labels are round numbers: the profile's scaling with the elevation starting at 0.
@@ -90,8 +100,8 @@ bool Print_Profile(Canvas& c, Session& s, const PageStyle& st) {
         emax = std::max<double>(emax, Pt(s.track, k).Elev);
     }
     HardRanges r{0, 0, dmax, std::max(emax, 1.0)};
-    Get_Hardscale(s.views, r, f, HardMode::Profile);
-    const ViewState& v = s.views;
+    ViewState v;  // the page's own transform
+    Get_Hardscale(v, r, f, HardMode::Profile);
     const int dt = v.Dist_Ticks, et = v.Elev_Ticks;
     const double Dmax = r.xmax, Emax = r.ymax;
     LabelRoom room(PageWidth(c), PageHeight(c));
@@ -124,7 +134,7 @@ bool Print_Profile(Canvas& c, Session& s, const PageStyle& st) {
         std::vector<CanvasPoint> poly = area;
         poly.push_back({X(last), Y(0)});
         poly.push_back({X(first), Y(0)});
-        c.Polygon(poly, Palette(8), true);
+        c.Polygon(poly, Palette(palette::Grey), true);
     }
 
     // The step below the axis holds the flags, the names stand over the curve: as on the route sheet.
@@ -139,11 +149,11 @@ bool Print_Profile(Canvas& c, Session& s, const PageStyle& st) {
     p.elevTicks = et;
     p.dstep = Dmax / dt;
     p.estep = Emax / et;
-    c.SetForeColor(Palette(0));
+    c.SetForeColor(Palette(palette::Black));
     DrawRoadFlags(c, st, s, p, room);
     DrawProfileNames(c, st, s, p, room);
 
-    c.SetForeColor(Palette(0));
+    c.SetForeColor(Palette(palette::Black));
     SetLineWidth(c, st, 5);
     if (!area.empty()) {
         c.SetCurrent(area[0].x, area[0].y);
@@ -158,5 +168,5 @@ bool Print_Profile(Canvas& c, Session& s, const PageStyle& st) {
     SetLineWidth(c, st, 5);
     c.Line(X(0), Y(0), X(Dmax), Y(0));
     FrameBox(c, f);
-    return true;
+    return PageFrame(v);
 }

@@ -10,7 +10,7 @@
 
 namespace {}  // namespace
 
-void DrawProfileNames(Canvas& c, const PageStyle& st, const Session& s, const SheetProfile& p,
+void DrawProfileNames(Canvas& c, const PageStyle& st, const SheetScene& s, const SheetProfile& p,
                       LabelRoom& room) {
     Rotate_Text(c, st, 90, kNameSize, st.bold);
     const double th = c.TextHeight("X");
@@ -30,7 +30,8 @@ void DrawProfileNames(Canvas& c, const PageStyle& st, const Session& s, const Sh
     SetPageFont(c, st, st.size, st.bold);
 }
 
-void DrawRoadFlags(Canvas& c, const PageStyle& st, const Session& s, const SheetProfile& p, LabelRoom& room) {
+void DrawRoadFlags(Canvas& c, const PageStyle& st, const SheetScene& s, const SheetProfile& p,
+                   LabelRoom& room) {
     SetPageFont(c, st, st.size, st.bold);
     const double hw = c.TextWidth("X") / 2;
     SetPageFont(c, st, kNameSize, st.bold);

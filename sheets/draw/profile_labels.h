@@ -3,10 +3,10 @@
 #include <string>
 
 #include "common/canvas.h"
-#include "common/session.h"
 #include "sheets/draw/hard_page.h"
 #include "sheets/draw/label_room.h"
 #include "sheets/draw/sheet_profile.h"
+#include "sheets/draw/sheet_scene.h"
 
 // The labels of a printed profile running across the page, shared by the route sheet and the
 // landscape profile page.
@@ -36,10 +36,11 @@ class NearNames {
 // profile's box. A name starts a little above its point, lower where it would reach the box's top, and
 // moves aside a name's height at a time where another text stands; with no room near its point it is
 // left out.
-void DrawProfileNames(Canvas& c, const PageStyle& st, const Session& s, const SheetProfile& p,
+void DrawProfileNames(Canvas& c, const PageStyle& st, const SheetScene& s, const SheetProfile& p,
                       LabelRoom& room);
 
 // Flags in the step below Base at ten staggered heights, numbered as on the plan. A label stands right
 // of its pole, left of it where it would run out of the box, and at the nearest free height where
 // another text stands; with no free height the pole and pennant stand without it.
-void DrawRoadFlags(Canvas& c, const PageStyle& st, const Session& s, const SheetProfile& p, LabelRoom& room);
+void DrawRoadFlags(Canvas& c, const PageStyle& st, const SheetScene& s, const SheetProfile& p,
+                   LabelRoom& room);

@@ -17,7 +17,7 @@ namespace {
 
 constexpr double kPageRight = 8.0;  // text keeps left of this (Letter is 8.5 wide)
 
-std::string RouteFigures(const Session& s) {
+std::string RouteFigures(const SheetScene& s) {
     const TrackState& t = s.track;
     const int n = SheetPointCount(t);
     const int r = t.Cur_Route;
@@ -45,18 +45,19 @@ void DrawHorizontalLabels(Canvas& c, const PageStyle& st, const SheetProfile& p,
     }
 }
 
-void DrawPlanPart(Canvas& c, const PageStyle& st, Session& s, LabelRoom& room) {
+void DrawPlanPart(Canvas& c, const PageStyle& st, const SheetScene& s, LabelRoom& room) {
     const PageBox& box = kSheetPlanBox;
     const Extents e = TrackPlanExtents(s.track);
     HardRanges r{e.Xmin, e.Ymin, e.Xmax, e.Ymax};
-    Get_Hardscale(s.views, r, box, HardMode::Plan);
-    const ViewState& v = s.views;
+    ViewState v;  // the plan part's own transform
+    Get_Hardscale(v, r, box, HardMode::Plan);
     SetLineWidth(c, st, 1);
     SetPageFont(c, st, st.size * 2 / 3, st.bold);
-    c.SetForeColor(Palette(0));
+    c.SetForeColor(Palette(palette::Black));
     const int n = SheetPointCount(s.track);
-    DrawPrintedPlanMarks(c, st, s, n, c.TextWidth("X"), room, box);
-    HardMarkX(c, st, HardX(v, Pt(s.track, n).X), HardY(v, Pt(s.track, n).Y), 6, 0);
+    DrawPrintedPlanMarks(c, st, s, v, n, c.TextWidth("X"), room, box);
+    HardMarkX(c, st, HardX(v, Pt(s.track, n).X), HardY(v, Pt(s.track, n).Y), Mark::UpTriangle,
+              palette::Black);
     SetLineWidth(c, st, 1);
     DrawRoadsInBox(c, s.roads, v, box);
     SetLineWidth(c, st, 5);
@@ -66,7 +67,7 @@ void DrawPlanPart(Canvas& c, const PageStyle& st, Session& s, LabelRoom& room) {
 
 // Title (shrunk, or broken into two lines, until it fits the page), figures, date, view names and the
 // web address.
-void DrawPlanSheetText(Canvas& c, const PageStyle& st, const Session& s, LabelRoom& room) {
+void DrawPlanSheetText(Canvas& c, const PageStyle& st, const SheetScene& s, LabelRoom& room) {
     const double top = kSheetPlanBox.y1, right = kSheetPlanBox.x1;
     const std::string title = TrimRight(s.track.Title_Text);
     PrintTitle(c, room,
@@ -146,7 +147,7 @@ void DrawVerticalLabels(Canvas& c, const PageStyle& st, const SheetProfile& p, L
 // Names of the crossroads, landmarks, start and finish beside the curve, on a white ground so that they
 // stay readable over the filled profile; left of it where they would run out of the box. The ground
 // keeps clear of the frame, and a name moves along the curve a line at a time where another stands.
-void DrawVerticalNames(Canvas& c, const PageStyle& st, const Session& s, const SheetProfile& p,
+void DrawVerticalNames(Canvas& c, const PageStyle& st, const SheetScene& s, const SheetProfile& p,
                        LabelRoom& room) {
     constexpr double ground = 0.02;
     SetPageFont(c, st, st.size * 2 / 3, st.bold);
@@ -171,29 +172,29 @@ void DrawVerticalNames(Canvas& c, const PageStyle& st, const Session& s, const S
         const auto i = room.FindSpot(c, spots, name, 0, inner, ground);
         if (!i) return;
         const double y = spots[*i].y;
-        c.Box(x - ground, y, x + w + ground, y - th, Palette(15), true);
-        c.SetForeColor(Palette(0));
+        c.Box(x - ground, y, x + w + ground, y - th, Palette(palette::White), true);
+        c.SetForeColor(Palette(palette::Black));
         PrintAt(c, x, y, name);
     });
 }
 
-bool StartSheet(Canvas& c, Session& s, const PageStyle& st) {
+bool StartSheet(Canvas& c, const SheetScene& s, const PageStyle& st) {
     if (SheetPointCount(s.track) < 3) return false;
-    if (s.printer.Print_Orientation == 2) s.printer.Print_Orientation = 1;
-    c.SetForeColor(Palette(0));
+    c.SetForeColor(Palette(palette::Black));
     SetPageFont(c, st, st.size, st.bold);
     return true;
 }
 
 }  // namespace
 
-bool Hard_Plan_Profile(Canvas& c, Session& s, const PageStyle& st) {
+bool Hard_Plan_Profile(Canvas& c, const SheetScene& s, const PageStyle& st) {
     if (!StartSheet(c, s, st)) return false;
     LabelRoom room(PageWidth(c), PageHeight(c));
     room.AddFrame(kSheetProfileBox);
     room.AddFrame(kSheetPlanBox);
     SheetProfile p;
-    const bool profile = FitSheetProfile(s.track, s.views, kSheetProfileBox, false, p);
+    ViewState page;  // the profile part's own transform
+    const bool profile = FitSheetProfile(s.track, page, kSheetProfileBox, false, p);
     // The texts whose place is fixed first, so that the labels that may move find room around them.
     if (profile) {
         DrawSheetCurve(c, st, s.track, p);
@@ -206,20 +207,21 @@ bool Hard_Plan_Profile(Canvas& c, Session& s, const PageStyle& st) {
         DrawSheetGrid(c, st, p);
     }
     DrawPlanPart(c, st, s, room);
-    c.SetForeColor(Palette(0));
+    c.SetForeColor(Palette(palette::Black));
     SetLineWidth(c, st, 5);
     FrameBox(c, kSheetProfileBox);
     FrameBox(c, kSheetPlanBox);
     return true;
 }
 
-bool Hard_List_Profile(Canvas& c, Session& s, const PageStyle& st, const ListingText& listing,
+bool Hard_List_Profile(Canvas& c, const SheetScene& s, const PageStyle& st, const ListingText& listing,
                        const std::function<void()>& newPage) {
     if (!StartSheet(c, s, st)) return false;
     LabelRoom room(PageWidth(c), PageHeight(c));
     room.AddFrame(kListProfileBox);
     SheetProfile p;
-    const bool profile = FitSheetProfile(s.track, s.views, kListProfileBox, true, p);
+    ViewState page;  // the profile's own transform
+    const bool profile = FitSheetProfile(s.track, page, kListProfileBox, true, p);
     if (profile) {
         DrawVerticalLabels(c, st, p, room);
         SetPageFont(c, st, st.size * 2 / 3, st.bold);
@@ -228,7 +230,7 @@ bool Hard_List_Profile(Canvas& c, Session& s, const PageStyle& st, const Listing
         DrawSheetGrid(c, st, p);
         DrawVerticalNames(c, st, s, p, room);
     }
-    c.SetForeColor(Palette(0));
+    c.SetForeColor(Palette(palette::Black));
     DrawListingLines(c, st, room, listing, newPage, kListProfileBox.x0);
     return true;
 }

@@ -8,9 +8,9 @@
 #include "views/draw/plan_route.h"
 #include "views/track_extents.h"
 
-void DrawPrintedPlanMarks(Canvas& c, const PageStyle& st, const Session& s, int n, double numberGap,
-                          LabelRoom& room, const PageBox& within) {
-    const ViewState& v = s.views;
+void DrawPrintedPlanMarks(Canvas& c, const PageStyle& st, const SheetScene& s, const ViewState& page, int n,
+                          double numberGap, LabelRoom& room, const PageBox& within) {
+    const ViewState& v = page;
     struct Place {
         double x, y;
         std::string name;
@@ -20,7 +20,7 @@ void DrawPrintedPlanMarks(Canvas& c, const PageStyle& st, const Session& s, int 
         const Road_Point* rp = RoadPointBehind(s.roads, Pt(s.track, k));
         if (!rp || rp->Id <= 10 || !IsNamedPlace(s.roads, rp->Id)) continue;
         const double x = HardX(v, Pt(s.track, k).X), y = HardY(v, Pt(s.track, k).Y);
-        HardMarkX(c, st, x, y, 4, 0);
+        HardMarkX(c, st, x, y, Mark::Circle, palette::Black);
         // A place passed twice is named once.
         const std::string name = TrimRight(EntryName(s.roads, rp->Id));
         const bool named = std::any_of(places.begin(), places.end(), [&](const Place& p) {
@@ -33,7 +33,7 @@ void DrawPrintedPlanMarks(Canvas& c, const PageStyle& st, const Session& s, int 
     SetLineWidth(c, st, 2);
     ForEachRoadChange(s.track, n, [&](int k, int count) {
         const double x = HardX(v, Pt(s.track, k).X), y = HardY(v, Pt(s.track, k).Y);
-        HardMarkX(c, st, x, y, 5, 0);
+        HardMarkX(c, st, x, y, Mark::DownTriangle, palette::Black);
         const std::string t = Digits(count);
         const double w = c.TextWidth(t);
         room.PrintFirstFree(c,

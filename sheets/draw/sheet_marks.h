@@ -1,9 +1,10 @@
 #pragma once
 #include <string>
 
-#include "common/session.h"
+#include "common/view_state.h"
 #include "sheets/draw/hard_page.h"
 #include "sheets/draw/label_room.h"
+#include "sheets/draw/sheet_scene.h"
 
 // What the printed plans of the route sheet and of the landscape plan page share.
 
@@ -17,9 +18,9 @@ inline const std::string& EntryName(const RoadDatabase& roads, int n) {
     return roads.ValidEntry(n) ? roads.Road[static_cast<size_t>(n)].Name : none;
 }
 
-// Over the printed plan (hard scale set): a circle at each named place the route passes and a triangle
-// at each road change; then the road counters, `numberGap` inches right of their triangle or at the
-// first free spot around it, and the places' names where they find room inside `within`. A label with
+// Over the printed plan (through the page transform `page`): a circle at each named place the route passes
+// and a triangle at each road change; then the road counters, `numberGap` inches right of their triangle or
+// at the first free spot around it, and the places' names where they find room inside `within`. A label with
 // no free spot near its mark is left out.
-void DrawPrintedPlanMarks(Canvas& c, const PageStyle& st, const Session& s, int n, double numberGap,
-                          LabelRoom& room, const PageBox& within);
+void DrawPrintedPlanMarks(Canvas& c, const PageStyle& st, const SheetScene& s, const ViewState& page, int n,
+                          double numberGap, LabelRoom& room, const PageBox& within);

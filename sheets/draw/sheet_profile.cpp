@@ -47,8 +47,8 @@ void DrawSheetCurve(Canvas& c, const PageStyle& s, const TrackState& track, cons
     area.push_back(p.At(last, p.Base));
     area.push_back(p.At(first, p.Base));
     SetLineWidth(c, s, 1);
-    c.Polygon(area, Palette(8), true);
-    c.SetForeColor(Palette(0));
+    c.Polygon(area, Palette(palette::Grey), true);
+    c.SetForeColor(Palette(palette::Black));
     SetLineWidth(c, s, 5);
     c.SetCurrent(pts[0].x, pts[0].y);
     for (size_t i = 1; i < pts.size(); ++i) c.LineTo(pts[i].x, pts[i].y);
@@ -57,7 +57,7 @@ void DrawSheetCurve(Canvas& c, const PageStyle& s, const TrackState& track, cons
 }
 
 void DrawSheetGrid(Canvas& c, const PageStyle& s, const SheetProfile& p) {
-    c.SetForeColor(Palette(0));
+    c.SetForeColor(Palette(palette::Black));
     SetLineWidth(c, s, 1);
     c.SetDrawStyle(DrawStyle::Dash);
     for (int i = 1; i < p.distTicks; ++i) {

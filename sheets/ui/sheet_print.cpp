@@ -36,25 +36,29 @@ std::optional<std::string> PrintSheetOn(QPrinter& printer, Session& s, SheetKind
                                         const ListingText* listing) {
     if (s.track.Track_Npts < 3) return std::string("The route has too few points to print.");
     if (kind == SheetKind::ListProfile && !listing) return std::string("There is no listing to print.");
+    // The sheets are upright pages, and the session remembers the page turned so.
+    if (s.printer.Print_Orientation == 2) s.printer.Print_Orientation = 1;
     printer.setPageOrientation(QPageLayout::Portrait);
     PrinterCanvas canvas(printer, false);  // the sheets fill polygons, never flood-fill
     const PageStyle style = StyleFor(printer, s);
     if (kind == SheetKind::PlanProfile)
-        Hard_Plan_Profile(canvas, s, style);
+        Hard_Plan_Profile(canvas, SheetSceneOf(s), style);
     else
-        Hard_List_Profile(canvas, s, style, *listing, [&canvas] { canvas.NewPage(); });
+        Hard_List_Profile(canvas, SheetSceneOf(s), style, *listing, [&canvas] { canvas.NewPage(); });
     return Ended(canvas);
 }
 
 std::optional<std::string> PrintBigViewOn(QPrinter& printer, Session& s, int bigChartKind) {
     if (s.track.Track_Npts < 3) return std::string("The route has too few points to print.");
     if (bigChartKind != 3 && bigChartKind != 4) return std::string("There is nothing to print.");
+    // The Big window's views are printed across the page, and the session remembers the page turned so.
+    if (s.printer.Print_Orientation == 1) s.printer.Print_Orientation = 2;
     printer.setPageOrientation(QPageLayout::Landscape);
     PrinterCanvas canvas(printer, false);  // the sheets fill polygons, never flood-fill
     const PageStyle style = StyleFor(printer, s);
     if (bigChartKind == 3)
-        Print_Plan(canvas, s, style);
+        Print_Plan(canvas, SheetSceneOf(s), style);
     else
-        Print_Profile(canvas, s, style);
+        Print_Profile(canvas, SheetSceneOf(s), style);
     return Ended(canvas);
 }

@@ -4,6 +4,7 @@
 
 #include "case_names.h"
 #include "views/scaling.h"
+#include "views/view_frames.h"
 
 namespace {
 
@@ -11,21 +12,13 @@ constexpr BoxSize kBox{9000, 6000};
 
 // --- plan -------------------------------------------------------------------------------------------
 
-TEST(PlanScaling, BothRangesZeroLeavesThePairAndExtentsAlone) {
-    ViewState v;
-    v.Plan_Xscale = 3;
-    v.Plan_Xoffset = 4;
-    v.Plan_Xrange = 9;
-    v.Plan_Yrange = 9;
-    Extents e{75, 40, 75, 40};
-    float step = -1;
-    ASSERT_TRUE(Get_scale(v, e, step, ScaleWhich::Plan, kBox));
-    EXPECT_EQ(v.Plan_Xscale, 3);
-    EXPECT_EQ(v.Plan_Xoffset, 4);
-    EXPECT_EQ(v.Plan_Xrange, 0);
-    EXPECT_EQ(v.Plan_Yrange, 0);
-    EXPECT_EQ(e.Xmin, 75);
-    EXPECT_EQ(e.Ymax, 40);
+TEST(PlanScaling, ASinglePlaceGivesBothRangesZeroAndItsExtents) {
+    const std::optional<Frame> f = FitPlan({75, 40, 75, 40}, kBox);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->Xrange, 0);
+    EXPECT_EQ(f->Yrange, 0);
+    EXPECT_EQ(f->shown.Xmin, 75);
+    EXPECT_EQ(f->shown.Ymax, 40);
 }
 
 struct PlanCase {
@@ -48,10 +41,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_P(PlanFit, KeepsTheAspectAndCentresWithFivePercentMargins) {
     const PlanCase& c = GetParam();
+    const std::optional<Frame> f = FitPlan(c.in, kBox);
+    ASSERT_TRUE(f);
     ViewState v;
-    Extents e = c.in;
-    float step = 0;
-    ASSERT_TRUE(Get_scale(v, e, step, ScaleWhich::Plan, kBox));
+    KeepPlanFrame(v, *f);
+    const Extents& e = f->shown;
     EXPECT_NEAR(v.Plan_Xrange, c.rx, 1e-4);
     EXPECT_NEAR(v.Plan_Yrange, c.ry, 1e-4);
     // One unit of Y is 1.25 times as long on the screen as one unit of X.
@@ -71,38 +65,34 @@ TEST_P(PlanFit, KeepsTheAspectAndCentresWithFivePercentMargins) {
     EXPECT_NEAR(From_Plan_Y(v, To_Plan_Y(v, 40.2)), 40.2, 1e-4);
 }
 
-TEST(PlanScaling, BigPlanWritesOnlyTheBigPair) {
+TEST(PlanScaling, KeepingTheBigPlanWritesOnlyTheBigPair) {
     ViewState v;
-    Extents e{75, 40, 77, 41};
-    float step = 0;
-    ASSERT_TRUE(Get_Bigscale(v, e, step, ScaleWhich::Plan, kBox));
+    const std::optional<Frame> f = FitPlan({75, 40, 77, 41}, kBox);
+    ASSERT_TRUE(f);
+    KeepBigPlanFrame(v, *f);
     EXPECT_NE(v.Big_Plan_Xscale, 0);
     EXPECT_NEAR(v.Big_Plan_Xrange, 2.2, 1e-4);
     EXPECT_EQ(v.Plan_Xscale, 0);
     EXPECT_EQ(v.Plan_Xrange, 0);
 }
 
-TEST(PlanScaling, BoxWithoutAreaOrBrokenExtentsChangeNothing) {
-    ViewState v;
-    float step = 0;
-    Extents e{75, 40, 77, 41};
-    EXPECT_FALSE(Get_scale(v, e, step, ScaleWhich::Plan, {0, 6000}));
-    Extents nan{75, 40, std::nanf(""), 41};
-    EXPECT_FALSE(Get_scale(v, nan, step, ScaleWhich::Profile, kBox));
-    EXPECT_EQ(v.Plan_Xscale, 0);
-    EXPECT_EQ(v.Profile_Xscale, 0);
-    EXPECT_EQ(e.Xmax, 77);
+TEST(PlanScaling, BoxWithoutAreaOrBrokenExtentsFitNothing) {
+    EXPECT_FALSE(FitPlan({75, 40, 77, 41}, {0, 6000}));
+    const Extents nan{75, 40, std::nanf(""), 41};
+    EXPECT_FALSE(FitProfile(nan, kBox));
+    EXPECT_FALSE(FitBigProfile(nan, kBox));
 }
 
 TEST(TileScaling, TileExtentsFillTheTileExactly) {
-    PictureTransform t;
-    ASSERT_TRUE(Get_Scale1(t, 75.0f, 40.0f, 75.25f, 40.25f, {3000, 2400}));
+    const std::optional<Frame> f = FitTile({75.0f, 40.0f, 75.25f, 40.25f}, {3000, 2400});
+    ASSERT_TRUE(f);
+    const PictureTransform t = TransformOf(*f);
     EXPECT_NEAR(t.Pair().X(75.25), 0, 1e-3);
     EXPECT_NEAR(t.Pair().X(75.0), 3000, 1e-2);
     EXPECT_NEAR(t.Pair().Y(40.25), 0, 1e-2);
     EXPECT_NEAR(t.Pair().Y(40.0), 2400, 1e-2);
     EXPECT_FLOAT_EQ(t.Xrange, 0.25f);
-    EXPECT_FALSE(Get_Scale1(t, 75.0f, 40.0f, 75.0f, 40.25f, {3000, 2400}));
+    EXPECT_FALSE(FitTile({75.0f, 40.0f, 75.0f, 40.25f}, {3000, 2400}));
 }
 
 // --- profile distance axis --------------------------------------------------------------------------
@@ -131,10 +121,11 @@ INSTANTIATE_TEST_SUITE_P(Table, ProfileDistance,
 TEST_P(ProfileDistance, RoundsUpToFourToSevenIntervalsAndStartsAtZero) {
     const DistCase& c = GetParam();
     EXPECT_EQ(DistanceInterval(c.dmax), c.interval);
+    const std::optional<Frame> f = FitProfile({2.5f, 500, c.dmax, 800}, kBox);
+    ASSERT_TRUE(f);
     ViewState v;
-    Extents e{2.5f, 500, c.dmax, 800};
-    float step = 0;
-    ASSERT_TRUE(Get_scale(v, e, step, ScaleWhich::Profile, kBox));
+    KeepProfileFrame(v, *f);
+    const Extents& e = f->shown;
     EXPECT_FLOAT_EQ(e.Xmax, c.roundedMax);
     EXPECT_EQ(v.Dist_Ticks, c.ticks);
     // The axis starts at 0 whatever the smallest distance; 15 % of margin on its left.
@@ -159,21 +150,20 @@ TEST(BigProfileDistance, EndsAtARoundValueJustPastTheRoute) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.dmax);
         EXPECT_EQ(FineDistanceInterval(c.dmax), c.interval);
+        const std::optional<Frame> f = FitBigProfile({0, 500, c.dmax, 800}, kBox);
+        ASSERT_TRUE(f);
         ViewState v;
-        Extents e{0, 500, c.dmax, 800};
-        float step = 0;
-        ASSERT_TRUE(Get_Bigscale(v, e, step, ScaleWhich::Profile, kBox));
+        KeepBigProfileFrame(v, *f);
+        const Extents& e = f->shown;
         EXPECT_FLOAT_EQ(e.Xmax, c.roundedMax);
         EXPECT_EQ(v.Dist_Ticks, c.ticks);
         EXPECT_GE(e.Xmax, c.dmax);
         EXPECT_NEAR(To_Big_Profile_X(v, c.roundedMax), kBox.W, 0.5);
     }
     // The main window's small profile keeps whole miles.
-    ViewState v;
-    Extents e{0, 500, 2.5f, 800};
-    float step = 0;
-    ASSERT_TRUE(Get_scale(v, e, step, ScaleWhich::Profile, kBox));
-    EXPECT_FLOAT_EQ(e.Xmax, 4);
+    const std::optional<Frame> f = FitProfile({0, 500, 2.5f, 800}, kBox);
+    ASSERT_TRUE(f);
+    EXPECT_FLOAT_EQ(f->shown.Xmax, 4);
 }
 
 // --- profile elevation axis -------------------------------------------------------------------------
@@ -201,11 +191,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_P(ProfileElevation, ThreeRoundedStepsAboveBaseAndOneBelow) {
     const ElevCase& c = GetParam();
+    const std::optional<Frame> f = FitProfile({0, c.emin, 10, c.emax}, kBox);
+    ASSERT_TRUE(f);
     ViewState v;
-    Extents e{0, c.emin, 10, c.emax};
-    float step = 0;
-    ASSERT_TRUE(Get_scale(v, e, step, ScaleWhich::Profile, kBox));
-    EXPECT_FLOAT_EQ(step, c.step);
+    KeepProfileFrame(v, *f);
+    const Extents& e = f->shown;
+    EXPECT_FLOAT_EQ(f->step, c.step);
     EXPECT_EQ(v.Elev_Ticks, 3);
     EXPECT_FLOAT_EQ(e.Ymax, c.top);
     // Before the margin the axis ran from base - step to top; the margin takes 15 % of that below.
@@ -219,10 +210,11 @@ TEST_P(ProfileElevation, ThreeRoundedStepsAboveBaseAndOneBelow) {
 }
 
 TEST(ProfileScaling, BigProfileUsesEightPercentAndItsOwnPair) {
+    const std::optional<Frame> f = FitBigProfile({0, 200, 5, 450}, kBox);
+    ASSERT_TRUE(f);
     ViewState v;
-    Extents e{0, 200, 5, 450};
-    float step = 0;
-    ASSERT_TRUE(Get_Bigscale(v, e, step, ScaleWhich::Profile, kBox));
+    KeepBigProfileFrame(v, *f);
+    const Extents& e = f->shown;
     EXPECT_FLOAT_EQ(v.Plot_Margin, 0.08f);
     EXPECT_NEAR(e.Xmin, -0.08 * 5, 1e-4);
     EXPECT_NEAR(e.Ymin, 100 - 0.08 * 400, 1e-3);

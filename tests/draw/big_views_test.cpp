@@ -4,6 +4,7 @@
 
 #include "recording_canvas.h"
 #include "views/draw/view_pictures.h"
+#include "views/view_frames.h"
 #include "views_fixture.h"
 
 namespace {
@@ -12,12 +13,20 @@ using views_fixture::HillySession;
 
 const Rgb kBlack{0, 0, 0};
 
+// Draws a Big picture of the session's route as the Big window does, keeping the frame it returns.
+std::optional<Frame> DrawBig(ViewPicture picture, RecordingCanvas& c, Session& s) {
+    const RouteScene scene = RouteSceneOf(s, picture);
+    const DrawBox box = MeasureBox(c);
+    const bool plan = picture == ViewPicture::BigPlan;
+    const std::optional<Frame> frame = plan ? Big_Plan(c, box, scene) : Big_profile(c, box, scene);
+    if (frame) (plan ? KeepBigPlanFrame : KeepBigProfileFrame)(s.views, *frame);
+    return frame;
+}
+
 TEST(BigPlan, BlackRoadsNamedPlacesAndTheNumberedRoute) {
     Session s = HillySession();
     RecordingCanvas c(18000, 12000);
-    const DrawBox box = MeasureBox(c);
-    Big_Plan(c, box, s);
-    EXPECT_EQ(s.views.Big_Chart_Kind, 3);
+    ASSERT_TRUE(DrawBig(ViewPicture::BigPlan, c, s));
     EXPECT_EQ(s.views.Plan_Xscale, 0);  // the main plan's pair is not touched
     size_t thin = 0, wide = 0;
     for (const auto& op : c.LinesIn(kBlack)) (op.width == 2 ? wide : thin) += 1;
@@ -39,7 +48,7 @@ TEST(BigPlan, FitsTheRouteEvenWhileTheMainPlanKeepsItsScale) {
     Session s = HillySession();
     s.views.View_Mode = 2;
     RecordingCanvas c(18000, 12000);
-    Big_Plan(c, MeasureBox(c), s);
+    DrawBig(ViewPicture::BigPlan, c, s);
     const double x1 = To_Big_Plan_X(s.views, 75.00), x3 = To_Big_Plan_X(s.views, 75.04);
     EXPECT_GT(x1, 0);
     EXPECT_LT(x1, 18000);
@@ -52,7 +61,7 @@ struct BigProfileDrawing {
     DrawBox box;
     BigProfileDrawing() {
         box = MeasureBox(c);
-        Big_profile(c, box, s);
+        DrawBig(ViewPicture::BigProfile, c, s);
     }
     double X(double d) const { return To_Big_Profile_X(s.views, d); }
     double Y(double e) const { return To_Big_Profile_Y(s.views, e); }
@@ -60,7 +69,6 @@ struct BigProfileDrawing {
 
 TEST(BigProfile, EightPercentMarginAndItsOwnPair) {
     BigProfileDrawing d;
-    EXPECT_EQ(d.s.views.Big_Chart_Kind, 4);
     EXPECT_FLOAT_EQ(d.s.views.Plot_Margin, 0.08f);
     EXPECT_EQ(d.s.views.Profile_Xscale, 0);
     EXPECT_NEAR(d.X(8), 18000, 0.5);
@@ -82,7 +90,7 @@ TEST(BigProfile, TheDistanceAxisEndsJustPastAShortRoute) {
         Session s = views_fixture::ManyRoadsSession(3, k.miles);
         RecordingCanvas c{18000, 12000};
         const DrawBox box = MeasureBox(c);
-        Big_profile(c, box, s);
+        DrawBig(ViewPicture::BigProfile, c, s);
         const double end = std::stod(k.labels.back());
         EXPECT_NEAR(To_Big_Profile_X(s.views, end), box.W, 0.5);
         for (size_t i = 0; i + 1 < k.labels.size(); ++i) {
@@ -122,7 +130,7 @@ TEST(BigProfile, LabelsNearTheRightEdgeGoLeftOfThePoleNotCutOff) {
     Session s = views_fixture::ManyRoadsSession(3, 12);  // roads start at 0, 4 and 8 miles
     RecordingCanvas c(4000, 3000);
     const DrawBox box = MeasureBox(c);
-    Big_profile(c, box, s);
+    DrawBig(ViewPicture::BigProfile, c, s);
     const RecordedOp label = c.FindText("2 - " + PadRight("Road 22", 25));
     ASSERT_EQ(label.kind, OpKind::Print);
     // Its visible part ("2 - Road 22", 11 characters) would run past the edge beside the pennant: it
@@ -158,23 +166,21 @@ TEST(ViewPictures, EachPictureWithItsFontAndEntryPoint) {
         double size;
         bool bold;
         const char* title;
-        int chartKind;
-    } cases[] = {{"plan", 8.25 * 9.75 / 7.5, true, "Plan View", 0},
-                 {"profile", 8.25 * 9.75 / 7.5, true, "Profile View", 0},
-                 {"bigplan", 9.75, false, "Plan View", 3},
-                 {"bigprofile", 9.75, false, "Profile View", 4}};
+    } cases[] = {{"plan", 8.25 * 9.75 / 7.5, true, "Plan View"},
+                 {"profile", 8.25 * 9.75 / 7.5, true, "Profile View"},
+                 {"bigplan", 9.75, false, "Plan View"},
+                 {"bigprofile", 9.75, false, "Profile View"}};
     for (const auto& c : cases) {
         Session s = HillySession();
         s.settings.Character = 2;
         ViewPicture picture{};
         ASSERT_TRUE(ParseViewPicture(c.name, picture)) << c.name;
         RecordingCanvas canvas;
-        DrawViewPicture(canvas, s, picture);
+        EXPECT_TRUE(DrawViewPicture(canvas, s.settings, RouteSceneOf(s, picture), picture).frame) << c.name;
         EXPECT_EQ(canvas.fontFamily, "Arial") << c.name;
         EXPECT_DOUBLE_EQ(canvas.fontSize, c.size) << c.name;
         EXPECT_EQ(canvas.fontBold, c.bold) << c.name;
         EXPECT_TRUE(canvas.HasText(c.title)) << c.name;
-        EXPECT_EQ(s.views.Big_Chart_Kind, c.chartKind) << c.name;
     }
     ViewPicture unused{};
     EXPECT_FALSE(ParseViewPicture("Plan", unused));
@@ -193,7 +199,7 @@ TEST(ViewPictures, MainPlanAndProfileLabelsGrowWithTheCharacterSize) {
             Session s = HillySession();
             s.settings.Character = k.character;
             RecordingCanvas canvas;
-            DrawViewPicture(canvas, s, picture);
+            DrawViewPicture(canvas, s.settings, RouteSceneOf(s, picture), picture);
             const std::vector<RecordedOp> texts = canvas.Texts();
             ASSERT_FALSE(texts.empty());
             // Every label, the title, the distances and the road numbers alike.

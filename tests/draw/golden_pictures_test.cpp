@@ -144,7 +144,7 @@ std::string Recorded(const std::string& number, ViewPicture view) {
         }
     s.Opt = kOptShow;
     RecordingCanvas c(9000, 6000);
-    DrawViewPicture(c, s, view);
+    DrawViewPicture(c, s.settings, RouteSceneOf(s, view), view);
     std::string out;
     for (const RecordedOp& op : c.ops) out += OpLine(op) + "\n";
     return out;

@@ -7,6 +7,8 @@
 #include "recording_canvas.h"
 #include "views/draw/marks.h"
 #include "views/draw/road_lines.h"
+#include "views/draw/view_pictures.h"
+#include "views/view_frames.h"
 #include "views_fixture.h"
 
 namespace {
@@ -26,7 +28,12 @@ struct PlanDrawing {
     DrawBox box;
     PlanDrawing() { box = MeasureBox(c); }
     PlanOptions options;
-    PlanResult Draw() { return Plot_plan(c, box, s, options); }
+    // Drawn from the session's scene; the frame is kept as the window keeps it.
+    Drawn Draw() {
+        const Drawn drawn = Plot_plan(c, box, RouteSceneOf(s, ViewPicture::Plan, options));
+        if (drawn.frame) KeepPlanFrame(s.views, *drawn.frame);
+        return drawn;
+    }
     double X(int k) const { return To_Plan_X(s.views, s.track.P[static_cast<size_t>(k)].X); }
     double Y(int k) const { return To_Plan_Y(s.views, s.track.P[static_cast<size_t>(k)].Y); }
 };
@@ -126,7 +133,7 @@ TEST(PlotPlan, LocateCirclesOnlyTheFirstPointWithTheListedDistance) {
     for (const auto& c : cases) {
         PlanDrawing d;
         d.options.locate = c.dist;
-        const PlanResult result = d.Draw();
+        const Drawn result = d.Draw();
         const auto circles = d.c.Of(OpKind::Circle);
         ASSERT_EQ(circles.size(), c.circles) << c.dist.value_or(-1);
         EXPECT_EQ(result.located, c.circles == 1) << c.dist.value_or(-1);
@@ -239,6 +246,28 @@ TEST_P(ClippedRoads, CutAtTheBoxEdges) {
     EXPECT_NEAR(lines[0].y2, c.cb.y, 1e-9);
 }
 
+// The printed plans cut at a box away from the origin, y growing upwards, as the screen's do at theirs.
+TEST(ClippedRoads, APageBoxCutsAtItsOwnEdges) {
+    const ClipBox page{0.45, 5.033, 7.95, 9.333};
+    const struct {
+        CanvasPoint a, b;
+        bool kept;
+        CanvasPoint ca, cb;
+    } cases[] = {{{4, 7}, {4, 12}, true, {4, 7}, {4, 9.333}},
+                 {{0, 6}, {2, 6}, true, {0.45, 6}, {2, 6}},
+                 {{0, 4}, {9, 4}, false, {}, {}},
+                 {{9, 10}, {7.5, 8.5}, true, {7.95, 8.95}, {7.5, 8.5}}};
+    for (const auto& k : cases) {
+        CanvasPoint a = k.a, b = k.b;
+        ASSERT_EQ(ClipSegment(a, b, page), k.kept) << k.a.x << "," << k.a.y;
+        if (!k.kept) continue;
+        EXPECT_NEAR(a.x, k.ca.x, 1e-9);
+        EXPECT_NEAR(a.y, k.ca.y, 1e-9);
+        EXPECT_NEAR(b.x, k.cb.x, 1e-9);
+        EXPECT_NEAR(b.y, k.cb.y, 1e-9);
+    }
+}
+
 TEST(BandRoads, SegmentsOnlyBetweenPointsInsideTheBand) {
     RecordingCanvas canvas;
     // Points 3 and 5 lie more than 10 units outside; point 2 lies 5 outside, still in the band.
@@ -259,13 +288,20 @@ TEST(BandRoads, SegmentsOnlyBetweenPointsInsideTheBand) {
 
 // --- full map and tiles -----------------------------------------------------------------------------
 
+// The full map as the route building window draws it, keeping its frame.
+void DrawAllRoads(RecordingCanvas& c, Session& s) {
+    if (const std::optional<Frame> frame =
+            Map_all_roads(c, MeasureBox(c), RouteSceneOf(s, ViewPicture::Plan)))
+        KeepPlanFrame(s.views, *frame);
+}
+
 TEST(MapAllRoads, GreyAndBlackByDisplayCodeFittedToTheBlackRoads) {
     Session s = HillySession();
     s.roads.Road[11].Display = 3;
     s.roads.Road[12].Display = 1;
     s.roads.Road[13].Display = 0;
     RecordingCanvas c;
-    Map_all_roads(c, MeasureBox(c), s);
+    DrawAllRoads(c, s);
     EXPECT_EQ(c.ops[0].kind, OpKind::Cls);
     EXPECT_EQ(c.LinesIn(kBlack).size(), 2u);
     // Hill Road leaves the fitted box northwards: its first point is a grey dot, its segments are gone.
@@ -280,14 +316,14 @@ TEST(MapAllRoads, GreyAndBlackByDisplayCodeFittedToTheBlackRoads) {
 TEST(MapAllRoads, WithoutBlackRoadsFitsEveryDisplayedRoadAndWithoutAnyOnlyClears) {
     Session s = HillySession();
     RecordingCanvas c;
-    Map_all_roads(c, MeasureBox(c), s);
+    DrawAllRoads(c, s);
     EXPECT_EQ(c.LinesIn(kGrey).size(), 5u);
     EXPECT_GT(To_Plan_Y(s.views, 40.04), 0);
     EXPECT_LT(To_Plan_Y(s.views, 40.00), c.ScaleHeight());
 
     for (int n : s.roads.Road_List) s.roads.Road[static_cast<size_t>(n)].Display = 0;
     RecordingCanvas empty;
-    Map_all_roads(empty, MeasureBox(empty), s);
+    DrawAllRoads(empty, s);
     ASSERT_EQ(empty.ops.size(), 1u);
     EXPECT_EQ(empty.ops[0].kind, OpKind::Cls);
 }
@@ -297,8 +333,10 @@ TEST(MapAllRoads2, YellowOnTheTileThickForBlackRoads) {
     s.roads.Road[11].Display = 3;
     RecordingCanvas tile(3000, 2400);
     const ViewState plan = s.views;
-    PictureTransform own;
-    Map_All_Roads2(tile, MeasureBox(tile), s, {74.99f, 39.99f, 75.05f, 40.05f}, own);
+    const std::optional<Frame> drawn =
+        Map_All_Roads2(tile, MeasureBox(tile), s.roads, {74.99f, 39.99f, 75.05f, 40.05f});
+    ASSERT_TRUE(drawn);
+    const PictureTransform own = TransformOf(*drawn);
     EXPECT_EQ(tile.Count(OpKind::Cls), 0u);  // drawn over the tile picture
     const auto yellow = tile.LinesIn(Palette(14));
     ASSERT_EQ(yellow.size(), 5u);
@@ -322,7 +360,7 @@ TEST(Marks, ShapesAroundTheCentreInTheirColourForegroundRestored) {
     for (const auto& k : cases) {
         RecordingCanvas c;
         c.SetForeColor({1, 2, 3});
-        MarkX(c, 500, 500, k.kind, 12, 100);
+        MarkX(c, 500, 500, static_cast<Mark>(k.kind), palette::LightRed, 100);
         EXPECT_EQ(c.LinesIn(kLightRed).size(), k.lines) << k.kind;
         EXPECT_EQ(c.Count(OpKind::Circle), k.circles) << k.kind;
         for (const auto& op : c.Of(OpKind::Line)) {

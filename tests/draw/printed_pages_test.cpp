@@ -130,7 +130,7 @@ class PrintedPages : public ::testing::TestWithParam<PageCase> {
 
 TEST_P(PrintedPages, PlanSheet) {
     RecordingCanvas c = Paper(kShort, kLong);
-    ASSERT_TRUE(Hard_Plan_Profile(c, s_, style_));
+    ASSERT_TRUE(Hard_Plan_Profile(c, SheetSceneOf(s_), style_));
     Check(c, 0, c.ops.size(), kShort, kLong, {kSheetPlanBox, kSheetProfileBox}, "plan sheet");
     ExpectEveryRoadLabelled(c, false, "plan sheet");
 }
@@ -144,7 +144,8 @@ TEST_P(PrintedPages, ListingSheetEveryPage) {
     ASSERT_TRUE(listing) << error;
     RecordingCanvas c = Paper(kShort, kLong);
     std::vector<size_t> starts{0};
-    ASSERT_TRUE(Hard_List_Profile(c, s_, style_, *listing, [&] { starts.push_back(c.ops.size()); }));
+    ASSERT_TRUE(
+        Hard_List_Profile(c, SheetSceneOf(s_), style_, *listing, [&] { starts.push_back(c.ops.size()); }));
     starts.push_back(c.ops.size());
     for (size_t p = 0; p + 1 < starts.size(); ++p) {
         // The profile stands on the first page only.
@@ -157,11 +158,11 @@ TEST_P(PrintedPages, ListingSheetEveryPage) {
 
 TEST_P(PrintedPages, BigWindowPlanAndProfilePages) {
     RecordingCanvas plan = Paper(kLong, kShort);
-    ASSERT_TRUE(Print_Plan(plan, s_, style_));
+    ASSERT_TRUE(Print_Plan(plan, SheetSceneOf(s_), style_));
     Check(plan, 0, plan.ops.size(), kLong, kShort, {PrintPlanFrame(kLong, kShort)}, "printed plan page");
     ExpectEveryRoadLabelled(plan, false, "printed plan page");
     RecordingCanvas profile = Paper(kLong, kShort);
-    ASSERT_TRUE(Print_Profile(profile, s_, style_));
+    ASSERT_TRUE(Print_Profile(profile, SheetSceneOf(s_), style_));
     Check(profile, 0, profile.ops.size(), kLong, kShort, {PrintProfileFrame(kLong, kShort)},
           "printed profile page");
     ExpectEveryRoadLabelled(profile, true, "printed profile page");
@@ -193,7 +194,7 @@ TEST(PrintedListing, LongListingKeepsItsWholeTitleOnEveryPage) {
     for (int i = 0; i < 8; ++i) listing->lines.insert(listing->lines.end(), turns.begin(), turns.end());
     RecordingCanvas c = Paper(kShort, kLong);
     std::vector<size_t> starts{0};
-    ASSERT_TRUE(Hard_List_Profile(c, s, PageStyleOf(s.settings, 5, "2026-12-14"), *listing,
+    ASSERT_TRUE(Hard_List_Profile(c, SheetSceneOf(s), PageStyleOf(s.settings, 5, "2026-12-14"), *listing,
                                   [&] { starts.push_back(c.ops.size()); }));
     starts.push_back(c.ops.size());
     ASSERT_GE(starts.size(), 4u);  // three pages or more

@@ -21,9 +21,10 @@ struct ProfileDrawing {
     RecordingCanvas c;
     DrawBox box;
     explicit ProfileDrawing(Session session = HillySession()) : s(std::move(session)) { box = MeasureBox(c); }
-    void Draw() { Plot_Profile(c, box, s); }
-    double X(double d) const { return To_Profile_X(s.views, d); }
-    double Y(double e) const { return To_Profile_Y(s.views, e); }
+    std::optional<Frame> frame;
+    void Draw() { frame = Plot_Profile(c, box, s.track); }
+    double X(double d) const { return frame->pair.X(d); }
+    double Y(double e) const { return frame->pair.Y(e); }
     std::vector<RecordedOp> Dotted() const {
         std::vector<RecordedOp> out;
         for (const auto& op : c.Of(OpKind::Line))

@@ -118,7 +118,7 @@ TEST(RouteSheets, PlanProfileGeometry) {
     Session s = views_fixture::HillySession();
     s.track.Title_Text = "Hill loop";
     RecordingCanvas c = Page();
-    ASSERT_TRUE(Hard_Plan_Profile(c, s, Style()));
+    ASSERT_TRUE(Hard_Plan_Profile(c, SheetSceneOf(s), Style()));
 
     EXPECT_TRUE(Framed(c, kSheetPlanBox, 10));  // 5 x Printer_Scale
     EXPECT_TRUE(Framed(c, kSheetProfileBox, 10));
@@ -160,7 +160,7 @@ TEST(RouteSheets, RoadsAreCutAtThePlanBox) {
     // A road from inside the route's area far out to the east.
     views_fixture::AddEntry(s, 15, "Long Road", 1, {{0, 75.02f, 40.02f, 0, 0}, {0, 74.0f, 40.02f, 0, 0}});
     RecordingCanvas c = Page();
-    ASSERT_TRUE(Hard_Plan_Profile(c, s, Style()));
+    ASSERT_TRUE(Hard_Plan_Profile(c, SheetSceneOf(s), Style()));
     bool cut = false;
     for (const RecordedOp& op : c.Of(OpKind::Line)) {
         if (op.width != 2 || op.y1 < kSheetPlanBox.y0) continue;
@@ -193,7 +193,7 @@ TEST(RouteSheets, ListingContinuesInTheNextColumnOrPage) {
         RecordingCanvas c = Page();
         c.charWidth = k.charWidth;
         int pages = 0;
-        ASSERT_TRUE(Hard_List_Profile(c, s, Style(), listing, [&] { ++pages; }));
+        ASSERT_TRUE(Hard_List_Profile(c, SheetSceneOf(s), Style(), listing, [&] { ++pages; }));
         EXPECT_EQ(pages, k.pages);
         std::vector<RecordedOp> lines;
         for (const RecordedOp& op : c.Texts())
@@ -218,17 +218,17 @@ TEST(RouteSheets, ShortTrackPrintsNothing) {
     Session s = views_fixture::HillySession();
     s.track.Track_Npts = s.track.Track_Count = 2;
     RecordingCanvas c = Page();
-    EXPECT_FALSE(Hard_Plan_Profile(c, s, Style()));
-    EXPECT_FALSE(Hard_List_Profile(c, s, Style(), ListingText{{"T"}, {}}, nullptr));
-    EXPECT_FALSE(Print_Plan(c, s, Style()));
-    EXPECT_FALSE(Print_Profile(c, s, Style()));
+    EXPECT_FALSE(Hard_Plan_Profile(c, SheetSceneOf(s), Style()));
+    EXPECT_FALSE(Hard_List_Profile(c, SheetSceneOf(s), Style(), ListingText{{"T"}, {}}, nullptr));
+    EXPECT_FALSE(Print_Plan(c, SheetSceneOf(s), Style()));
+    EXPECT_FALSE(Print_Profile(c, SheetSceneOf(s), Style()));
     EXPECT_TRUE(c.ops.empty());
 }
 
-TEST(PrintViews, LandscapeFramesAndOrientation) {
+TEST(PrintViews, LandscapeFrames) {
     struct Case {
         const char* name;
-        bool (*print)(Canvas&, Session&, const PageStyle&);
+        std::optional<Frame> (*print)(Canvas&, const SheetScene&, const PageStyle&);
         PageBox frame;
         const char* view;
     };
@@ -237,10 +237,8 @@ TEST(PrintViews, LandscapeFramesAndOrientation) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         Session s = views_fixture::HillySession();
-        s.printer.Print_Orientation = 1;
         RecordingCanvas c = Page(11, 8.5);
-        ASSERT_TRUE(k.print(c, s, Style()));
-        EXPECT_EQ(s.printer.Print_Orientation, 2);
+        ASSERT_TRUE(k.print(c, SheetSceneOf(s), Style()));
         EXPECT_TRUE(Framed(c, k.frame, 10));
         EXPECT_TRUE(c.HasText(k.view));
         for (const RecordedOp& op : c.Of(OpKind::Line)) EXPECT_TRUE(LineInBox(op, {0, 0, 11, 8.5}));
@@ -250,8 +248,9 @@ TEST(PrintViews, LandscapeFramesAndOrientation) {
 TEST(PrintViews, ProfileFlagsHangBelowTheAxisAtStaggeredHeights) {
     Session s = views_fixture::ManyRoadsSession(12, 30);
     RecordingCanvas c = Page(11, 8.5);
-    ASSERT_TRUE(Print_Profile(c, s, Style()));
-    const double axis = HardY(s.views, 0);
+    const std::optional<Frame> page = Print_Profile(c, SheetSceneOf(s), Style());
+    ASSERT_TRUE(page);
+    const double axis = page->pair.Y(0);
     std::vector<double> heights;
     for (const RecordedOp& op : c.Texts())
         if (op.text.find("-Road ") != std::string::npos) heights.push_back(op.y1);

@@ -8,6 +8,8 @@
 
 #include "recording_canvas.h"
 #include "views/draw/big_views.h"
+#include "views/draw/view_pictures.h"
+#include "views/view_frames.h"
 #include "views_fixture.h"
 
 namespace {
@@ -18,7 +20,9 @@ TEST(StretchMark, EndLinesSpanTheFrameAndTheCurveBetweenInLightRed) {
     Session s = views_fixture::HillySession();
     RecordingCanvas c;
     const DrawBox box = MeasureBox(c);
-    Big_profile(c, box, s);
+    const std::optional<Frame> drawn = Big_profile(c, box, RouteSceneOf(s, ViewPicture::BigProfile));
+    ASSERT_TRUE(drawn);
+    KeepBigProfileFrame(s.views, *drawn);
     // The frame's left edge, as the profile drew it: the longest solid vertical line at distance 0.
     const AxisPair pair = BigProfilePair(s.views);
     double frameTop = box.H, frameBottom = 0;

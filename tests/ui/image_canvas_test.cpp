@@ -168,13 +168,16 @@ TEST(ImageCanvas, ProfileOnARealPictureIsBlueUnderTheCurveWithAWhiteBand) {
     Session s = views_fixture::HillySession();
     QImage image(900, 400, QImage::Format_RGB32);
     image.fill(Qt::white);
+    Drawn drawn;
     {
         ImageCanvas c(image, 96);
-        DrawViewPicture(c, s, ViewPicture::Profile);
+        drawn = DrawViewPicture(c, s.settings, RouteSceneOf(s, ViewPicture::Profile), ViewPicture::Profile);
     }
+    ASSERT_TRUE(drawn.frame);
+    const AxisPair pair = drawn.frame->pair;
     // Pixel positions of world points (twips / 15).
-    auto px = [&](double d) { return static_cast<int>(To_Profile_X(s.views, d) / 15); };
-    auto py = [&](double e) { return static_cast<int>(To_Profile_Y(s.views, e) / 15); };
+    auto px = [&](double d) { return static_cast<int>(pair.X(d) / 15); };
+    auto py = [&](double e) { return static_cast<int>(pair.Y(e) / 15); };
     const QRgb blue = qRgb(128, 128, 255) | 0xFF000000;
     EXPECT_EQ(Px(image, px(1.0), py(450)), blue);       // under the curve, above Base (300)
     EXPECT_EQ(Px(image, px(5.5), py(1000)), blue);      // under the Ridge Lane summit

@@ -20,18 +20,18 @@ void DrawNamedPlaces(Canvas& c, const DrawBox& box, const RoadDatabase& roads, c
         if (!InsideBox({pair.X(from.X), pair.Y(from.Y)}, box.W, box.H)) continue;
         if (to.Id <= 10 || !IsNamedPlace(roads, to.Id)) continue;
         const double x = pair.X(to.X), y = pair.Y(to.Y);
-        MarkX(c, x, y, 2, 13, box.cw);
+        MarkX(c, x, y, Mark::Square, palette::Magenta, box.cw);
         PrintWithin(c, roads.Road[static_cast<size_t>(to.Id)].Name, x, y, box.W);
     }
 }
 
-void DrawAllRoadsWithPlaces(Canvas& c, const DrawBox& box, const Session& s, const AxisPair& pair) {
-    for (int n : s.roads.Road_List) {
-        if (!s.roads.ValidEntry(n)) continue;
-        const RoadEntry& road = s.roads.Road[static_cast<size_t>(n)];
+void DrawAllRoadsWithPlaces(Canvas& c, const DrawBox& box, const RoadDatabase& roads, const AxisPair& pair) {
+    for (int n : roads.Road_List) {
+        if (!roads.ValidEntry(n)) continue;
+        const RoadEntry& road = roads.Road[static_cast<size_t>(n)];
         if (road.Npts() == 0) continue;
         DrawRoadClipped(c, road, pair, box.W, box.H);
-        DrawNamedPlaces(c, box, s.roads, road, pair);
+        DrawNamedPlaces(c, box, roads, road, pair);
     }
 }
 
@@ -67,44 +67,37 @@ void DrawNamedRoadFlags(Canvas& c, const TrackState& track, const RoadDatabase& 
 
 }  // namespace
 
-void Big_Plan(Canvas& c, const DrawBox& box, Session& s) {
-    const int n = TrackPointCount(s.track);
-    if (n == 0) return;
-    if (n > 1) {
-        Extents e = TrackPlanExtents(s.track);
-        float step = 0;
-        if (!Get_Bigscale(s.views, e, step, ScaleWhich::Plan, box.Size()) ||
-            (s.views.Big_Plan_Xrange == 0 && s.views.Big_Plan_Yrange == 0)) {
-            c.Cls();
-            return;
-        }
-        c.Cls();
-        DrawPlanTitle(c, box.W, box.cw);
-        DrawAllRoadsWithPlaces(c, box, s, BigPlanPair(s.views));
-    }
-    const AxisPair pair = BigPlanPair(s.views);
-    DrawRouteLine(c, s.track, pair);
-    DrawRoadNumbers(c, s.track, pair, box.cw);
-    DrawRouteEnd(c, s.track, pair, box.cw);
-    s.views.Big_Chart_Kind = 3;
-}
-
-bool FitBigProfileFrame(const TrackState& track, ViewState& v, const DrawBox& box, ProfileFrame& f) {
-    return FitProfileFrame(track, v, Get_Bigscale, BigProfilePair, -1000, box, f);
-}
-
-void Big_profile(Canvas& c, const DrawBox& box, Session& s) {
-    const TrackState& track = s.track;
+std::optional<Frame> Big_Plan(Canvas& c, const DrawBox& box, const RouteScene& scene) {
+    const TrackState& track = scene.track;
     const int n = TrackPointCount(track);
-    if (n == 0) return;
-    s.views.Big_Chart_Kind = 4;
-    ProfileFrame f;
+    if (n == 0) return std::nullopt;
+    Frame frame = scene.present;
+    if (n > 1) {
+        const std::optional<Frame> fitted = FitPlan(TrackPlanExtents(track), box.Size());
+        c.Cls();
+        if (!fitted || (fitted->Xrange == 0 && fitted->Yrange == 0)) return std::nullopt;
+        frame = *fitted;
+        DrawPlanTitle(c, box.W, box.cw);
+        DrawAllRoadsWithPlaces(c, box, scene.roads, frame.pair);
+    }
+    DrawRouteLine(c, track, frame.pair);
+    DrawRoadNumbers(c, track, frame.pair, box.cw);
+    DrawRouteEnd(c, track, frame.pair, box.cw);
+    return frame;
+}
+
+std::optional<ProfileFrame> FitBigProfileFrame(const TrackState& track, const DrawBox& box) {
+    return FitProfileFrame(track, FitBigProfile, -1000, box);
+}
+
+std::optional<Frame> Big_profile(Canvas& c, const DrawBox& box, const RouteScene& scene) {
+    const TrackState& track = scene.track;
+    if (TrackPointCount(track) == 0) return std::nullopt;
     c.Cls();
     DrawProfileTitle(c, box.W, box.cw);
-    if (!FitBigProfileFrame(track, s.views, box, f)) {
-        DrawProfileWithoutElevations(c, track, s.views, Get_Bigscale, BigProfilePair, box, "#####0.");
-        return;
-    }
-    DrawProfileBody(c, track, f, "#####0.", box.cw);
-    DrawNamedRoadFlags(c, track, s.roads, f);
+    const std::optional<ProfileFrame> f = FitBigProfileFrame(track, box);
+    if (!f) return DrawProfileWithoutElevations(c, track, FitBigProfile, box, "#####0.");
+    DrawProfileBody(c, track, *f, "#####0.", box.cw);
+    DrawNamedRoadFlags(c, track, scene.roads, *f);
+    return f->fit;
 }

@@ -7,27 +7,28 @@
 
 namespace {
 
-const RoadEntry* roadWithPoints(const Session& s, int n) {
-    return s.roads.HasPoints(n) ? &s.roads.Road[static_cast<size_t>(n)] : nullptr;
+const RoadEntry* roadWithPoints(const RoadDatabase& roads, int n) {
+    return roads.HasPoints(n) ? &roads.Road[static_cast<size_t>(n)] : nullptr;
 }
 
 }  // namespace
 
-void DrawRoadUnderConstruction(Canvas& c, const DrawBox& box, const Session& s) {
-    const RoadEntry* road = roadWithPoints(s, s.track.Cur_Road);
+void DrawRoadUnderConstruction(Canvas& c, const DrawBox& box, const RoadDatabase& roads, int building,
+                               const AxisPair& pair) {
+    const RoadEntry* road = roadWithPoints(roads, building);
     if (!road) return;
-    const AxisPair pair = PlanPair(s.views);
     c.SetDrawWidth(2);
-    c.SetForeColor(Palette(12));
+    c.SetForeColor(Palette(palette::LightRed));
     c.PSet(pair.X(road->Point(1).X), pair.Y(road->Point(1).Y));
     for (int i = 2; i <= road->Npts(); ++i) c.LineTo(pair.X(road->Point(i).X), pair.Y(road->Point(i).Y));
     c.SetDrawWidth(1);
     for (const Road_Point& p : road->Pts)
-        if (IsNamedPlace(s.roads, p.Id)) MarkX(c, pair.X(p.X), pair.Y(p.Y), 2, 13, box.cw);
+        if (IsNamedPlace(roads, p.Id))
+            MarkX(c, pair.X(p.X), pair.Y(p.Y), Mark::Square, palette::Magenta, box.cw);
 }
 
 void DrawRoadInColour(Canvas& c, const DrawBox& box, const Session& s, int road, int colour, int width) {
-    const RoadEntry* r = roadWithPoints(s, road);
+    const RoadEntry* r = roadWithPoints(s.roads, road);
     if (!r) return;
     c.SetDrawWidth(width);
     c.SetForeColor(Palette(colour));
@@ -36,13 +37,16 @@ void DrawRoadInColour(Canvas& c, const DrawBox& box, const Session& s, int road,
 }
 
 void DrawPlaceSquare(Canvas& c, const DrawBox& box, const Session& s, int road, int pt, int colour) {
-    const RoadEntry* r = roadWithPoints(s, road);
+    const RoadEntry* r = roadWithPoints(s.roads, road);
     if (!r || pt < 1 || pt > r->Npts()) return;
     const AxisPair pair = PlanPair(s.views);
-    MarkX(c, pair.X(r->Point(pt).X), pair.Y(r->Point(pt).Y), 2, colour, box.cw);
+    MarkX(c, pair.X(r->Point(pt).X), pair.Y(r->Point(pt).Y), Mark::Square, colour, box.cw);
 }
 
-void DrawBuildNetwork(Canvas& c, const DrawBox& box, Session& s, bool buildingOn) {
-    Map_all_roads(c, box, s);
-    if (buildingOn) DrawRoadUnderConstruction(c, box, s);
+std::optional<Frame> DrawBuildNetwork(Canvas& c, const DrawBox& box, const RouteScene& scene) {
+    const std::optional<Frame> frame = Map_all_roads(c, box, scene);
+    if (scene.options.buildingRoute)
+        DrawRoadUnderConstruction(c, box, scene.roads, scene.track.Cur_Road,
+                                  frame ? frame->pair : scene.present.pair);
+    return frame;
 }

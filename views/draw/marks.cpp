@@ -17,25 +17,25 @@ void Triangle(Canvas& c, double x, double y, double r, bool down) {
 
 }  // namespace
 
-void MarkX(Canvas& c, double x, double y, int kind, int colour, double cw) {
+void MarkX(Canvas& c, double x, double y, Mark kind, int colour, double cw) {
     const double r = cw / 2;
     const Rgb saved = c.ForeColor();
     c.SetForeColor(Palette(colour));
     switch (kind) {
-        case 2:
+        case Mark::Square:
             c.SetCurrent(x + r, y + r);
             c.LineTo(x - r, y + r);
             c.LineTo(x - r, y - r);
             c.LineTo(x + r, y - r);
             c.LineTo(x + r, y + r);
             break;
-        case 4:
+        case Mark::Circle:
             c.Circle(x, y, r);
             break;
-        case 5:
+        case Mark::DownTriangle:
             Triangle(c, x, y, r, true);
             break;
-        case 6:
+        case Mark::UpTriangle:
             Triangle(c, x, y, r, false);
             break;
         default:
@@ -44,6 +44,6 @@ void MarkX(Canvas& c, double x, double y, int kind, int colour, double cw) {
     c.SetForeColor(saved);
 }
 
-void MarkY(Canvas& c, double x, double y, int kind, int colour, double cw) {
-    if (kind == 5) MarkX(c, x, y, kind, colour, cw);
+void MarkY(Canvas& c, double x, double y, Mark kind, int colour, double cw) {
+    if (kind == Mark::DownTriangle) MarkX(c, x, y, kind, colour, cw);
 }

@@ -1,10 +1,17 @@
 #pragma once
 #include "common/canvas.h"
 
-// Small marks centred at (x, y) on a box whose y grows downward, with r = cw / 2:
-// 2 square, 4 circle, 5 triangle pointing down, 6 triangle pointing up. Drawn in palette colour
-// `colour`; the canvas's foreground colour is restored afterwards. Other kinds draw nothing.
-void MarkX(Canvas& c, double x, double y, int kind, int colour, double cw);
+// The small marks' shapes, numbered as the program has always numbered them.
+enum class Mark : int {
+    Square = 2,        // a named place
+    Circle = 4,        // a named place on paper
+    DownTriangle = 5,  // the route's end (pointing up on paper, whose y grows upwards)
+    UpTriangle = 6,    // a road change
+};
 
-// The profile's end mark: only kind 5, the triangle pointing down.
-void MarkY(Canvas& c, double x, double y, int kind, int colour, double cw);
+// A mark centred at (x, y) on a box whose y grows downward, with r = cw / 2, in palette colour
+// `colour`; the canvas's foreground colour is restored afterwards. Other kinds draw nothing.
+void MarkX(Canvas& c, double x, double y, Mark kind, int colour, double cw);
+
+// The profile's end mark: only the down triangle.
+void MarkY(Canvas& c, double x, double y, Mark kind, int colour, double cw);

@@ -5,7 +5,7 @@
 #include "views/track_extents.h"
 
 void DrawPlanTitle(Canvas& c, double W, double cw) {
-    c.SetForeColor(Palette(0));
+    c.SetForeColor(Palette(palette::Black));
     c.SetCurrent(W - 9 * cw, 0);
     c.Print("Plan View");
 }
@@ -13,7 +13,7 @@ void DrawPlanTitle(Canvas& c, double W, double cw) {
 void DrawRouteLine(Canvas& c, const TrackState& track, const AxisPair& pair) {
     const int n = TrackPointCount(track);
     if (n < 1) return;
-    c.SetForeColor(Palette(0));
+    c.SetForeColor(Palette(palette::Black));
     c.SetDrawWidth(2);
     c.PSet(pair.X(track.P[1].X), pair.Y(track.P[1].Y));
     for (int k = 2; k <= n; ++k) {
@@ -27,11 +27,11 @@ void DrawRoadNumbers(Canvas& c, const TrackState& track, const AxisPair& pair, d
     ForEachRoadChange(track, TrackPointCount(track), [&](int k, int count) {
         const TrackPoint& p = track.P[static_cast<size_t>(k)];
         const double x = pair.X(p.X), y = pair.Y(p.Y);
-        MarkX(c, x, y, 6, 10, cw);
+        MarkX(c, x, y, Mark::UpTriangle, palette::LightGreen, cw);
         c.SetForeColor({10, 0, 0});
         c.SetCurrent(x + cw, y);
         c.Print(Digits(count));
-        c.SetForeColor(Palette(0));
+        c.SetForeColor(Palette(palette::Black));
     });
 }
 
@@ -39,5 +39,5 @@ void DrawRouteEnd(Canvas& c, const TrackState& track, const AxisPair& pair, doub
     const int n = TrackPointCount(track);
     if (n < 1) return;
     const TrackPoint& p = track.P[static_cast<size_t>(n)];
-    MarkX(c, pair.X(p.X), pair.Y(p.Y), 5, 12, cw);
+    MarkX(c, pair.X(p.X), pair.Y(p.Y), Mark::DownTriangle, palette::LightRed, cw);
 }

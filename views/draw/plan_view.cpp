@@ -11,28 +11,27 @@
 
 namespace {
 
-// Fits the plan pair to the route (and the road being built on). False when there is nothing to show.
-bool FitPlanToRoute(const DrawBox& box, Session& s, bool buildingRoute) {
-    Extents e = TrackPlanExtents(s.track);
-    if (buildingRoute) AddRoadExtents(s.roads, s.track.Cur_Road, e);
-    float step = 0;
-    if (!Get_scale(s.views, e, step, ScaleWhich::Plan, box.Size())) return false;
-    return !(s.views.Plan_Xrange == 0 && s.views.Plan_Yrange == 0);
+// Fits the plan to the route (and the road being built on). Nothing when there is nothing to show.
+std::optional<Frame> FitPlanToRoute(const DrawBox& box, const RouteScene& scene) {
+    Extents e = TrackPlanExtents(scene.track);
+    if (scene.options.buildingRoute) AddRoadExtents(scene.roads, scene.track.Cur_Road, e);
+    const std::optional<Frame> f = FitPlan(e, box.Size());
+    if (!f || (f->Xrange == 0 && f->Yrange == 0)) return std::nullopt;
+    return f;
 }
 
-void DrawBackgroundRoads(Canvas& c, const DrawBox& box, const Session& s) {
-    c.SetForeColor(Palette(7));
-    const AxisPair pair = PlanPair(s.views);
-    for (int n : s.roads.Road_List) {
-        if (!s.roads.ValidEntry(n)) continue;
-        const RoadEntry& road = s.roads.Road[static_cast<size_t>(n)];
+void DrawBackgroundRoads(Canvas& c, const DrawBox& box, const RoadDatabase& roads, const AxisPair& pair) {
+    c.SetForeColor(Palette(palette::LightGrey));
+    for (int n : roads.Road_List) {
+        if (!roads.ValidEntry(n)) continue;
+        const RoadEntry& road = roads.Road[static_cast<size_t>(n)];
         if (road.Npts() != 0) DrawRoadClipped(c, road, pair, box.W, box.H);
     }
 }
 
 // Squares at named places on the route, and the circle a listing pick asked for. True when circled.
-bool DrawPlacesAndLocate(Canvas& c, const DrawBox& box, const Session& s, std::optional<float> locate) {
-    const AxisPair pair = PlanPair(s.views);
+bool DrawPlacesAndLocate(Canvas& c, const DrawBox& box, const RouteScene& s, const AxisPair& pair) {
+    const std::optional<float> locate = s.options.locate;
     const int n = TrackPointCount(s.track);
     const std::string wanted = locate ? Ffix(*locate, "F6.2") : std::string();
     bool located = false;
@@ -40,12 +39,12 @@ bool DrawPlacesAndLocate(Canvas& c, const DrawBox& box, const Session& s, std::o
         const TrackPoint& p = s.track.P[static_cast<size_t>(k)];
         const double x = pair.X(p.X), y = pair.Y(p.Y);
         const Road_Point* rp = RoadPointBehind(s.roads, p);
-        if (rp && IsNamedPlace(s.roads, rp->Id)) MarkX(c, x, y, 2, 13, box.cw);
+        if (rp && IsNamedPlace(s.roads, rp->Id)) MarkX(c, x, y, Mark::Square, palette::Magenta, box.cw);
         // Distances are compared as the listing shows them, to two decimals.
         if (!located && !wanted.empty() && Ffix(p.Cum_Dist, "F6.2") == wanted) {
             const Rgb saved = c.ForeColor();
             c.SetDrawWidth(2);
-            c.SetForeColor(Palette(10));
+            c.SetForeColor(Palette(palette::LightGreen));
             c.Circle(x, y, 2 * box.cw);
             c.SetForeColor(saved);
             c.SetDrawWidth(1);
@@ -75,10 +74,11 @@ bool FullMapExtents(const RoadDatabase& roads, Extents& e, bool anyDisplayed) {
     return found;
 }
 
-void DrawDisplayedRoads(Canvas& c, const DrawBox& box, const Session& s, const AxisPair& pair, bool tile) {
-    for (int n : s.roads.Road_List) {
-        if (n <= 0 || !s.roads.ValidEntry(n)) continue;
-        const RoadEntry& road = s.roads.Road[static_cast<size_t>(n)];
+void DrawDisplayedRoads(Canvas& c, const DrawBox& box, const RoadDatabase& roads, const AxisPair& pair,
+                        bool tile) {
+    for (int n : roads.Road_List) {
+        if (n <= 0 || !roads.ValidEntry(n)) continue;
+        const RoadEntry& road = roads.Road[static_cast<size_t>(n)];
         if (road.Display == 0 || road.Npts() == 0) continue;
         if (tile)
             c.SetDrawWidth(road.Display == 3 ? 3 : 1);
@@ -90,53 +90,63 @@ void DrawDisplayedRoads(Canvas& c, const DrawBox& box, const Session& s, const A
 
 }  // namespace
 
-PlanResult Plot_plan(Canvas& c, const DrawBox& box, Session& s, const PlanOptions& options) {
-    PlanResult result;
-    if (TrackPointCount(s.track) == 0) return result;
+Drawn Plot_plan(Canvas& c, const DrawBox& box, const RouteScene& scene) {
+    Drawn result;
+    if (TrackPointCount(scene.track) == 0) return result;
+    Frame frame = scene.present;
     bool wholePicture = true;
-    if (s.views.View_Mode != 2) {
-        if (TrackPointCount(s.track) == 1) {
+    if (!scene.keepScale) {
+        if (TrackPointCount(scene.track) == 1) {
             wholePicture = false;  // a single point goes over the present picture, unscaled
-        } else if (!FitPlanToRoute(box, s, options.buildingRoute)) {
+        } else if (const std::optional<Frame> fitted = FitPlanToRoute(box, scene)) {
+            frame = *fitted;
+        } else {
             c.Cls();
             return result;
         }
     }
+    const AxisPair& pair = frame.pair;
     if (wholePicture) {
         c.Cls();
         DrawPlanTitle(c, box.W, box.cw);
-        DrawBackgroundRoads(c, box, s);
+        DrawBackgroundRoads(c, box, scene.roads, pair);
     }
-    if (options.buildingRoute) DrawRoadUnderConstruction(c, box, s);
-    const AxisPair pair = PlanPair(s.views);
-    DrawRouteLine(c, s.track, pair);
-    result.located = DrawPlacesAndLocate(c, box, s, options.locate);
-    DrawRoadNumbers(c, s.track, pair, box.cw);
-    DrawRouteEnd(c, s.track, pair, box.cw);
+    if (scene.options.buildingRoute)
+        DrawRoadUnderConstruction(c, box, scene.roads, scene.track.Cur_Road, pair);
+    DrawRouteLine(c, scene.track, pair);
+    result.located = DrawPlacesAndLocate(c, box, scene, pair);
+    DrawRoadNumbers(c, scene.track, pair, box.cw);
+    DrawRouteEnd(c, scene.track, pair, box.cw);
     c.SetDrawWidth(1);
-    c.SetForeColor(Palette(0));
+    c.SetForeColor(Palette(palette::Black));
+    result.frame = frame;
     return result;
 }
 
-void Map_all_roads(Canvas& c, const DrawBox& box, Session& s) {
-    if (s.views.View_Mode != 2) {
+std::optional<Frame> Map_all_roads(Canvas& c, const DrawBox& box, const RouteScene& scene) {
+    Frame frame = scene.present;
+    if (!scene.keepScale) {
         Extents e;
         // Without any road of code 3 the full view shows every displayed road instead of nothing.
-        if (!FullMapExtents(s.roads, e, false) && !FullMapExtents(s.roads, e, true)) {
+        if (!FullMapExtents(scene.roads, e, false) && !FullMapExtents(scene.roads, e, true)) {
             c.Cls();
-            return;
+            return std::nullopt;
         }
-        float step = 0;
-        Get_scale(s.views, e, step, ScaleWhich::Plan, box.Size());
+        // A single place, or a box without area, has nothing to fit: the present frame stays.
+        const std::optional<Frame> fitted = FitPlan(e, box.Size());
+        if (fitted && !(fitted->Xrange == 0 && fitted->Yrange == 0)) frame = *fitted;
     }
     c.Cls();
-    DrawDisplayedRoads(c, box, s, PlanPair(s.views), false);
+    DrawDisplayedRoads(c, box, scene.roads, frame.pair, false);
+    return frame;
 }
 
-void Map_All_Roads2(Canvas& tile, const DrawBox& box, const Session& s, const TileExtents& extents,
-                    PictureTransform& transform) {
-    if (!Get_Scale1(transform, extents.xmin, extents.ymin, extents.xmax, extents.ymax, box.Size())) return;
-    tile.SetForeColor(Palette(14));
-    DrawDisplayedRoads(tile, box, s, transform.Pair(), true);
+std::optional<Frame> Map_All_Roads2(Canvas& tile, const DrawBox& box, const RoadDatabase& roads,
+                                    const Extents& extents) {
+    const std::optional<Frame> frame = FitTile(extents, box.Size());
+    if (!frame) return std::nullopt;
+    tile.SetForeColor(Palette(palette::Yellow));
+    DrawDisplayedRoads(tile, box, roads, frame->pair, true);
     tile.SetDrawWidth(1);
+    return frame;
 }

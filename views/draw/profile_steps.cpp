@@ -35,19 +35,18 @@ void CurveOutline(Canvas& c, const TrackState& track, const ProfileFrame& f, int
     c.LineTo(p.X(first.Cum_Dist), p.Y(first.Elev));
 }
 
-// The frame of a profile just scaled: Top is the scaled maximum, Base three steps below it, Floor one more.
-ProfileFrame frameAfterScaling(ViewState& v, AxisPair (*pairOf)(const ViewState&), const Extents& e, float a,
-                               const DrawBox& box) {
-    v.Elev_Ticks = 3;
+// The frame of a profile just fitted: Top is the fitted maximum, Base three steps below it, Floor one more.
+ProfileFrame FrameOfFit(const Frame& fit, const DrawBox& box) {
     ProfileFrame f;
-    f.pair = pairOf(v);
-    f.Dmax = e.Xmax;
-    f.Top = e.Ymax;
-    f.a = a;
-    f.Base = f.Top - 3 * a;
-    f.Floor = f.Base - a;
-    f.distTicks = v.Dist_Ticks;
-    f.elevTicks = v.Elev_Ticks;
+    f.fit = fit;
+    f.pair = fit.pair;
+    f.Dmax = fit.shown.Xmax;
+    f.Top = fit.shown.Ymax;
+    f.a = fit.step;
+    f.Base = f.Top - 3 * f.a;
+    f.Floor = f.Base - f.a;
+    f.distTicks = fit.distTicks;
+    f.elevTicks = fit.elevTicks;
     f.cw = box.cw;
     f.ch = box.ch;
     f.W = box.W;
@@ -56,15 +55,13 @@ ProfileFrame frameAfterScaling(ViewState& v, AxisPair (*pairOf)(const ViewState&
 
 }  // namespace
 
-bool FitProfileFrame(const TrackState& track, ViewState& v, ProfileScaling scaling,
-                     AxisPair (*pairOf)(const ViewState&), float elevTop, const DrawBox& box,
-                     ProfileFrame& frame) {
-    ProfileExtents pe = TrackProfileExtents(track, elevTop);
-    if (!pe.any) return false;
-    float a = 0;
-    if (!scaling(v, pe.e, a, ScaleWhich::Profile, box.Size())) return false;
-    frame = frameAfterScaling(v, pairOf, pe.e, a, box);
-    return true;
+std::optional<ProfileFrame> FitProfileFrame(const TrackState& track, ProfileScaling scaling, float elevTop,
+                                            const DrawBox& box) {
+    const ProfileExtents pe = TrackProfileExtents(track, elevTop);
+    if (!pe.any) return std::nullopt;
+    const std::optional<Frame> fit = scaling(pe.e, box.Size());
+    if (!fit) return std::nullopt;
+    return FrameOfFit(*fit, box);
 }
 
 void DrawProfileTitle(Canvas& c, double W, double cw) {
@@ -165,28 +162,28 @@ void DrawPennant(Canvas& c, double x, double y, const ProfileFrame& f) {
     c.LineTo(x + f.cw, y + 0.3 * f.ch);
 }
 
-void DrawProfileWithoutElevations(Canvas& c, const TrackState& track, ViewState& v, ProfileScaling scaling,
-                                  AxisPair (*pairOf)(const ViewState&), const DrawBox& box,
-                                  const std::string& distPattern) {
+std::optional<Frame> DrawProfileWithoutElevations(Canvas& c, const TrackState& track, ProfileScaling scaling,
+                                                  const DrawBox& box, const std::string& distPattern) {
     // Distances alone still give a true distance axis; the elevation axis is a nominal one.
     Extents e{0, 0, 0, 0};
     for (int k = 1; k <= TrackPointCount(track); ++k)
         e.Xmax = std::max(e.Xmax, track.P[static_cast<size_t>(k)].Cum_Dist);
-    float a = 0;
-    if (!scaling(v, e, a, ScaleWhich::Profile, box.Size())) return;
-    const ProfileFrame f = frameAfterScaling(v, pairOf, e, a, box);
+    const std::optional<Frame> fit = scaling(e, box.Size());
+    if (!fit) return std::nullopt;
+    const ProfileFrame f = FrameOfFit(*fit, box);
     DrawProfileFrame(c, f);
     DrawDistanceLabels(c, f, distPattern);
     const std::string note = "No elevations on this route";
     c.SetCurrent(f.pair.X(f.Dmax / 2) - c.TextWidth(note) / 2, f.pair.Y((f.Top + f.Floor) / 2) - box.ch / 2);
     c.Print(note);
+    return *fit;
 }
 
 void DrawProfileBody(Canvas& c, const TrackState& track, const ProfileFrame& f,
                      const std::string& distancePattern, double cw) {
     DrawFilledCurve(c, track, f);
     const TrackPoint& last = track.P[static_cast<size_t>(TrackPointCount(track))];
-    MarkY(c, f.pair.X(last.Cum_Dist), f.pair.Y(last.Elev), 5, 12, cw);
+    MarkY(c, f.pair.X(last.Cum_Dist), f.pair.Y(last.Elev), Mark::DownTriangle, palette::LightRed, cw);
     DrawProfileGrid(c, f);
     DrawProfileFrame(c, f);
     DrawDistanceLabels(c, f, distancePattern);

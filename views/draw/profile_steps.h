@@ -1,14 +1,16 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "common/canvas.h"
 #include "common/track.h"
-#include "common/view_state.h"
 #include "views/draw/draw_box.h"
+#include "views/scaling.h"
 
 // The scaled profile a drawing works in: distance 0 .. Dmax across, elevation Floor .. Top up, with
 // Base = Top - 3a the rounded-down lowest elevation and Floor = Base - a one step lower.
 struct ProfileFrame {
+    Frame fit;  // the fitting the frame comes from, as the picture returns it
     AxisPair pair;
     double Dmax = 0;
     double Top = 0, Base = 0, Floor = 0;
@@ -19,13 +21,13 @@ struct ProfileFrame {
     double W = 0;  // box width
 };
 
-using ProfileScaling = bool (*)(ViewState&, Extents&, float&, ScaleWhich, BoxSize);
+// FitProfile or FitBigProfile.
+using ProfileScaling = std::optional<Frame> (*)(const Extents&, BoxSize);
 
-// Scales the profile pair over the points with an elevation (`elevTop`: where the elevation maximum
-// starts) and returns the frame. False when no point has an elevation or the box has no area.
-bool FitProfileFrame(const TrackState& track, ViewState& v, ProfileScaling scaling,
-                     AxisPair (*pairOf)(const ViewState&), float elevTop, const DrawBox& box,
-                     ProfileFrame& frame);
+// Fits the profile over the points with an elevation (`elevTop`: where the elevation maximum starts)
+// and returns the frame. Nothing when no point has an elevation or the box has no area.
+std::optional<ProfileFrame> FitProfileFrame(const TrackState& track, ProfileScaling scaling, float elevTop,
+                                            const DrawBox& box);
 
 // "Profile View" at the top right (CurrentX = W - 10 cw), in black.
 void DrawProfileTitle(Canvas& c, double W, double cw);
@@ -58,6 +60,6 @@ void DrawProfileBody(Canvas& c, const TrackState& track, const ProfileFrame& f,
 void DrawPennant(Canvas& c, double x, double y, const ProfileFrame& f);
 
 // The frame, distance labels and a short note in place of a curve, for a track without elevations.
-void DrawProfileWithoutElevations(Canvas& c, const TrackState& track, ViewState& v, ProfileScaling scaling,
-                                  AxisPair (*pairOf)(const ViewState&), const DrawBox& box,
-                                  const std::string& distPattern);
+// Returns the nominal frame drawn in.
+std::optional<Frame> DrawProfileWithoutElevations(Canvas& c, const TrackState& track, ProfileScaling scaling,
+                                                  const DrawBox& box, const std::string& distPattern);

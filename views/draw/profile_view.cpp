@@ -22,19 +22,13 @@ void DrawRoadFlags(Canvas& c, const TrackState& track, const ProfileFrame& f) {
 
 }  // namespace
 
-void Plot_Profile(Canvas& c, const DrawBox& box, Session& s) {
-    const TrackState& track = s.track;
-    const int n = TrackPointCount(track);
-    if (n == 0) return;
-    ProfileFrame f;
-    if (!FitProfileFrame(track, s.views, Get_scale, ProfilePair, -10000, box, f)) {
-        c.Cls();
-        DrawProfileTitle(c, box.W, box.cw);
-        DrawProfileWithoutElevations(c, track, s.views, Get_scale, ProfilePair, box, "######0.");
-        return;
-    }
+std::optional<Frame> Plot_Profile(Canvas& c, const DrawBox& box, const TrackState& track) {
+    if (TrackPointCount(track) == 0) return std::nullopt;
+    const std::optional<ProfileFrame> f = FitProfileFrame(track, FitProfile, -10000, box);
     c.Cls();
     DrawProfileTitle(c, box.W, box.cw);
-    DrawProfileBody(c, track, f, "######0.", box.cw);
-    DrawRoadFlags(c, track, f);
+    if (!f) return DrawProfileWithoutElevations(c, track, FitProfile, box, "######0.");
+    DrawProfileBody(c, track, *f, "######0.", box.cw);
+    DrawRoadFlags(c, track, *f);
+    return f->fit;
 }

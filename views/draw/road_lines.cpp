@@ -16,28 +16,40 @@ void ToY(CanvasPoint& p, const CanvasPoint& q, double edge) {
     p.y = edge;
 }
 
-// Cuts the outside end p towards the inside end q: left, right, top, bottom, each step from the p
-// the previous one left.
-void ClipOutside(CanvasPoint& p, const CanvasPoint& q, double W, double H) {
-    if (p.x < 0) ToX(p, q, 0);
-    if (p.x > W) ToX(p, q, W);
-    if (p.y < 0) ToY(p, q, 0);
-    if (p.y > H) ToY(p, q, H);
+// Cuts the outside end p towards the inside end q: left, right, low, high, each step from the p the
+// previous one left.
+void ClipOutside(CanvasPoint& p, const CanvasPoint& q, const ClipBox& box) {
+    if (p.x < box.x0) ToX(p, q, box.x0);
+    if (p.x > box.x1) ToX(p, q, box.x1);
+    if (p.y < box.y0) ToY(p, q, box.y0);
+    if (p.y > box.y1) ToY(p, q, box.y1);
+}
+
+bool Inside(const CanvasPoint& p, const ClipBox& box) {
+    return p.x >= box.x0 && p.x <= box.x1 && p.y >= box.y0 && p.y <= box.y1;
 }
 
 }  // namespace
 
-void DrawRoadClipped(Canvas& c, const RoadEntry& road, const AxisPair& pair, double W, double H) {
+bool ClipSegment(CanvasPoint& a, CanvasPoint& b, const ClipBox& box) {
+    const bool aIn = Inside(a, box), bIn = Inside(b, box);
+    if (!aIn && !bIn) return false;
+    if (!aIn) ClipOutside(a, b, box);
+    if (!bIn) ClipOutside(b, a, box);
+    return true;
+}
+
+void DrawRoadClipped(Canvas& c, const RoadEntry& road, const AxisPair& pair, const ClipBox& box) {
     const int n = road.Npts();
     for (int k = 2; k <= n; ++k) {
         CanvasPoint a = Transformed(pair, road.Point(k - 1));
         CanvasPoint b = Transformed(pair, road.Point(k));
-        const bool aIn = InsideBox(a, W, H), bIn = InsideBox(b, W, H);
-        if (!aIn && !bIn) continue;
-        if (!aIn) ClipOutside(a, b, W, H);
-        if (!bIn) ClipOutside(b, a, W, H);
-        c.Line(a.x, a.y, b.x, b.y);
+        if (ClipSegment(a, b, box)) c.Line(a.x, a.y, b.x, b.y);
     }
+}
+
+void DrawRoadClipped(Canvas& c, const RoadEntry& road, const AxisPair& pair, double W, double H) {
+    DrawRoadClipped(c, road, pair, ClipBox{0, 0, W, H});
 }
 
 void DrawRoadBand(Canvas& c, const RoadEntry& road, const AxisPair& pair, double W, double H) {

@@ -6,9 +6,19 @@
 // The two ways the plans draw a road's polyline in the canvas's foreground colour, through `pair`, on
 // a box of W x H drawing units.
 
-// Clipped: a segment with both ends outside the box is skipped; one with one end outside is cut at the
-// box edges, x before y.
+// A box in drawing units with x0 <= x1 and y0 <= y1, whichever way y grows.
+struct ClipBox {
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
+// Cuts the segment a-b at the box's edges: false, leaving both, when both ends lie outside; else the
+// end outside (if any) is moved along the segment onto the edges, x before y.
+bool ClipSegment(CanvasPoint& a, CanvasPoint& b, const ClipBox& box);
+
+// Clipped: every segment cut as ClipSegment cuts it, on the box 0..W x 0..H or on `box`. The screen
+// plans and the printed plans draw their roads so.
 void DrawRoadClipped(Canvas& c, const RoadEntry& road, const AxisPair& pair, double W, double H);
+void DrawRoadClipped(Canvas& c, const RoadEntry& road, const AxisPair& pair, const ClipBox& box);
 
 // Band: a segment is drawn only when both ends lie within 10 units around the box; the first point
 // of the road, and an inside point that follows an outside one, is a dot.

@@ -18,13 +18,11 @@ void DrawStretchMark(Canvas& c, const DrawBox& box, const TrackState& track, con
     const Rgb fore = c.ForeColor();
 
     // The end lines span the profile's frame, clear of the title above it and the road names below it;
-    // the frame is fitted again on a copy, so the drawn profile's scale is left alone.
+    // the frame is fitted again here, as the profile drew it.
     double top = 0, bottom = box.H;
-    ViewState fitted = v;
-    ProfileFrame frame;
-    if (FitBigProfileFrame(track, fitted, box, frame)) {
-        top = frame.pair.Y(frame.Top);
-        bottom = frame.pair.Y(frame.Floor);
+    if (const std::optional<ProfileFrame> frame = FitBigProfileFrame(track, box)) {
+        top = frame->pair.Y(frame->Top);
+        bottom = frame->pair.Y(frame->Floor);
     }
     c.SetDrawStyle(DrawStyle::Dash);
     for (double miles : {stretch.fromMiles, stretch.toMiles})

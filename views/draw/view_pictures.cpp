@@ -4,6 +4,7 @@
 #include "views/draw/draw_box.h"
 #include "views/draw/plan_view.h"
 #include "views/draw/profile_view.h"
+#include "views/view_frames.h"
 
 namespace {
 
@@ -29,23 +30,28 @@ ViewFont BigViewFont(const Settings& settings) {
     return {settings.Font1_name, Font1Size(settings), false};
 }
 
-PlanResult DrawViewPicture(Canvas& c, Session& s, ViewPicture picture, const PlanOptions& options) {
+RouteScene RouteSceneOf(const Session& s, ViewPicture picture, const PlanOptions& options) {
     const bool big = picture == ViewPicture::BigPlan || picture == ViewPicture::BigProfile;
-    const ViewFont font = big ? BigViewFont(s.settings) : MainViewFont(s.settings);
+    RouteScene scene{s.roads, s.track, options, big ? BigPlanFrameOf(s.views) : PlanFrameOf(s.views)};
+    // Only the main plan keeps its scale: the Big window always fits its route.
+    scene.keepScale = picture == ViewPicture::Plan && s.views.View_Mode == 2;
+    return scene;
+}
+
+Drawn DrawViewPicture(Canvas& c, const Settings& settings, const RouteScene& scene, ViewPicture picture) {
+    const bool big = picture == ViewPicture::BigPlan || picture == ViewPicture::BigProfile;
+    const ViewFont font = big ? BigViewFont(settings) : MainViewFont(settings);
     c.SetFont(font.family, font.pointSize, font.bold);
     const DrawBox box = MeasureBox(c);
     switch (picture) {
         case ViewPicture::Plan:
-            return Plot_plan(c, box, s, options);
+            return Plot_plan(c, box, scene);
         case ViewPicture::Profile:
-            Plot_Profile(c, box, s);
-            break;
+            return {Plot_Profile(c, box, scene.track)};
         case ViewPicture::BigPlan:
-            Big_Plan(c, box, s);
-            break;
+            return {Big_Plan(c, box, scene)};
         case ViewPicture::BigProfile:
-            Big_profile(c, box, s);
-            break;
+            return {Big_profile(c, box, scene)};
     }
     return {};
 }

@@ -21,9 +21,14 @@ ViewFont MainViewFont(const Settings& settings);
 // The Big window: Font1 at the size of the chosen character size.
 ViewFont BigViewFont(const Settings& settings);
 
-// Sets the picture's font on the canvas, measures the box and draws the picture over the whole canvas.
-// `options` matter to the main plan only, and so does the result.
-PlanResult DrawViewPicture(Canvas& c, Session& s, ViewPicture picture, const PlanOptions& options = {});
+// The scene of one picture of the session's route: its roads and track, the frame the picture's
+// window keeps now, and whether the main plan keeps its scale (View_Mode 2). `options` matter to the
+// main plan only.
+RouteScene RouteSceneOf(const Session& s, ViewPicture picture, const PlanOptions& options = {});
+
+// Sets the picture's font on the canvas, measures the box and draws the picture of `scene` over the
+// whole canvas. Returns the frame drawn in, for the window to keep; `located` tells of the main plan.
+Drawn DrawViewPicture(Canvas& c, const Settings& settings, const RouteScene& scene, ViewPicture picture);
 
 // Reads "plan", "profile", "bigplan" or "bigprofile"; false for any other name.
 bool ParseViewPicture(const std::string& name, ViewPicture& picture);

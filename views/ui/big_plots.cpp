@@ -31,7 +31,10 @@ void OpenBig(OptionHost& host, BigView view) {
     ReadoutOf(big, view)->hide();
     big.c.Stretch_Text->hide();  // the picture is drawn anew, without the mark
     big.ShowPicture(box);
-    DrawPicture(*box, s, view == BigView::Plan ? ViewPicture::BigPlan : ViewPicture::BigProfile);
+    const bool plan = view == BigView::Plan;
+    // The Big window remembers what it shows, for printing it.
+    if (DrawPicture(*box, s, plan ? ViewPicture::BigPlan : ViewPicture::BigProfile).frame)
+        s.views.Big_Chart_Kind = plan ? 3 : 4;
 }
 
 int ToPixels(double twips, double twipsPerPixel) {

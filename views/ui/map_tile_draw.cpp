@@ -7,6 +7,7 @@
 #include "views/draw/plan_route.h"
 #include "views/draw/plan_view.h"
 #include "views/track_extents.h"
+#include "views/view_frames.h"
 
 QImage ComposeTile(const QImage& tile, QSize size, const Session& s, const MapTile& t,
                    PictureTransform& transform, double dpi, bool route) {
@@ -21,7 +22,9 @@ QImage ComposeTile(const QImage& tile, QSize size, const Session& s, const MapTi
     if (t.Xmax != t.Xmin && t.Ymax != t.Ymin) {
         ImageCanvas canvas(out, dpi);
         const DrawBox box = MeasureBox(canvas);
-        Map_All_Roads2(canvas, box, s, {t.Xmin, t.Ymin, t.Xmax, t.Ymax}, transform);
+        if (const std::optional<Frame> frame =
+                Map_All_Roads2(canvas, box, s.roads, {t.Xmin, t.Ymin, t.Xmax, t.Ymax}))
+            transform = TransformOf(*frame);
         if (route && TrackPointCount(s.track) > 1) {
             DrawRouteLine(canvas, s.track, transform.Pair());
             DrawRouteEnd(canvas, s.track, transform.Pair(), box.cw);

@@ -10,11 +10,11 @@
 
 namespace {
 
-PlanResult DrawBoth(OptionHost& host, PlanOptions options) {
+Drawn DrawBoth(OptionHost& host, PlanOptions options) {
     Session& s = host.session();
     // The window, not the drawing, knows the running option.
     options.buildingRoute = s.Opt == kOptCreate;
-    const PlanResult plan = DrawPicture(*host.Controls().Plan, s, ViewPicture::Plan, options);
+    const Drawn plan = DrawPicture(*host.Controls().Plan, s, ViewPicture::Plan, options);
     DrawPicture(*host.Controls().Profile, s, ViewPicture::Profile);
     return plan;
 }

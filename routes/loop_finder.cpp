@@ -68,13 +68,13 @@ struct Search {
         return request.feet <= 0 || std::fabs(loop.climb - request.feet) <= kFeetTolerance * request.feet;
     }
 
-    // Start, a point out in `sector`, one in the next sector, back to the start; the turning points
+    // Start, a point out in `sector`, one `span` sectors on, back to the start; the turning points
     // a third of the distance out, moved out or in once when the loop came out short or long.
-    std::vector<Candidate> loopsFrom(int sector) const {
+    std::vector<Candidate> loopsFrom(int sector, int span) const {
         std::vector<Candidate> out;
-        double radius = request.miles / 3.4;
+        double radius = request.miles / (span == 1 ? 3.4 : 3.0);
         for (int attempt = 0; attempt < 3; ++attempt) {
-            const int a = pointIn(sector, radius), b = pointIn((sector + 1) % kSectors, radius);
+            const int a = pointIn(sector, radius), b = pointIn((sector + span) % kSectors, radius);
             if (a < 0 || b < 0 || a == b) return out;
             const PlannedRoute route =
                 PlanRoute(roads, graph, finder,
@@ -121,7 +121,9 @@ LoopResult FindLoops(const RoadDatabase& roads, const RoadGraph& graph, const Lo
                   {}};
     for (int s = 0; s < graph.SpotCount(); ++s) search.sectors.push_back(search.sectorOf(s));
     double farthest = 0;
-    for (double d : search.reach) farthest = std::max(farthest, d);
+    // Spots only a U-turn reaches carry its dear cost; they say nothing of how far the roads go.
+    for (double d : search.reach)
+        if (d < 1000) farthest = std::max(farthest, d);
     if (farthest * 2.4 < request.miles * (1 - kMilesTolerance)) {
         result.problem = "the roads from there reach at most " + Trim(Str(std::round(farthest * 10) / 10)) +
                          " miles away; a loop of " + Trim(Str(request.miles)) +
@@ -129,8 +131,9 @@ LoopResult FindLoops(const RoadDatabase& roads, const RoadGraph& graph, const Lo
         return result;
     }
     std::vector<Candidate> all;
-    for (int sector = 0; sector < kSectors; ++sector)
-        for (Candidate& c : search.loopsFrom(sector)) all.push_back(std::move(c));
+    for (int span : {1, 2})
+        for (int sector = 0; sector < kSectors; ++sector)
+            for (Candidate& c : search.loopsFrom(sector, span)) all.push_back(std::move(c));
     std::sort(all.begin(), all.end(),
               [](const Candidate& a, const Candidate& b) { return a.score < b.score; });
     std::vector<const Candidate*> kept;

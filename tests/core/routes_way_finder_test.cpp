@@ -9,6 +9,7 @@
 #include "case_names.h"
 #include "roads/densify.h"
 #include "roads/road_files.h"
+#include "routes/loop_finder.h"
 #include "routes/road_graph.h"
 #include "routes/tracing.h"
 #include "routes/way_finder.h"
@@ -195,10 +196,77 @@ TEST_P(ExampleRegionWays, ShortestMatchesAnIndependentSearchAndFlatClimbsNoMore)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(RouteToHere, ExampleRegionWays, ::testing::Values(RegionPair{0, 0, 0, 0, 0}),
-                         [](const ::testing::TestParamInfo<RegionPair>& k) {
-                             return CaseNameOf("from", k.param.fromRoad, k.param.fromId, "to", k.param.toRoad,
-                                               k.param.toId);
+INSTANTIATE_TEST_SUITE_P(
+    RouteToHere, ExampleRegionWays,
+    ::testing::Values(RegionPair{19, 15, 19, 32, 9.78}, RegionPair{19, 15, 60, 66, 27.72},
+                      RegionPair{30, 44, 98, 99, 24.33}, RegionPair{44, 30, 19, 21, 14.21},
+                      RegionPair{98, 99, 19, -21, 30.04}, RegionPair{29, 1001, 16, 1005, 28.99},
+                      RegionPair{37, 1002, 19, 15, 24.18}),
+    [](const ::testing::TestParamInfo<RegionPair>& k) {
+        return CaseNameOf("from", k.param.fromRoad, k.param.fromId, "to", k.param.toRoad, k.param.toId);
+    });
+
+}  // namespace
+
+namespace {
+
+struct LoopCase {
+    int road, id;
+    double miles, feet;
+    size_t atLeast;  // loops the example region gives from there
+};
+
+class ExampleRegionLoops : public ::testing::TestWithParam<LoopCase> {};
+
+TEST_P(ExampleRegionLoops, ComeBackWithinTheTargetsDifferentAndTraceToTheirFigures) {
+    const LoopCase& c = GetParam();
+    const RoadDatabase& roads = region().roads;
+    const RoadGraph graph(roads);
+    LoopRequest request;
+    request.start = {c.road, c.id};
+    request.miles = c.miles;
+    request.feet = c.feet;
+    const LoopResult result = FindLoops(roads, graph, request);
+    ASSERT_GE(result.loops.size(), c.atLeast) << result.problem;
+    EXPECT_LE(result.loops.size(), 3u);
+    std::set<std::vector<int16_t>> different;
+    for (const LoopProposal& loop : result.loops) {
+        EXPECT_NEAR(loop.miles, c.miles, c.miles * 0.1);
+        if (c.feet > 0) {
+            EXPECT_NEAR(loop.climb, c.feet, c.feet * 0.2);
+        }
+        EXPECT_GE(loop.reuse, 0.0);
+        EXPECT_LT(loop.reuse, 0.5);
+        TrackState track;
+        ASSERT_TRUE(TraceRoutePoints(roads, track, loop.pts, "").traced);
+        EXPECT_NEAR(track.P[static_cast<size_t>(track.Track_Count)].Cum_Dist, loop.miles, 0.01);
+        // Back where it started.
+        EXPECT_EQ(track.P[1].X, track.P[static_cast<size_t>(track.Track_Count)].X);
+        EXPECT_EQ(track.P[1].Y, track.P[static_cast<size_t>(track.Track_Count)].Y);
+        different.insert(loop.pts);
+    }
+    EXPECT_EQ(different.size(), result.loops.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(LoopsOnRequest, ExampleRegionLoops,
+                         ::testing::Values(LoopCase{44, 30, 30, 0, 3}, LoopCase{44, 30, 40, 0, 3},
+                                           LoopCase{44, 30, 50, 3300, 2}, LoopCase{19, 15, 30, 0, 2}),
+                         [](const ::testing::TestParamInfo<LoopCase>& k) {
+                             return CaseNameOf(k.param.miles, "miles", k.param.feet, "feet from",
+                                               k.param.road, k.param.id);
                          });
+
+TEST(LoopsOnRequest, ADistanceTheRegionCannotGiveIsRefusedWithAReason) {
+    const RoadGraph graph(region().roads);
+    LoopRequest request;
+    request.start = {44, 30};
+    request.miles = 900;
+    const LoopResult result = FindLoops(region().roads, graph, request);
+    EXPECT_TRUE(result.loops.empty());
+    EXPECT_NE(result.problem.find("does not fit the region"), std::string::npos) << result.problem;
+    request.start = {44, 99};
+    request.miles = 30;
+    EXPECT_NE(FindLoops(region().roads, graph, request).problem.find("the start"), std::string::npos);
+}
 
 }  // namespace

@@ -1,4 +1,6 @@
-// Finding the way along the roads on the capacity-sized database: one leg between the two crossroads
+// Finding the way along the roads on a capacity-sized network: the county region the import benchmark
+// builds (split to the files' limits: 2000 entries), since the capacity fixture's roads never cross.
+// One leg between the two crossroads
 // farthest apart by road, beside a plain Dijkstra over the same crossroads (no directions, no U-turn
 // rule, no entries), the floor it is compared with; and three loop proposals of 50 miles. Goals: the
 // leg under 5 ms and within 3x of the floor; the loops under 300 ms.
@@ -26,7 +28,7 @@ struct WayScene {
 const WayScene* Scene() {
     static std::unique_ptr<WayScene> scene = [] {
         auto w = std::make_unique<WayScene>();
-        const std::string dir = std::string(RW_CAPACITY_DATA) + "/";
+        const std::string dir = std::string(RW_BENCH_SCRATCH) + "/region/";
         if (ReadRoadFiles(dir + "ROADS3a.LIB", dir + "ROADS3b.LIB", w->roads) || DensifyAllRoads(w->roads))
             return std::unique_ptr<WayScene>();
         w->graph = std::make_unique<RoadGraph>(w->roads);
@@ -68,7 +70,7 @@ double plainDijkstra(const RoadGraph& g, int from, int to, std::vector<double>& 
 
 void BM_RouteToHereLeg(benchmark::State& state) {
     const WayScene* scene = Scene();
-    if (!scene) return state.SkipWithError("no capacity database (rwgen --capacity)");
+    if (!scene) return state.SkipWithError("no county region (run BM_ImportOsmCounty first)");
     WayFinder finder(*scene->graph);
     Leg leg;
     for (auto _ : state) {
@@ -82,14 +84,14 @@ void BM_RouteToHereLeg(benchmark::State& state) {
 
 void BM_RouteToHerePlainDijkstraFloor(benchmark::State& state) {
     const WayScene* scene = Scene();
-    if (!scene) return state.SkipWithError("no capacity database (rwgen --capacity)");
+    if (!scene) return state.SkipWithError("no county region (run BM_ImportOsmCounty first)");
     std::vector<double> dist;
     for (auto _ : state) benchmark::DoNotOptimize(plainDijkstra(*scene->graph, scene->from, scene->to, dist));
 }
 
 void BM_ThreeLoops50Miles(benchmark::State& state) {
     const WayScene* scene = Scene();
-    if (!scene) return state.SkipWithError("no capacity database (rwgen --capacity)");
+    if (!scene) return state.SkipWithError("no county region (run BM_ImportOsmCounty first)");
     LoopRequest request;
     request.start = {scene->graph->Spot(scene->from).road, scene->graph->EntryAt(scene->from)};
     request.miles = 50;

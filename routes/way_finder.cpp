@@ -43,12 +43,7 @@ WayStart WayStartOf(const RoadGraph& graph, const TrackState& track) {
 }
 
 WayFinder::WayFinder(const RoadGraph& graph) : graph_(graph) {
-    const size_t states = static_cast<size_t>(graph.SpotCount()) * 2 + 1;
-    dist_.assign(states, 0);
-    stamp_.assign(states, 0);
-    parent_.assign(states, -1);
-    via_.assign(states, -1);
-    done_.assign(states, 0);
+    states_.resize(static_cast<size_t>(graph.SpotCount()) * 2 + 1);
 }
 
 int WayFinder::SegmentOf(const RoadGraph& graph, int s, int dir) {
@@ -71,13 +66,13 @@ void WayFinder::reset() {
 }
 
 void WayFinder::push(int state, double d, int from, int via) {
-    const size_t x = static_cast<size_t>(state);
-    if (stamp_[x] == round_ && (done_[x] || dist_[x] <= d)) return;
-    if (stamp_[x] != round_) done_[x] = 0;
-    stamp_[x] = round_;
-    dist_[x] = d;
-    parent_[x] = from;
-    via_[x] = via;
+    State& st = states_[static_cast<size_t>(state)];
+    if (st.stamp == round_ && (st.done || st.dist <= d)) return;
+    if (st.stamp != round_) st.done = false;
+    st.stamp = round_;
+    st.dist = d;
+    st.parent = from;
+    st.via = via;
     heap_.emplace_back(-d, state);
     std::push_heap(heap_.begin(), heap_.end());
 }
@@ -86,7 +81,7 @@ void WayFinder::push(int state, double d, int from, int via) {
 // on along either road of the crossroad, in either direction.
 void WayFinder::relaxFrom(int spot, int arrivedDir, int state, WayPreference prefer,
                           const std::vector<float>* penalty) {
-    const double here = dist_[static_cast<size_t>(state)];
+    const double here = states_[static_cast<size_t>(state)].dist;
     const int ways[2] = {spot, graph_.Spot(spot).joined};
     for (int t : ways) {
         if (t < 0) continue;
@@ -94,7 +89,7 @@ void WayFinder::relaxFrom(int spot, int arrivedDir, int state, WayPreference pre
             const int n = graph_.Spot(t).next[dir];
             if (n < 0 || graph_.Against(t, dir)) continue;
             const bool uTurn = t == spot && arrivedDir >= 0 && dir != arrivedDir;
-            if (uTurn && !graph_.Addressable(spot)) continue;
+            if (uTurn && (!uTurns_ || !graph_.Addressable(spot))) continue;
             const double c =
                 here + cost(t, dir, prefer, penalty) + (uTurn ? kUTurnCost : 0) + (t != spot ? kTurnCost : 0);
             push(n * 2 + dir, c, state, t);
@@ -113,8 +108,9 @@ void WayFinder::search(const WayStart& start, int target, WayPreference prefer,
         std::pop_heap(heap_.begin(), heap_.end());
         const int x = heap_.back().second;
         heap_.pop_back();
-        if (done_[static_cast<size_t>(x)]) continue;
-        done_[static_cast<size_t>(x)] = 1;
+        State& st = states_[static_cast<size_t>(x)];
+        if (st.done) continue;
+        st.done = true;
         const int spot = x == virtualStart ? start.spot : x / 2;
         if (x != seed && (spot == target || spot == otherTarget)) return;
         relaxFrom(spot, x == virtualStart ? -1 : x % 2, x, prefer, penalty);
@@ -132,19 +128,33 @@ Leg WayFinder::Find(const WayStart& start, int target, WayPreference prefer,
         leg.problem = "the route already stands there.";
         return leg;
     }
-    search(start, target, prefer, penalty);
+    // A U-turn is taken only when there is no way without one: most legs need a single search that
+    // never considers one.
+    for (bool uTurns : {false, true}) {
+        uTurns_ = uTurns;
+        search(start, target, prefer, penalty);
+        const int reached = settledAt(target);
+        if (reached >= 0) {
+            uTurns_ = true;
+            return legTo(start, reached);
+        }
+    }
+    uTurns_ = true;
+    leg.problem = "no roads join the route to there (they are separate pieces of the network, or one-way).";
+    return leg;
+}
+
+int WayFinder::settledAt(int target) const {
     for (int s : {target, graph_.Spot(target).joined}) {
         if (s < 0) continue;
         int best = -1;
-        for (int x : {s * 2, s * 2 + 1}) {
-            const size_t k = static_cast<size_t>(x);
-            if (stamp_[k] == round_ && done_[k] && (best < 0 || dist_[k] < dist_[static_cast<size_t>(best)]))
+        for (int x : {s * 2, s * 2 + 1})
+            if (settled(x) &&
+                (best < 0 || states_[static_cast<size_t>(x)].dist < states_[static_cast<size_t>(best)].dist))
                 best = x;
-        }
-        if (best >= 0) return legTo(start, best);
+        if (best >= 0) return best;
     }
-    leg.problem = "no roads join the route to there (they are separate pieces of the network, or one-way).";
-    return leg;
+    return -1;
 }
 
 std::vector<double> WayFinder::DistancesFrom(const WayStart& start) {
@@ -153,7 +163,8 @@ std::vector<double> WayFinder::DistancesFrom(const WayStart& start) {
     search(start, -1, WayPreference::Shortest, nullptr);
     for (size_t s = 0; s < out.size(); ++s) {
         for (size_t x : {s * 2, s * 2 + 1})
-            if (stamp_[x] == round_ && done_[x] && (out[s] < 0 || dist_[x] < out[s])) out[s] = dist_[x];
+            if (settled(static_cast<int>(x)) && (out[s] < 0 || states_[x].dist < out[s]))
+                out[s] = states_[x].dist;
     }
     return out;
 }
@@ -162,8 +173,8 @@ std::vector<double> WayFinder::DistancesFrom(const WayStart& start) {
 // changes road, one where it turns back on a road, and one where it ends.
 Leg WayFinder::legTo(const WayStart& start, int state) {
     std::vector<Move> moves;
-    for (int x = state; via_[static_cast<size_t>(x)] >= 0; x = parent_[static_cast<size_t>(x)])
-        moves.push_back({via_[static_cast<size_t>(x)], x % 2});
+    for (int x = state; states_[static_cast<size_t>(x)].via >= 0; x = states_[static_cast<size_t>(x)].parent)
+        moves.push_back({states_[static_cast<size_t>(x)].via, x % 2});
     std::reverse(moves.begin(), moves.end());
 
     Leg leg;

@@ -63,11 +63,26 @@ class WayFinder {
                    const std::vector<float>* penalty);
     void search(const WayStart& start, int target, WayPreference prefer, const std::vector<float>* penalty);
     Leg legTo(const WayStart& start, int state);
+    // The settled state at the target's crossroad after a search; -1 when it was not reached.
+    int settledAt(int target) const;
+
+    // What the search knows of one state (a spot, and the direction it was reached in), kept together
+    // so that a visit touches one place in memory.
+    struct State {
+        double dist = 0;
+        int stamp = 0;  // the search that set it; older ones count as unset
+        int parent = -1;
+        int via = -1;  // the spot left to reach it
+        bool done = false;
+    };
+    bool settled(int x) const {
+        const State& st = states_[static_cast<size_t>(x)];
+        return st.stamp == round_ && st.done;
+    }
 
     const RoadGraph& graph_;
-    std::vector<double> dist_;
-    std::vector<int> stamp_, parent_, via_;
-    std::vector<char> done_;
+    bool uTurns_ = true;  // whether this search may turn back in the middle of a road
+    std::vector<State> states_;
     int round_ = 0;
     std::vector<std::pair<double, int>> heap_;
 };

@@ -123,6 +123,15 @@ bool parsePlainKey(const KeyLine& k, Settings& s) {
     return true;
 }
 
+// Keys a file may hold or not, added after the file's recognised count was fixed: they count for
+// nothing, and a reader before them passes over their lines.
+bool parseLaterKey(const KeyLine& k, Settings& s) {
+    if (!startsWith(k.line, "Route_prefer")) return false;
+    const std::string value = Trim(k.rest());
+    s.Route_prefer = value == "flat" || value == "quiet" ? value : "short";
+    return true;
+}
+
 // Ride logs, keywords and bikes. Returns how many recognised entries the line adds.
 int parseListKey(const KeyLine& k, Settings& s, int& bike) {
     const std::string& l = k.line;
@@ -185,7 +194,7 @@ IniParse ParseIniLines(const std::vector<std::string>& lines, Settings& settings
         KeyLine k{line, eq + 1, &fault};
         if (parsePlainKey(k, settings))
             ++result.recognised;
-        else
+        else if (!parseLaterKey(k, settings))
             result.recognised += parseListKey(k, settings, bike);
         if (fault && !result.problem) result.problem = IniProblem{static_cast<int>(i + 1), *fault};
     }
@@ -234,6 +243,7 @@ std::string IniFileText(const Settings& s) {
         "Rider_weight= " + Ffix(s.Rider_weight, kWeightCode),
         "Rider_power = " + Ffix(s.Rider_power, kWeightCode),
     };
+    if (s.Route_prefer != "short") out.push_back("Route_prefer= " + s.Route_prefer);
     for (int n = 1; n <= s.RideLog_count && n <= kMaxRideLogs; ++n)
         out.push_back("RideLog" + Digits(n) + " = " + s.RideLog[static_cast<size_t>(n)]);
     if (s.Keyword_Total != 0) {

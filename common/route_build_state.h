@@ -17,6 +17,13 @@ struct RouteBuilder {
     int Highlight_Road = 0;
     int Highlight_Pt = 0;
     BuildListHead head = BuildListHead::Creation;
+    // The entries added at once by "route to here": where each such leg begins and ends in Work_Pts,
+    // so that Undo takes the whole leg back.
+    struct Leg {
+        int from = 0;
+        int to = 0;
+    };
+    std::vector<Leg> Legs;
 
     int Work_Count() const { return static_cast<int>(Work_Pts.size()); }
 };

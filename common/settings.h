@@ -38,6 +38,9 @@ struct Settings {
     int Line_max = 57;
     float Rider_weight = 150;  // pounds
     float Rider_power = 100;   // lb-miles/hour, 375 = 1 hp
+    // How "route to here" finds its way: "short", "flat" or "quiet". Written only when not "short",
+    // so files of riders who never chose stay as they were.
+    std::string Route_prefer = "short";
     // Ride-log titles by number 1..9; index 0 unused.
     std::array<std::string, kMaxRideLogs + 1> RideLog{};
     int RideLog_count = 1;

@@ -1,5 +1,6 @@
 #include "routes/route_builder.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "common/ffix.h"
@@ -115,6 +116,7 @@ std::string AreaChosenText(const AreaRecord& area) {
 BuildLists StartOnRoad(RoadDatabase& roads, TrackState& track, RouteBuilder& builder, int road) {
     track.Clear();
     builder.Work_Pts = {static_cast<int16_t>(road)};
+    builder.Legs.clear();
     builder.head = BuildListHead::Creation;
     builder.Highlight_Line = builder.Highlight_Road = builder.Highlight_Pt = 0;
     track.Cur_Road = road;
@@ -167,6 +169,32 @@ Choice ChooseCrossroad(RoadDatabase& roads, TrackState& track, RouteBuilder& bui
     return choice;
 }
 
+Choice AddLeg(RoadDatabase& roads, TrackState& track, RouteBuilder& builder,
+              const std::vector<int16_t>& leg) {
+    Choice choice;
+    if (builder.Work_Count() < 2 || leg.empty()) return choice;
+    choice.outcome = ChoiceOutcome::Refused;
+    if (builder.Work_Count() + static_cast<int>(leg.size()) > kMaxWorkEntries) {
+        choice.lists.message = "A route holds at most " + Digits(kMaxRouteEntries) +
+                               " entries. End and save it, then build the rest as another route.";
+        return choice;
+    }
+    const int from = builder.Work_Count();
+    builder.Work_Pts.insert(builder.Work_Pts.end(), leg.begin(), leg.end());
+    const TraceResult trace = traceWork(roads, track, builder);
+    if (!trace.traced) {
+        builder.Work_Pts.resize(static_cast<size_t>(from));
+        const TraceResult back = traceWork(roads, track, builder);
+        choice.lists = listsAfterTrace(roads, track, builder, back, true);
+        choice.lists.message = "This way cannot be added: " + reasonOf(trace);
+        return choice;
+    }
+    builder.Legs.push_back({from, builder.Work_Count()});
+    choice.outcome = ChoiceOutcome::Added;
+    choice.lists = listsAfterTrace(roads, track, builder, trace, true);
+    return choice;
+}
+
 BuildLists RebuildRoute(RoadDatabase& roads, TrackState& track, RouteBuilder& builder) {
     builder.head = BuildListHead::Rebuilt;
     builder.Highlight_Line = builder.Highlight_Road = builder.Highlight_Pt = 0;
@@ -191,12 +219,19 @@ BuildLists RebuildRoute(RoadDatabase& roads, TrackState& track, RouteBuilder& bu
 }
 
 BuildLists UndoLastCrossroad(RoadDatabase& roads, TrackState& track, RouteBuilder& builder) {
-    if (builder.Work_Count() > 2) builder.Work_Pts.pop_back();
+    while (!builder.Legs.empty() && builder.Legs.back().to > builder.Work_Count()) builder.Legs.pop_back();
+    if (!builder.Legs.empty() && builder.Legs.back().to == builder.Work_Count()) {
+        builder.Work_Pts.resize(static_cast<size_t>(std::max(2, builder.Legs.back().from)));
+        builder.Legs.pop_back();
+    } else if (builder.Work_Count() > 2) {
+        builder.Work_Pts.pop_back();
+    }
     return RebuildRoute(roads, track, builder);
 }
 
 BuildLists ReverseRoute(RoadDatabase& roads, TrackState& track, RouteBuilder& builder) {
     builder.Work_Pts = ReverseWorkList(builder.Work_Pts, roads);
+    builder.Legs.clear();
     return RebuildRoute(roads, track, builder);
 }
 
@@ -204,6 +239,7 @@ BuildLists LoadRouteForModify(RoadDatabase& roads, TrackState& track, RouteBuild
                               const RouteTable& table, int index) {
     const std::vector<int16_t>& pts = table.At(index).Pts;
     builder.Work_Pts.assign(pts.begin(), pts.end());
+    builder.Legs.clear();
     if (!builder.Work_Pts.empty() && builder.Work_Pts.back() == kRouteEnd) builder.Work_Pts.pop_back();
     return RebuildRoute(roads, track, builder);
 }

@@ -51,12 +51,17 @@ struct Choice {
 };
 Choice ChooseCrossroad(RoadDatabase& roads, TrackState& track, RouteBuilder& builder, int line);
 
+// Several entries added as one step (a way found along the roads), once the start crossroad is chosen:
+// traced, and refused with a message (the route as it was) when the trace stops or the route would pass
+// 320 entries. Undo takes the whole step back.
+Choice AddLeg(RoadDatabase& roads, TrackState& track, RouteBuilder& builder, const std::vector<int16_t>& leg);
+
 // Traces the working list again (after Modify, Undo or Reverse): route list with the "Start at" head,
 // crossroads of the current road with their own distances.
 BuildLists RebuildRoute(RoadDatabase& roads, TrackState& track, RouteBuilder& builder);
 
-// Undo at the crossroad step: the last entry is taken back (at least the start road and start crossroad
-// stay) and the route traced again.
+// Undo at the crossroad step: the last entry, or the last step of several, is taken back (at least the start
+// road and start crossroad stay) and the route traced again.
 BuildLists UndoLastCrossroad(RoadDatabase& roads, TrackState& track, RouteBuilder& builder);
 
 // Reverse: the route turned around and traced again.

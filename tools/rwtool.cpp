@@ -141,6 +141,10 @@ const CommandEntry kCommands[] = {
     {"listing", CmdListing, "print a route's listing file", "listing NUMBER [--data DIR]"},
     {"sheet", CmdSheet, "print a route sheet, or the Big window's plan or profile page, into a PDF file",
      "sheet NUMBER --type plan|list|plan-page|profile-page [--listing FILE] --out FILE.pdf [--data DIR]"},
+    {"route", CmdRoute, "find the way along the roads between points, as route text",
+     "route FROM TO [--via X]... [--prefer short|flat|quiet] [--data DIR]"},
+    {"loop", CmdLoop, "propose loops of a distance (and climbing) from a start, as route text",
+     "loop START --miles N [--feet M] [--count K] [--data DIR]"},
     {"import-osm", CmdImportOsm, "build the road database from an OpenStreetMap extract",
      "import-osm EXTRACT [--dem DIR] [--bbox W,S,E,N] [--out DIR]"},
 };

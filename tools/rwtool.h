@@ -46,3 +46,5 @@ int CmdCalc(const ToolArgs& args);
 int CmdListing(const ToolArgs& args);
 int CmdSheet(const ToolArgs& args);
 int CmdImportOsm(const ToolArgs& args);
+int CmdRoute(const ToolArgs& args);
+int CmdLoop(const ToolArgs& args);

@@ -26,9 +26,11 @@
 #include "routes/route_list.h"
 #include "routes/route_picking.h"
 #include "routes/route_text.h"
+#include "routes/route_to_here.h"
 #include "routes/routes_file.h"
 #include "routes/ui/route_list_panel.h"
 #include "routes/ui/route_show.h"
+#include "routes/ui/route_to_here_bar.h"
 #include "routes/ui/routes_file_flow.h"
 #include "routes/ui/save_route_form.h"
 #include "views/draw/build_marks.h"
@@ -71,7 +73,7 @@ void warnWrongWay(Platform& platform, const BuildLists& lists, const char* title
 }  // namespace
 
 RouteBuild::RouteBuild(OptionHost& host, RouteListPanel& list, RouteShow& show)
-    : QObject(host.HostWindow()), host_(host), list_(list), show_(show) {
+    : QObject(host.HostWindow()), host_(host), list_(list), show_(show), toHere_(new RouteToHereBar(host)) {
     MainControls& c = host.Controls();
     saveForm = new Save_Route_Form(host.HostWindow());
     saveForm->onYes = [this] {
@@ -184,6 +186,8 @@ void RouteBuild::planSplit() {
 
 void RouteBuild::Start() {
     Session& s = host_.session();
+    graph_.reset();  // the region may have been imported again since
+    toHere_->SetShown(false);
     s.helpKey = "Create";
     if (s.routes.Route_Count() >= kMaxRoutes) {
         host_.platform().dialogs.Message(TooManyRoutesText(), MsgButtons::Ok, MsgIcon::Information,
@@ -248,6 +252,8 @@ void RouteBuild::PlanPressed(QPoint at) {
         hoverRoad(at);
         s.Enter(CreateStep::StartRoadPicked);
         chooseStartRoad();
+    } else if (s.At(CreateStep::PickNextCrossing) && toHere_->Wanted()) {
+        routeToHere(at);
     } else {
         hoverCrossroad(at);
         chooseCrossroad(s.building.Highlight_Line);
@@ -321,6 +327,7 @@ void RouteBuild::chooseStartRoad() {
 
 void RouteBuild::startRoadListing(int road) {
     Session& s = host_.session();
+    toHere_->SetShown(false);
     MainControls& c = host_.Controls();
     const BuildLists lists = StartOnRoad(s.roads, s.track, s.building, road);
     s.views.View_Mode = 1;
@@ -409,6 +416,28 @@ void RouteBuild::chooseCrossroad(int line) {
     enterCrossroadStep("Select the next Crossroad, or End - ");
 }
 
+void RouteBuild::routeToHere(QPoint at) {
+    Session& s = host_.session();
+    if (!graph_) graph_ = std::make_unique<RoadGraph>(s.roads);
+    const Twips t = twips(at);
+    const MapPos pos{From_Plan_X(s.views, t.x), From_Plan_Y(s.views, t.y) * s.roads.XYFACTOR};
+    const auto spot = NearestSpot(*graph_, s.roads, pos);
+    if (!spot) return;
+    s.Enter(CreateStep::NextCrossingPicked);
+    unhighlight();
+    const Choice choice = RouteToHere(s.roads, s.track, s.building, *graph_, *spot, toHere_->Preference());
+    if (choice.outcome != ChoiceOutcome::Added) {
+        if (choice.outcome == ChoiceOutcome::Refused)
+            host_.platform().dialogs.Message(choice.lists.message, MsgButtons::Ok, MsgIcon::Exclamation,
+                                             "Create_route");
+        s.Enter(CreateStep::PickNextCrossing);
+        return;
+    }
+    host_.Controls().PopUp->hide();
+    showLists(choice.lists);
+    enterCrossroadStep("Select the next Crossroad, or End - ");
+}
+
 void RouteBuild::showLists(const BuildLists& lists) {
     MainControls& c = host_.Controls();
     host_.session().building.Highlight_Line = 0;
@@ -447,6 +476,7 @@ void RouteBuild::enterCrossroadStep(const QString& label2) {
     mapRoadsChanged();
     c.Label2->setText(label2);
     s.Enter(CreateStep::PickNextCrossing);
+    toHere_->SetShown(true);
 }
 
 // --- Undo, Reverse, Modify ------------------------------------------------------------------------
@@ -503,6 +533,8 @@ void RouteBuild::Reverse() {
 
 void RouteBuild::Modify() {
     Session& s = host_.session();
+    graph_.reset();
+    toHere_->SetShown(false);
     s.helpKey = "Modify Route";
     const int row = host_.Controls().Route_list->currentRow();
     const auto& order = s.routes.Route_Order;

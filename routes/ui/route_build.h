@@ -1,11 +1,15 @@
 #pragma once
 #include <QObject>
 #include <QPoint>
+#include <memory>
 #include <optional>
+
+#include "routes/road_graph.h"
 
 class OptionHost;
 class RouteListPanel;
 class RouteShow;
+class RouteToHereBar;
 class Save_Route_Form;
 struct BuildLists;
 
@@ -18,6 +22,7 @@ class RouteBuild : public QObject {
     RouteBuild(OptionHost& host, RouteListPanel& list, RouteShow& show);
 
     Save_Route_Form* saveForm = nullptr;
+    RouteToHereBar* toHereBar() const { return toHere_; }
 
     void Start();   // the menu command
     void Modify();  // a Route_list click while modifying
@@ -52,6 +57,7 @@ class RouteBuild : public QObject {
     void hoverCrossroad(QPoint at);
     void unhighlight();
     void chooseCrossroad(int line);
+    void routeToHere(QPoint at);
     void showLists(const BuildLists& lists);
     void redrawViews();
     void startRoadListing(int road);
@@ -65,7 +71,9 @@ class RouteBuild : public QObject {
     OptionHost& host_;
     RouteListPanel& list_;
     RouteShow& show_;
-    int highlightedRoad_ = 0;  // the start road under the cursor, drawn yellow
+    RouteToHereBar* toHere_;
+    std::unique_ptr<RoadGraph> graph_;  // the roads as a network, built at the first "route to here"
+    int highlightedRoad_ = 0;           // the start road under the cursor, drawn yellow
     // While a move or click on the map is handled: where the map point under the mouse lies on the plan.
     std::optional<Twips> mapPick_;
 };

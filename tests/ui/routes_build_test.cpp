@@ -1,19 +1,26 @@
 // Building a route by pointing on the example region, as a rider does: area, start road, crossroads on
 // the plan and in the crossroad listing, Undo, Reverse, End and the Save Route window, then Exit writes
 // the routes file and the saved route traces to the same track.
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QToolButton>
+#include <cmath>
 
 #include "common/numtext.h"
 #include "common/textfile.h"
 #include "platform/picture_box.h"
+#include "routes/road_graph.h"
 #include "routes/route_picking.h"
+#include "routes/route_to_here.h"
 #include "routes/routes_file.h"
 #include "routes/tracing.h"
 #include "routes/ui/route_build.h"
 #include "routes/ui/routes_controllers.h"
 #include "routes/ui/save_route_form.h"
+#include "routes/way_finder.h"
 #include "routes_window_fixture.h"
 #include "views/track_extents.h"
 
@@ -333,4 +340,94 @@ TEST_F(RouteBuildTest, NoDropsTheRouteAndCancelGoesOnBuilding) {
     EXPECT_EQ(session.Opt, kOptNone);
     EXPECT_EQ(session.routes.Route_Count(), routes);
     EXPECT_TRUE(form->menus.Routes->menuAction()->isEnabled());
+}
+
+// Route to here: with the "To here" button down, a click anywhere on the plan adds the way along the
+// roads to the crossroad nearest it. Undo takes a whole leg back, the preference chosen in its menu is
+// kept in the settings file, and the saved route traces to the figures the window showed.
+TEST_F(RouteBuildTest, RouteToHereAddsWholeLegsUndoTakesOneBackAndTheSavedRouteTraces) {
+    startBuilding();
+    auto* toHere = form->findChild<QToolButton*>("ToHere_button");
+    ASSERT_NE(toHere, nullptr);
+    EXPECT_TRUE(toHere->isVisible());
+    QAction* flat = toHere->menu()->findChild<QAction*>("Prefer_flat");
+    ASSERT_NE(flat, nullptr);
+    flat->trigger();
+    EXPECT_EQ(session.settings.Route_prefer, "flat");
+    QTest::mouseClick(toHere, Qt::LeftButton, {}, QPoint(4, toHere->height() / 2));
+    ASSERT_TRUE(toHere->isChecked());
+
+    // Two crossroads far out by road, each the one a click on its own pixel picks.
+    const RoadGraph graph(session.roads);
+    WayFinder finder(graph);
+    const std::vector<double> reach = finder.DistancesFrom(WayStartOf(graph, session.track));
+    const double tpp = form->TwipsPerPixel();
+    auto clickPicks = [&](int s) {
+        const GraphSpot& spot = graph.Spot(s);
+        const Road_Point& p = session.roads.Road[static_cast<size_t>(spot.road)].Point(spot.pt);
+        const QPoint px = onPlan(p.X, p.Y);
+        const MapPos back{From_Plan_X(session.views, px.x() * tpp),
+                          From_Plan_Y(session.views, px.y() * tpp) * session.roads.XYFACTOR};
+        const auto picked = NearestSpot(graph, session.roads, back);
+        return picked && (*picked == s || *picked == spot.joined);
+    };
+    std::vector<int> targets;
+    for (double wanted : {0.5, 0.9}) {
+        double most = 0;
+        for (double d : reach) most = std::max(most, d);
+        int best = -1;
+        for (int s = 0; s < graph.SpotCount(); ++s) {
+            const double d = reach[static_cast<size_t>(s)];
+            if (d <= 0 || !graph.Addressable(s) || !clickPicks(s)) continue;
+            if (best < 0 ||
+                std::fabs(d - wanted * most) < std::fabs(reach[static_cast<size_t>(best)] - wanted * most))
+                best = s;
+        }
+        ASSERT_GE(best, 0);
+        targets.push_back(best);
+    }
+    auto clickOn = [&](int s) {
+        const GraphSpot& spot = graph.Spot(s);
+        const Road_Point& p = session.roads.Road[static_cast<size_t>(spot.road)].Point(spot.pt);
+        press(onPlan(p.X, p.Y));
+        const TrackPoint& end = session.track.P[static_cast<size_t>(session.track.Track_Count)];
+        EXPECT_NEAR(end.X, p.X, 1e-4);
+        EXPECT_NEAR(end.Y, p.Y, 1e-4);
+    };
+    const int listBefore = c().R_list->count();
+    clickOn(targets[0]);
+    const int afterFirst = session.building.Work_Count();
+    const std::vector<int16_t> firstLeg = session.building.Work_Pts;
+    const float miles = session.track.P[static_cast<size_t>(session.track.Track_Count)].Cum_Dist;
+    const float climb = session.track.Track_Climb;
+    EXPECT_GT(afterFirst, 3);
+    EXPECT_GT(c().R_list->count(), listBefore + 1);
+    EXPECT_NE(text(c().Label1).find("You have gone"), std::string::npos);
+
+    clickOn(targets[1]);
+    EXPECT_GT(session.building.Work_Count(), afterFirst);
+    QTest::mouseClick(c().Undo_button, Qt::LeftButton);
+    EXPECT_EQ(session.building.Work_Pts, firstLeg);
+    EXPECT_FLOAT_EQ(session.track.P[static_cast<size_t>(session.track.Track_Count)].Cum_Dist, miles);
+
+    QTest::mouseClick(c().End_button, Qt::LeftButton);
+    ASSERT_TRUE(saveForm()->isVisible());
+    saveForm()->Route_Num_Text->setText("AAA001");
+    saveForm()->Title_Text->setText("Pointed far");
+    QTest::mouseClick(saveForm()->Yes_button, Qt::LeftButton);
+    fake.dialogs.answers = {MsgAnswer::No};
+    QTest::mouseClick(c().End_button, Qt::LeftButton);
+    ASSERT_TRUE(Choose(form->menus.File, form->menus.Exit_Program));
+    const auto lines = ReadTextLines(home.file("ROUTES3.LIB"));
+    ASSERT_TRUE(lines);
+    const Route* saved = nullptr;
+    const RoutesParse parsed = ParseRoutesLines(*lines);
+    for (const Route& r : parsed.routes)
+        if (r.Number == "AAA001") saved = &r;
+    ASSERT_NE(saved, nullptr);
+    TrackState track;
+    ASSERT_TRUE(TraceRoutePoints(session.roads, track, saved->Pts, "AAA001").traced);
+    EXPECT_FLOAT_EQ(track.P[static_cast<size_t>(track.Track_Npts)].Cum_Dist, miles);
+    EXPECT_FLOAT_EQ(track.Track_Climb, climb);
+    EXPECT_NE(home.read("RWv30.INI").find("Route_prefer= flat"), std::string::npos);
 }

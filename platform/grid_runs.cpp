@@ -75,14 +75,14 @@ class RunCollector {
     int x_ = 0, y_ = 0, last_ = 0, step_ = 1;
 };
 
-void Bresenham(std::vector<QRect>& runs, int ax, int ay, int bx, int by) {
+// Every pixel of the walk from (ax, ay) to (bx, by), both ends included, handed to `plot` in order.
+template <typename Plot>
+void WalkGrid(int ax, int ay, int bx, int by, Plot plot) {
     const int dx = std::abs(bx - ax), dy = -std::abs(by - ay);
     const int stepX = ax < bx ? 1 : -1, stepY = ay < by ? 1 : -1;
-    RunCollector collect(runs, dx >= -dy);
-    collect.SetStep(dx >= -dy ? stepX : stepY);
     int err = dx + dy;
     for (;;) {
-        collect.Add(ax, ay);
+        plot(ax, ay);
         if (ax == bx && ay == by) break;
         const int e2 = 2 * err;
         if (e2 >= dy) {
@@ -94,6 +94,13 @@ void Bresenham(std::vector<QRect>& runs, int ax, int ay, int bx, int by) {
             ay += stepY;
         }
     }
+}
+
+void Bresenham(std::vector<QRect>& runs, int ax, int ay, int bx, int by) {
+    const int dx = std::abs(bx - ax), dy = std::abs(by - ay);
+    RunCollector collect(runs, dx >= dy);
+    collect.SetStep(dx >= dy ? (ax < bx ? 1 : -1) : (ay < by ? 1 : -1));
+    WalkGrid(ax, ay, bx, by, [&collect](int x, int y) { collect.Add(x, y); });
     collect.Close();
 }
 
@@ -158,24 +165,8 @@ void PaintGridLine(const PixelRows& rows, uint32_t pixel, double x0, double y0, 
                    int h) {
     int c[4];
     if (!GridEnds(x0, y0, x1, y1, w, h, c)) return;
-    int ax = c[0], ay = c[1];
-    const int bx = c[2], by = c[3];
-    const int dx = std::abs(bx - ax), dy = -std::abs(by - ay);
-    const int stepX = ax < bx ? 1 : -1, stepY = ay < by ? 1 : -1;
-    int err = dx + dy;
-    for (;;) {
-        rows.bits[rows.stride * ay + ax] = pixel;
-        if (ax == bx && ay == by) break;
-        const int e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            ax += stepX;
-        }
-        if (e2 <= dx) {
-            err += dx;
-            ay += stepY;
-        }
-    }
+    WalkGrid(c[0], c[1], c[2], c[3],
+             [&rows, pixel](int x, int y) { rows.bits[rows.stride * y + x] = pixel; });
 }
 
 void PaintGridDot(const PixelRows& rows, uint32_t pixel, double x, double y, int w, int h) {

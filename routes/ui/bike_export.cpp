@@ -10,6 +10,7 @@
 #include "common/session.h"
 #include "common/ui/main_controls.h"
 #include "common/ui/option_host.h"
+#include "common/ui/placement_events.h"
 #include "routes/bike_files.h"
 #include "routes/tcx_course.h"
 
@@ -32,16 +33,7 @@ BikeExport::BikeExport(OptionHost& host)
 }
 
 bool BikeExport::eventFilter(QObject* watched, QEvent* event) {
-    switch (event->type()) {
-        case QEvent::Show:
-        case QEvent::Hide:
-        case QEvent::Move:
-        case QEvent::Resize:
-            follow();
-            break;
-        default:
-            break;
-    }
+    if (ChangesPlacement(event)) follow();
     return QObject::eventFilter(watched, event);
 }
 

@@ -10,6 +10,7 @@
 #include "common/session.h"
 #include "common/ui/main_controls.h"
 #include "common/ui/option_host.h"
+#include "common/ui/placement_events.h"
 #include "routes/route_to_here.h"
 
 namespace {
@@ -73,16 +74,7 @@ void RouteToHereBar::SetShown(bool shown) {
 }
 
 bool RouteToHereBar::eventFilter(QObject* watched, QEvent* event) {
-    switch (event->type()) {
-        case QEvent::Show:
-        case QEvent::Hide:
-        case QEvent::Move:
-        case QEvent::Resize:
-            follow();
-            break;
-        default:
-            break;
-    }
+    if (ChangesPlacement(event)) follow();
     return QObject::eventFilter(watched, event);
 }
 

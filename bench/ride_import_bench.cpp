@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/capacity_session.h"
 #include "common/file_read.h"
 #include "common/file_write.h"
 #include "common/session.h"
@@ -31,15 +32,7 @@ constexpr long kFirstDay = 20454;  // 2026-01-01
 const Session& capacity() {
     static const Session session = [] {
         Session s;
-        const std::string dir = std::string(RW_CAPACITY_DATA) + "/";
-        const auto routes = ReadTextLines(dir + kRoutesFileName);
-        if (routes && !ReadRoadFiles(dir + "ROADS3a.LIB", dir + "ROADS3b.LIB", s.roads)) {
-            RoutesParse parsed = ParseRoutesLines(*routes);
-            if (!parsed.problem) {
-                DensifyAllRoads(s.roads);
-                s.routes.Routes = std::move(parsed.routes);
-            }
-        }
+        if (!LoadCapacitySession(s)) s = Session{};
         return s;
     }();
     return session;

@@ -5,6 +5,7 @@
 
 #include <random>
 
+#include "bench/capacity_session.h"
 #include "common/numtext.h"
 #include "common/session.h"
 #include "common/textfile.h"
@@ -84,17 +85,7 @@ Session gridSession() {
 const Session& capacitySession() {
     static const Session session = [] {
         Session s;
-        const std::string dir = std::string(RW_CAPACITY_DATA) + "/";
-        const auto routes = ReadTextLines(dir + kRoutesFileName);
-        if (routes && !ReadRoadFiles(dir + "ROADS3a.LIB", dir + "ROADS3b.LIB", s.roads)) {
-            RoutesParse parsed = ParseRoutesLines(*routes);
-            if (!parsed.problem && !parsed.routes.empty()) {
-                DensifyAllRoads(s.roads);
-                s.routes.Routes = std::move(parsed.routes);
-                return s;
-            }
-        }
-        return gridSession();
+        return LoadCapacitySession(s) ? s : gridSession();
     }();
     return session;
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "common/route_model.h"
+#include "common/track.h"
 
 constexpr int kMaxWorkEntries = kMaxRouteEntries - 1;  // the 9999 that saving adds needs the last place
 
@@ -24,6 +25,9 @@ struct RouteBuilder {
         int to = 0;
     };
     std::vector<Leg> Legs;
+    // The trace of the route under construction. It is the builder's own: the route shown before
+    // creation began, and the one the sheets print, stay in the session's track untouched.
+    TrackState track;
 
     int Work_Count() const { return static_cast<int>(Work_Pts.size()); }
 };

@@ -32,7 +32,7 @@ struct Session {
     Settings settings;
     RoadDatabase roads;
     RouteTable routes;
-    TrackState track;
+    TrackState track;       // the route the Show option traced: shown, printed and exported
     RouteBuilder building;  // the route under construction (Create, and Modify once a route is loaded)
     ViewState views;        // scalings and view settings of the plan and profile pictures
     LayoutState layout;
@@ -50,6 +50,10 @@ struct Session {
     std::array<Rgb, 19> Chart_Color{};
     std::string helpKey = "Introduction";
     std::shared_ptr<CalcState> calc;
+
+    // The trace the running option shows: the route under construction while one is built, else the
+    // route shown. Drawings take it from here, so one option's track never leaks into another's picture.
+    const TrackState& WorkingTrack() const { return Opt == kOptCreate ? building.track : track; }
 
     // Data file path: the settings' data directory followed by `name`, resolved on this system.
     std::string DataPath(const std::string& name) const;

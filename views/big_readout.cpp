@@ -9,21 +9,20 @@ std::string ReadoutText(float dist, float climb) {
     return FormatPattern(dist, "###0.00") + " miles, " + FormatPattern(climb, "####0.") + " ft";
 }
 
-std::optional<BigReadout> Big_Readout(TrackState& track, const ViewState& v, BigView view, double x, double y,
-                                      const ReadoutLayout& layout) {
+std::optional<BigReadout> Big_Readout(const TrackState& track, const ViewState& v, BigView view, double x,
+                                      double y, const ReadoutLayout& layout) {
     const int n = std::min(track.Track_Npts, static_cast<int>(track.P.size()) - 1);
     if (n < 1) return std::nullopt;
     const AxisPair pair = view == BigView::Plan ? BigPlanPair(v) : BigProfilePair(v);
     // No distance cut-off: a press far from the route still shows its nearest point.
     double best = std::numeric_limits<double>::infinity();
     std::optional<BigReadout> out;
-    track.Track_Climb = 0;
-    track.P[0].Elev = track.P[1].Elev;
+    float climb = 0;
     float prev = track.P[1].Elev;
     for (int k = 1; k <= n; ++k) {
         const TrackPoint& p = track.P[static_cast<size_t>(k)];
         if (p.Elev <= 0) continue;
-        if (p.Elev > prev) track.Track_Climb += p.Elev - prev;
+        if (p.Elev > prev) climb += p.Elev - prev;
         prev = p.Elev;
         const double sx = view == BigView::Plan ? pair.X(p.X) : pair.X(p.Cum_Dist);
         const double sy = view == BigView::Plan ? pair.Y(p.Y) : pair.Y(p.Elev);
@@ -32,7 +31,7 @@ std::optional<BigReadout> Big_Readout(TrackState& track, const ViewState& v, Big
         const double d2 = (x - sx) * (x - sx) + (view == BigView::Plan ? (y - sy) * (y - sy) : 0.0);
         if (d2 < best) {
             best = d2;
-            out = BigReadout{k, p.Cum_Dist, track.Track_Climb, "", 0, 0};
+            out = BigReadout{k, p.Cum_Dist, climb, "", 0, 0};
         }
     }
     if (!out) return std::nullopt;

@@ -26,10 +26,11 @@ struct ReadoutLayout {
 };
 
 // The read-out for a press at (x, y) in the picture's units, measured with the Big window's pair of
-// `view`. Like the window it recounts the climbing over every point with an elevation, leaving the
-// total in Track_Climb and Elev of point 0 equal to point 1. Nothing when no point has an elevation.
-std::optional<BigReadout> Big_Readout(TrackState& track, const ViewState& v, BigView view, double x, double y,
-                                      const ReadoutLayout& layout);
+// `view`, with the climbing counted over every point with an elevation up to the one read. The
+// track is only read: a press must not change the route's climbing the top line and sheets show.
+// Nothing when no point has an elevation.
+std::optional<BigReadout> Big_Readout(const TrackState& track, const ViewState& v, BigView view, double x,
+                                      double y, const ReadoutLayout& layout);
 
 // "###0.00 miles, ####0. ft"
 std::string ReadoutText(float dist, float climb);

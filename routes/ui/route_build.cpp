@@ -216,10 +216,10 @@ void RouteBuild::showOverview() {
     c.Plan->show();
     ShowAllRoads(s.roads);
     s.views.View_Mode = 1;
-    // Choosing the area starts from nothing: the track still held the route shown or saved last.
+    // Choosing the area starts from nothing.
     s.building.Work_Pts.clear();
-    s.track.Clear();
-    s.track.Cur_Road = 0;
+    s.building.track.Clear();
+    s.building.track.Cur_Road = 0;
     highlightedRoad_ = 0;
     drawNetwork(false);
     c.Label1->setText("Move cursor to select an area.");
@@ -279,8 +279,8 @@ void RouteBuild::hoverArea(QPoint at, bool chosen) {
     c.Label1->setText(QString::fromStdString(AreaChosenText(area)));
     c.Label2->setText("Move cursor to select starting road.");
     c.Undo_button->setEnabled(true);
-    s.track.Next_Road = 0;
-    s.track.Cur_Road = 0;
+    s.building.track.Next_Road = 0;
+    s.building.track.Cur_Road = 0;
     highlightedRoad_ = 0;
     s.Enter(CreateStep::PickStartRoad);
 }
@@ -304,12 +304,12 @@ void RouteBuild::hoverRoad(QPoint at) {
         DrawRoadInColour(canvas, box, s, road, kYellow, 1);
     });
     highlightedRoad_ = road;
-    s.track.Cur_Road = road;
+    s.building.track.Cur_Road = road;
 }
 
 void RouteBuild::chooseStartRoad() {
     Session& s = host_.session();
-    const int road = s.track.Cur_Road;
+    const int road = s.building.track.Cur_Road;
     if (!s.roads.HasPoints(road)) {
         host_.platform().dialogs.Message("This road has no data available.", MsgButtons::Ok, MsgIcon::None,
                                          kDefaultTitle);
@@ -329,7 +329,7 @@ void RouteBuild::startRoadListing(int road) {
     Session& s = host_.session();
     toHere_->SetShown(false);
     MainControls& c = host_.Controls();
-    const BuildLists lists = StartOnRoad(s.roads, s.track, s.building, road);
+    const BuildLists lists = StartOnRoad(s.roads, s.building.track, s.building, road);
     s.views.View_Mode = 1;
     drawNetwork(true);
     c.Undo_button->setEnabled(true);
@@ -344,7 +344,8 @@ void RouteBuild::startRoadListing(int road) {
 void RouteBuild::hoverCrossroad(QPoint at) {
     Session& s = host_.session();
     RouteBuilder& b = s.building;
-    const int road = b.Work_Count() >= 2 ? s.track.Cur_Road : (b.Work_Pts.empty() ? 0 : b.Work_Pts[0]);
+    const int road =
+        b.Work_Count() >= 2 ? s.building.track.Cur_Road : (b.Work_Pts.empty() ? 0 : b.Work_Pts[0]);
     if (!s.roads.HasPoints(road)) return;
     const Twips t = twips(at);
     const MapPos pos{From_Plan_X(s.views, t.x), From_Plan_Y(s.views, t.y) * s.roads.XYFACTOR};
@@ -400,14 +401,14 @@ void RouteBuild::chooseCrossroad(int line) {
     const CreateStep waiting = first ? CreateStep::PickStartCrossing : CreateStep::PickNextCrossing;
     s.Enter(first ? CreateStep::StartCrossingPicked : CreateStep::NextCrossingPicked);
     MainControls& c = host_.Controls();
-    const Choice choice = ChooseCrossroad(s.roads, s.track, s.building, line);
+    const Choice choice = ChooseCrossroad(s.roads, s.building.track, s.building, line);
     if (choice.outcome != ChoiceOutcome::Added) {
         if (choice.outcome == ChoiceOutcome::Refused)
             host_.platform().dialogs.Message(choice.lists.message, MsgButtons::Ok, MsgIcon::Exclamation,
                                              "Create_route");
         const QSignalBlocker quiet(c.T_list);
-        c.T_list->setCurrentRow(
-            CrossroadLine(s.roads.Road[static_cast<size_t>(s.track.Cur_Road)], s.track.Cur_Pt));
+        c.T_list->setCurrentRow(CrossroadLine(s.roads.Road[static_cast<size_t>(s.building.track.Cur_Road)],
+                                              s.building.track.Cur_Pt));
         s.Enter(waiting);
         return;
     }
@@ -425,7 +426,8 @@ void RouteBuild::routeToHere(QPoint at) {
     if (!spot) return;
     s.Enter(CreateStep::NextCrossingPicked);
     unhighlight();
-    const Choice choice = RouteToHere(s.roads, s.track, s.building, *graph_, *spot, toHere_->Preference());
+    const Choice choice =
+        RouteToHere(s.roads, s.building.track, s.building, *graph_, *spot, toHere_->Preference());
     if (choice.outcome != ChoiceOutcome::Added) {
         if (choice.outcome == ChoiceOutcome::Refused)
             host_.platform().dialogs.Message(choice.lists.message, MsgButtons::Ok, MsgIcon::Exclamation,
@@ -456,7 +458,7 @@ void RouteBuild::showLists(const BuildLists& lists) {
 void RouteBuild::redrawViews() {
     Session& s = host_.session();
     MainControls& c = host_.Controls();
-    if (TrackPointCount(s.track) > 1) {
+    if (TrackPointCount(s.building.track) > 1) {
         Draw_Route_Views(host_);
         return;
     }
@@ -492,9 +494,9 @@ void RouteBuild::Undo() {
     } else if (s.At(CreateStep::PickNextCrossing) && s.building.Work_Count() <= 2) {
         c.Profile->clear();
         c.R_list->clear();
-        startRoadListing(s.building.Work_Pts.empty() ? s.track.Cur_Road : s.building.Work_Pts[0]);
+        startRoadListing(s.building.Work_Pts.empty() ? s.building.track.Cur_Road : s.building.Work_Pts[0]);
     } else if (s.At(CreateStep::PickNextCrossing)) {
-        showLists(UndoLastCrossroad(s.roads, s.track, s.building));
+        showLists(UndoLastCrossroad(s.roads, s.building.track, s.building));
         enterCrossroadStep(c.Label2->text());
     }
 }
@@ -525,7 +527,7 @@ void RouteBuild::backToStartRoad() {
 void RouteBuild::Reverse() {
     Session& s = host_.session();
     if (!s.At(CreateStep::PickNextCrossing) || s.building.Work_Count() < 3) return;
-    const BuildLists lists = ReverseRoute(s.roads, s.track, s.building);
+    const BuildLists lists = ReverseRoute(s.roads, s.building.track, s.building);
     showLists(lists);
     warnWrongWay(host_.platform(), lists, "Create_route");
     enterCrossroadStep("Select the next Crossroad, or End - ");
@@ -550,7 +552,7 @@ void RouteBuild::Modify() {
     }
     MainControls& c = host_.Controls();
     s.Enter(CreateStep::PickNextCrossing);
-    const BuildLists lists = LoadRouteForModify(s.roads, s.track, s.building, s.routes, index);
+    const BuildLists lists = LoadRouteForModify(s.roads, s.building.track, s.building, s.routes, index);
     for (QWidget* w : std::initializer_list<QWidget*>{c.Route_list, c.Routes_frame, c.F_list, c.MapBox,
                                                       c.Predictions_frame, c.Plot_button})
         w->hide();
@@ -588,14 +590,14 @@ void RouteBuild::offerSave() {
         s.Enter(CreateStep::PickNextCrossing);
         return;
     }
-    host_.Controls().Label1->setText(QString::fromStdString(EndOfRouteText(s.track)));
+    host_.Controls().Label1->setText(QString::fromStdString(EndOfRouteText(s.building.track)));
     saveForm->Offer(ProposedRouteNumber(s.routes));
 }
 
 void RouteBuild::save() {
     Session& s = host_.session();
     const SaveOutcome out =
-        SaveBuiltRoute(s.routes, s.building, s.track, saveForm->Number(), saveForm->Title());
+        SaveBuiltRoute(s.routes, s.building, s.building.track, saveForm->Number(), saveForm->Title());
     if (!out.saved) {
         // The route under construction is kept; the rider can type another number.
         host_.platform().dialogs.Message(out.message, MsgButtons::Ok, MsgIcon::Exclamation, "Save Route");

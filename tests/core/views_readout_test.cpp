@@ -64,8 +64,8 @@ TEST(BigReadout, NearestPointWithElevationAndTheClimbUpToIt) {
         ASSERT_TRUE(r) << c.x;
         EXPECT_EQ(r->point, c.point) << c.x;
         EXPECT_EQ(r->text, c.text) << c.x;
-        // The recount over the whole track is left in Track_Climb: 200 + 300.
-        EXPECT_FLOAT_EQ(f.track.Track_Climb, 500) << c.x;
+        // Reading the route leaves its traced climbing as it was.
+        EXPECT_FLOAT_EQ(f.track.Track_Climb, 12345) << c.x;
     }
 }
 

@@ -123,12 +123,12 @@ TEST_F(RouteBuildTest, AreaStartRoadAndCrossroadsGrowTheRoute) {
     EXPECT_EQ(text(c().Label2), "Select the next Crossroad, or End - ");
     // Hovering over the plan highlights the nearest crossroad's line; a click chooses it.
     const int before = session.building.Work_Count();
-    const RoadEntry& r = session.roads.Road[static_cast<size_t>(session.track.Cur_Road)];
+    const RoadEntry& r = session.roads.Road[static_cast<size_t>(session.building.track.Cur_Road)];
     const std::vector<int> crossroads = CrossroadPoints(r);
     const Road_Point& last = r.Point(crossroads.back());
     press(onPlan(last.X, last.Y));
     EXPECT_EQ(session.building.Work_Count(), before + 1);
-    EXPECT_GT(TrackPointCount(session.track), 1);
+    EXPECT_GT(TrackPointCount(session.building.track), 1);
     EXPECT_EQ(c().R_list->count(), 6);
     EXPECT_NE(text(c().Label1).find("You have gone"), std::string::npos);
     EXPECT_TRUE(c().Select_button->isEnabled());
@@ -142,7 +142,7 @@ TEST_F(RouteBuildTest, UndoStepsBackThroughEveryStep) {
     QTest::mouseClick(c().Undo_button, Qt::LeftButton);
     EXPECT_EQ(session.building.Work_Count(), 2);
     EXPECT_EQ(session.Opt_Step, 8);
-    EXPECT_EQ(TrackPointCount(session.track), 1);
+    EXPECT_EQ(TrackPointCount(session.building.track), 1);
     QTest::mouseClick(c().Undo_button, Qt::LeftButton);  // back to choosing the start crossroad
     EXPECT_EQ(session.Opt_Step, 6);
     EXPECT_EQ(c().T_list->item(0)->text().toStdString(),
@@ -160,8 +160,9 @@ TEST_F(RouteBuildTest, BuiltRouteIsSavedShownWrittenAndTracesTheSame) {
     clickRow(c().T_list, 3);
     clickRow(c().T_list, 1);
     const std::vector<int16_t> work = session.building.Work_Pts;
-    const float miles = session.track.P[static_cast<size_t>(session.track.Track_Npts)].Cum_Dist;
-    const float climb = session.track.Track_Climb;
+    const float miles =
+        session.building.track.P[static_cast<size_t>(session.building.track.Track_Npts)].Cum_Dist;
+    const float climb = session.building.track.Track_Climb;
 
     // Reverse twice gives back the route.
     QTest::mouseClick(c().Select_button, Qt::LeftButton);
@@ -327,6 +328,31 @@ TEST_F(RouteBuildTest, ModifyShowsTheTitleOfTheRouteItModifies) {
     EXPECT_EQ(text(c().Title_box), TrimRight(session.routes.At(hbv).Title));
 }
 
+// The route under construction is traced into the builder's own track: the route shown before stays
+// whole for the sheets and exports, and the pictures show the one the running option works on.
+TEST_F(RouteBuildTest, BuildingLeavesTheShownRoutesTrackAlone) {
+    showRoute("SKG010");
+    const TrackState shown = session.track;
+    ASSERT_GT(TrackPointCount(shown), 1);
+    QTest::mouseClick(c().End_button, Qt::LeftButton);
+    startBuilding();
+    clickRow(c().T_list, 3);
+    ASSERT_GT(TrackPointCount(session.building.track), 1);
+    EXPECT_EQ(&session.WorkingTrack(), &session.building.track);
+    auto same = [&] {
+        EXPECT_EQ(session.track.Cur_Route, shown.Cur_Route);
+        EXPECT_EQ(session.track.Track_Npts, shown.Track_Npts);
+        EXPECT_EQ(session.track.Title_Text, shown.Title_Text);
+        EXPECT_FLOAT_EQ(session.track.Track_Climb, shown.Track_Climb);
+    };
+    same();
+    QTest::mouseClick(c().End_button, Qt::LeftButton);
+    QTest::mouseClick(saveForm()->No_button, Qt::LeftButton);
+    ASSERT_EQ(session.Opt, kOptNone);
+    EXPECT_EQ(&session.WorkingTrack(), &session.track);
+    same();
+}
+
 TEST_F(RouteBuildTest, NoDropsTheRouteAndCancelGoesOnBuilding) {
     startBuilding();
     clickRow(c().T_list, 3);
@@ -360,7 +386,7 @@ TEST_F(RouteBuildTest, RouteToHereAddsWholeLegsUndoTakesOneBackAndTheSavedRouteT
     // Two crossroads far out by road, each the one a click on its own pixel picks.
     const RoadGraph graph(session.roads);
     WayFinder finder(graph);
-    const std::vector<double> reach = finder.DistancesFrom(WayStartOf(graph, session.track));
+    const std::vector<double> reach = finder.DistancesFrom(WayStartOf(graph, session.building.track));
     const double tpp = form->TwipsPerPixel();
     auto clickPicks = [&](int s) {
         const GraphSpot& spot = graph.Spot(s);
@@ -390,7 +416,8 @@ TEST_F(RouteBuildTest, RouteToHereAddsWholeLegsUndoTakesOneBackAndTheSavedRouteT
         const GraphSpot& spot = graph.Spot(s);
         const Road_Point& p = session.roads.Road[static_cast<size_t>(spot.road)].Point(spot.pt);
         press(onPlan(p.X, p.Y));
-        const TrackPoint& end = session.track.P[static_cast<size_t>(session.track.Track_Count)];
+        const TrackPoint& end =
+            session.building.track.P[static_cast<size_t>(session.building.track.Track_Count)];
         EXPECT_NEAR(end.X, p.X, 1e-4);
         EXPECT_NEAR(end.Y, p.Y, 1e-4);
     };
@@ -398,8 +425,9 @@ TEST_F(RouteBuildTest, RouteToHereAddsWholeLegsUndoTakesOneBackAndTheSavedRouteT
     clickOn(targets[0]);
     const int afterFirst = session.building.Work_Count();
     const std::vector<int16_t> firstLeg = session.building.Work_Pts;
-    const float miles = session.track.P[static_cast<size_t>(session.track.Track_Count)].Cum_Dist;
-    const float climb = session.track.Track_Climb;
+    const float miles =
+        session.building.track.P[static_cast<size_t>(session.building.track.Track_Count)].Cum_Dist;
+    const float climb = session.building.track.Track_Climb;
     EXPECT_GT(afterFirst, 3);
     EXPECT_GT(c().R_list->count(), listBefore + 1);
     EXPECT_NE(text(c().Label1).find("You have gone"), std::string::npos);
@@ -408,7 +436,8 @@ TEST_F(RouteBuildTest, RouteToHereAddsWholeLegsUndoTakesOneBackAndTheSavedRouteT
     EXPECT_GT(session.building.Work_Count(), afterFirst);
     QTest::mouseClick(c().Undo_button, Qt::LeftButton);
     EXPECT_EQ(session.building.Work_Pts, firstLeg);
-    EXPECT_FLOAT_EQ(session.track.P[static_cast<size_t>(session.track.Track_Count)].Cum_Dist, miles);
+    EXPECT_FLOAT_EQ(
+        session.building.track.P[static_cast<size_t>(session.building.track.Track_Count)].Cum_Dist, miles);
 
     QTest::mouseClick(c().End_button, Qt::LeftButton);
     ASSERT_TRUE(saveForm()->isVisible());

@@ -448,18 +448,18 @@ TEST_P(MapBuildTest, ARouteIsBuiltByPointingOnTheMapAndSaved) {
     ASSERT_TRUE(session.At(CreateStep::PickStartCrossing)) << session.Opt_Step;
     // At level 1 a pixel spans a fair bit of road; from level 4 on the pointed road is the one chosen.
     if (level >= 4) {
-        EXPECT_EQ(session.track.Cur_Road, road);
+        EXPECT_EQ(session.building.track.Cur_Road, road);
     }
     // The splitting of the plan keeps the map over it.
     ASSERT_TRUE(c().MapBox->isVisible());
 
     // Crossroads of the start road pointed at on the map; where the second is out of view, from the list.
-    const RoadEntry& r = session.roads.Road[static_cast<size_t>(session.track.Cur_Road)];
-    const std::vector<int> crossings = visibleCrossings(session.track.Cur_Road);
+    const RoadEntry& r = session.roads.Road[static_cast<size_t>(session.building.track.Cur_Road)];
+    const std::vector<int> crossings = visibleCrossings(session.building.track.Cur_Road);
     ASSERT_GE(crossings.size(), 1u);
     clickMap(r.Point(crossings.front()).X, r.Point(crossings.front()).Y);
     ASSERT_TRUE(session.At(CreateStep::PickNextCrossing)) << session.Opt_Step;
-    EXPECT_EQ(session.track.Cur_Pt, crossings.front());
+    EXPECT_EQ(session.building.track.Cur_Pt, crossings.front());
     if (crossings.size() >= 2)
         clickMap(r.Point(crossings.back()).X, r.Point(crossings.back()).Y);
     else
@@ -467,7 +467,7 @@ TEST_P(MapBuildTest, ARouteIsBuiltByPointingOnTheMapAndSaved) {
     ASSERT_TRUE(session.At(CreateStep::PickNextCrossing)) << session.Opt_Step;
     ASSERT_GE(session.building.Work_Count(), 3);
     // The route shows on the map: black over the tiles along its first stretch.
-    const TrackPoint& t1 = session.track.P[2];
+    const TrackPoint& t1 = session.building.track.P[2];
     const auto [ts, tat] = onMap(t1.X, t1.Y);
     ASSERT_GE(ts, 0);
     bool black = false;

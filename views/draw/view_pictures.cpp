@@ -32,7 +32,8 @@ ViewFont BigViewFont(const Settings& settings) {
 
 RouteScene RouteSceneOf(const Session& s, ViewPicture picture, const PlanOptions& options) {
     const bool big = picture == ViewPicture::BigPlan || picture == ViewPicture::BigProfile;
-    RouteScene scene{s.roads, s.track, options, big ? BigPlanFrameOf(s.views) : PlanFrameOf(s.views)};
+    RouteScene scene{s.roads, s.WorkingTrack(), options,
+                     big ? BigPlanFrameOf(s.views) : PlanFrameOf(s.views)};
     // Only the main plan keeps its scale: the Big window always fits its route.
     scene.keepScale = picture == ViewPicture::Plan && s.views.View_Mode == 2;
     return scene;

@@ -25,7 +25,7 @@ QLineEdit* ReadoutOf(BigWindow& big, BigView view) {
 
 void OpenBig(OptionHost& host, BigView view) {
     Session& s = host.session();
-    if (TrackPointCount(s.track) == 0) return;
+    if (TrackPointCount(s.WorkingTrack()) == 0) return;
     BigWindow& big = *host.Big();
     PictureBox* box = BoxOf(big, view);
     ReadoutOf(big, view)->hide();
@@ -61,7 +61,8 @@ void Show_Big_Readout(OptionHost& host, BigView view, QPoint pixel) {
     layout.boxWidth = box.width() * tppX;
     layout.textWidth = big.ReadoutWidth() * tppX;
     layout.charHeight = s.layout.Char_Height;
-    const auto readout = Big_Readout(s.track, s.views, view, pixel.x() * tppX, pixel.y() * tppY, layout);
+    const auto readout =
+        Big_Readout(s.WorkingTrack(), s.views, view, pixel.x() * tppX, pixel.y() * tppY, layout);
     if (!readout) return;
     big.ShowReadout(ReadoutOf(big, view), QString::fromStdString(readout->text),
                     QPoint(ToPixels(readout->left, tppX), ToPixels(readout->top, tppY)));

@@ -86,14 +86,14 @@ void Mark(OptionHost& host, StretchDrag& drag, QPoint to) {
     Session& s = host.session();
     BigWindow& big = *host.Big();
     PictureBox& box = *big.c.Profile;
-    const auto stretch =
-        StretchStatistics(s.track, MilesAt(box, s.views, drag.from.x()), MilesAt(box, s.views, to.x()));
+    const auto stretch = StretchStatistics(s.WorkingTrack(), MilesAt(box, s.views, drag.from.x()),
+                                           MilesAt(box, s.views, to.x()));
     box.image() = drag.clean;
     if (stretch) {
         ImageCanvas canvas(box.image(), box.logicalDpiX());
         const ViewFont font = BigViewFont(s.settings);
         canvas.SetFont(font.family, font.pointSize, font.bold);
-        DrawStretchMark(canvas, MeasureBox(canvas), s.track, s.views, *stretch);
+        DrawStretchMark(canvas, MeasureBox(canvas), s.WorkingTrack(), s.views, *stretch);
         big.c.Stretch_Text->setText(StretchText(host, *stretch));
         big.c.Stretch_Text->adjustSize();
         big.c.Stretch_Text->move(LabelLeft(box, big.c.Stretch_Text->width(), drag.from.x(), to.x()), kGap);

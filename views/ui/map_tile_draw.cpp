@@ -25,9 +25,9 @@ QImage ComposeTile(const QImage& tile, QSize size, const Session& s, const MapTi
         if (const std::optional<Frame> frame =
                 Map_All_Roads2(canvas, box, s.roads, {t.Xmin, t.Ymin, t.Xmax, t.Ymax}))
             transform = TransformOf(*frame);
-        if (route && TrackPointCount(s.track) > 1) {
-            DrawRouteLine(canvas, s.track, transform.Pair());
-            DrawRouteEnd(canvas, s.track, transform.Pair(), box.cw);
+        if (route && TrackPointCount(s.WorkingTrack()) > 1) {
+            DrawRouteLine(canvas, s.WorkingTrack(), transform.Pair());
+            DrawRouteEnd(canvas, s.WorkingTrack(), transform.Pair(), box.cw);
         }
     }
     QPainter p(&out);

@@ -28,14 +28,14 @@ void Clear_Route_Views(OptionHost& host) {
 
 void Draw_Route_Views(OptionHost& host) {
     Clear_Route_Views(host);
-    if (TrackPointCount(host.session().track) > 1) DrawBoth(host, {});
+    if (TrackPointCount(host.session().WorkingTrack()) > 1) DrawBoth(host, {});
 }
 
 bool Locate_On_Views(OptionHost& host, float miles) {
     ViewState& v = host.session().views;
     bool located = false;
     // A one-point route has no drawn views whose scale could be kept.
-    if (TrackPointCount(host.session().track) > 1) {
+    if (TrackPointCount(host.session().WorkingTrack()) > 1) {
         v.View_Mode = 2;
         PlanOptions options;
         options.locate = miles;

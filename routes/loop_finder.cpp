@@ -8,10 +8,17 @@
 
 namespace {
 
-constexpr int kSectors = 8;  // directions the turning points are sought in
+// The turning points are sought in sixteen directions from the start, the second some sectors on
+// from the first: narrow and wide loops, and on a start near the region's edge, where most directions
+// hold no road, still several pairs of directions to choose from.
+constexpr int kSectors = 16;
+// 45, 90, 67.5 and 135 degrees between the turning points; 0: one turning point, the way home kept
+// off the way out (on a start in a valley, where turning points to the side lie far apart by road).
+constexpr int kSpans[] = {2, 4, 3, 0, 6};
+constexpr int kAttempts = 4;  // turning points moved out or in to bring the loop to length
 constexpr double kMilesTolerance = 0.10;
 constexpr double kFeetTolerance = 0.20;
-constexpr double kMostShared = 0.5;  // loops sharing more of their roads than this are one loop
+constexpr double kMostShared = 0.5;  // loops sharing more of their miles than this are one loop
 
 struct Candidate {
     LoopProposal loop;
@@ -69,17 +76,24 @@ struct Search {
     }
 
     // Start, a point out in `sector`, one `span` sectors on, back to the start; the turning points
-    // a third of the distance out, moved out or in once when the loop came out short or long.
+    // about a third of the distance out, moved out or in while the loop comes out short or long (by the
+    // slope of the last two tries once there are two).
     std::vector<Candidate> loopsFrom(int sector, int span) const {
         std::vector<Candidate> out;
-        double radius = request.miles / (span == 1 ? 3.4 : 3.0);
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            const int a = pointIn(sector, radius), b = pointIn((sector + span) % kSectors, radius);
-            if (a < 0 || b < 0 || a == b) return out;
-            const PlannedRoute route =
-                PlanRoute(roads, graph, finder,
-                          {request.start, PointOfSpot(graph, a), PointOfSpot(graph, b), request.start},
-                          WayPreference::Shortest, true);
+        double radius = request.miles / (span == 0 ? 2.4 : 3.2), lastRadius = 0, lastMiles = 0;
+        int lastA = -1, lastB = -1;
+        for (int attempt = 0; attempt < kAttempts; ++attempt) {
+            const int a = pointIn(sector, radius),
+                      b = span == 0 ? a : pointIn((sector + span) % kSectors, radius);
+            if (a < 0 || b < 0 || (span != 0 && a == b)) return out;
+            // The same turning points again give the same loop: moving them further finds no others here.
+            if (a == lastA && b == lastB) return out;
+            lastA = a;
+            lastB = b;
+            std::vector<RoutePoint> points = {request.start, PointOfSpot(graph, a), PointOfSpot(graph, b),
+                                              request.start};
+            if (span == 0) points.erase(points.begin() + 2);
+            const PlannedRoute route = PlanRoute(roads, graph, finder, points, WayPreference::Shortest, true);
             if (route.pts.empty() || route.miles <= 0) return out;
             Candidate c;
             c.loop.pts = route.pts;
@@ -91,16 +105,46 @@ struct Search {
             const bool fitted = fits(c.loop);
             if (fitted) out.push_back(std::move(c));
             if (fitted && attempt > 0) return out;
-            radius *= request.miles / route.miles;
+            double next = radius * request.miles / route.miles;
+            const double slope = attempt > 0 ? (route.miles - lastMiles) / (radius - lastRadius) : 0;
+            if (slope > 0 && std::isfinite(slope)) next = radius + (request.miles - route.miles) / slope;
+            lastRadius = radius;
+            lastMiles = route.miles;
+            radius = std::clamp(next, radius / 2, radius * 2);
         }
         return out;
     }
 };
 
-double shared(const std::set<int>& a, const std::set<int>& b) {
-    size_t both = 0;
-    for (int s : a) both += b.count(s);
-    return static_cast<double>(both) / static_cast<double>(std::max<size_t>(1, std::min(a.size(), b.size())));
+// The miles of each stretch a loop rides, each stretch once.
+double milesOf(const RoadGraph& graph, const std::set<int>& segments) {
+    double miles = 0;
+    for (int s : segments) miles += graph.Spot(s).miles[kAlongRoad];
+    return miles;
+}
+
+// The share of the shorter loop's miles that the other rides too.
+double shared(const RoadGraph& graph, const std::set<int>& a, const std::set<int>& b) {
+    double both = 0;
+    for (int s : a)
+        if (b.count(s)) both += graph.Spot(s).miles[kAlongRoad];
+    const double shorter = std::min(milesOf(graph, a), milesOf(graph, b));
+    return shorter > 0 ? both / shorter : 1;
+}
+
+// The best loops, best first, no two of them sharing more than half their miles.
+std::vector<const Candidate*> different(const RoadGraph& graph, std::vector<Candidate>& all, int count) {
+    std::stable_sort(all.begin(), all.end(),
+                     [](const Candidate& a, const Candidate& b) { return a.score < b.score; });
+    std::vector<const Candidate*> kept;
+    for (const Candidate& c : all) {
+        if (static_cast<int>(kept.size()) >= count) break;
+        bool apart = true;
+        for (const Candidate* k : kept)
+            apart = apart && shared(graph, c.segments, k->segments) <= kMostShared;
+        if (apart) kept.push_back(&c);
+    }
+    return kept;
 }
 
 }  // namespace
@@ -130,19 +174,15 @@ LoopResult FindLoops(const RoadDatabase& roads, const RoadGraph& graph, const Lo
                          " miles does not fit the region.";
         return result;
     }
+    // Each further kind of loop is tried only while the loops found are too few or too alike: most
+    // starts are done after the first.
     std::vector<Candidate> all;
-    for (int span : {1, 2})
+    std::vector<const Candidate*> kept;
+    for (int span : kSpans) {
         for (int sector = 0; sector < kSectors; ++sector)
             for (Candidate& c : search.loopsFrom(sector, span)) all.push_back(std::move(c));
-    std::sort(all.begin(), all.end(),
-              [](const Candidate& a, const Candidate& b) { return a.score < b.score; });
-    std::vector<const Candidate*> kept;
-    for (const Candidate& c : all) {
+        kept = different(graph, all, request.count);
         if (static_cast<int>(kept.size()) >= request.count) break;
-        bool different = true;
-        for (const Candidate* k : kept)
-            different = different && shared(c.segments, k->segments) <= kMostShared;
-        if (different) kept.push_back(&c);
     }
     for (const Candidate* k : kept) result.loops.push_back(k->loop);
     if (result.loops.empty())

@@ -62,6 +62,21 @@ SpotLookup FindRoutePoint(const RoadDatabase& roads, const RoadGraph& graph, Rou
     return out;
 }
 
+namespace {
+
+// A leg that ends on a crossroad turns onto the crossing road there. When the next leg rides on along
+// the road it came by, in the same direction, that turn and the turn back ("B, A") are no choice a rider
+// would make: the join drops both and the route simply rides through. A next leg that goes back the way
+// it came keeps them: the rider turns round there.
+bool goesStraightOn(const RoadGraph& graph, const WayStart& start, const Leg& next) {
+    if (start.arrivedSpot < 0 || !graph.Spot(start.arrivedSpot).turnsAway) return false;
+    if (next.entries.size() < 2 || next.segments.empty()) return false;
+    return next.segments.front() == WayFinder::SegmentOf(graph, start.arrivedSpot, start.arrivedDir) &&
+           next.entries.front() == graph.EntryAt(start.spot);
+}
+
+}  // namespace
+
 PlannedRoute PlanRoute(const RoadDatabase& roads, const RoadGraph& graph, WayFinder& finder,
                        const std::vector<RoutePoint>& points, WayPreference prefer, bool avoidReuse) {
     PlannedRoute route;
@@ -89,7 +104,9 @@ PlannedRoute PlanRoute(const RoadDatabase& roads, const RoadGraph& graph, WayFin
                             ": " + leg.problem;
             return route;
         }
-        pts.insert(pts.end(), leg.entries.begin(), leg.entries.end());
+        const size_t skip = goesStraightOn(graph, start, leg) ? 1 : 0;
+        if (skip) pts.pop_back();
+        pts.insert(pts.end(), leg.entries.begin() + static_cast<std::ptrdiff_t>(skip), leg.entries.end());
         route.miles += leg.miles;
         route.climb += leg.climb;
         route.segments.insert(route.segments.end(), leg.segments.begin(), leg.segments.end());

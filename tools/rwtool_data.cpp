@@ -9,6 +9,7 @@
 #include "common/utf8_text.h"
 #include "roads/densify.h"
 #include "roads/road_files.h"
+#include "routes/route_text.h"
 #include "routes/routes_file.h"
 #include "tools/rwtool.h"
 
@@ -52,11 +53,10 @@ std::optional<std::string> LoadDataDirectory(ToolSession& tool, const std::strin
     return std::nullopt;
 }
 
+// The routes file's reader upper-cases numbers, and import keeps a number as typed: the number is looked
+// up as Export looks it up, in upper case on both sides, so a route is found before and after a re-read.
 int FindRouteNumber(const RouteTable& table, const std::string& number) {
-    const std::string wanted = PadRight(number, 6);
-    for (int i = 1; i <= table.Route_Count(); ++i)
-        if (table.At(i).Number == wanted) return i;
-    return 0;
+    return FindRouteForExport(table, number);
 }
 std::string RouteNotFoundText(const std::string& number) {
     return "Route " + PrintableText(number) + " is not in the routes file.";

@@ -43,7 +43,7 @@ struct ToolSession {
 std::optional<std::string> LoadDataDirectory(ToolSession& tool, const std::string& given,
                                              bool routesMayBeMissing);
 
-// Index of the first route in table order whose number is `number` (padded to six characters); 0 if none.
+// Index of the first route in table order whose number is `number`, letter case aside; 0 if none.
 int FindRouteNumber(const RouteTable& table, const std::string& number);
 
 // "Route 'NUMBER' is not in the routes file."

@@ -36,6 +36,7 @@ MainMenus BuildMainMenus(QMenuBar* bar) {
     m.Show_Existing_Route = item(m.Routes, "Show Existing Route", "Menu_Show_Existing_Route");
     m.Modify_Existing_Route = item(m.Routes, "Modify Existing Route", "Menu_Modify_Existing_Route");
     m.Create_a_New_Route = item(m.Routes, "Create a New Route", "Menu_Create_a_New_Route");
+    m.Suggest_a_Loop = item(m.Routes, "Suggest a Loop...", "Menu_Suggest_a_Loop");
     m.Routes->addSeparator();
     m.Import_a_Route = item(m.Routes, "Import a Route", "Menu_Import");
     m.Export_a_Route = item(m.Routes, "Export a Route", "Menu_Export");

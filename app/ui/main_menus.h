@@ -16,6 +16,7 @@ struct MainMenus {
     QAction* Show_Existing_Route = nullptr;
     QAction* Modify_Existing_Route = nullptr;
     QAction* Create_a_New_Route = nullptr;
+    QAction* Suggest_a_Loop = nullptr;
     QAction* Import_a_Route = nullptr;  // "Menu_Import"
     QAction* Export_a_Route = nullptr;  // "Menu_Export"
     QMenu* Routes_File = nullptr;

@@ -64,6 +64,7 @@ void RW_form::connectMenus() {
             [this] { startRouteOption(hooks.Modify_Existing_Route); });
     connect(m.Create_a_New_Route, &QAction::triggered, this,
             [this] { startRouteOption(hooks.Create_a_New_Route); });
+    connect(m.Suggest_a_Loop, &QAction::triggered, this, [this] { startRouteOption(hooks.Suggest_a_Loop); });
     connect(m.Import_a_Route, &QAction::triggered, this, [this] { startRouteOption(hooks.Import_a_Route); });
     connect(m.Export_a_Route, &QAction::triggered, this, [this] { startRouteOption(hooks.Export_a_Route); });
     connect(m.Edit_Routes_File, &QAction::triggered, this, &RW_form::Edit_Routes_File);

@@ -6,20 +6,8 @@
 #include "app/ui/startup_files.h"
 #include "common/platform_api.h"
 #include "common/session.h"
+#include "platform/wait_cursor.h"
 #include "routes/ui/routes_file_flow.h"
-
-namespace {
-
-// The wait cursor for as long as the object lives.
-class WaitCursor {
-  public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
-
-}  // namespace
 
 StartOutcome RW_form::Read_Database() {
     {

@@ -10,6 +10,8 @@ struct OptionHooks {
     std::function<void()> Show_Existing_Route;
     std::function<void()> Modify_Existing_Route;
     std::function<void()> Create_a_New_Route;
+    // Opens the loop window; the option starts once a loop is shown on the plan.
+    std::function<void()> Suggest_a_Loop;
     std::function<void()> Import_a_Route;
     std::function<void()> Export_a_Route;
     // Called after End when an option was running.

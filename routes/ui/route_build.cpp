@@ -550,14 +550,23 @@ void RouteBuild::Modify() {
                                          "Modify_Route");
         return;
     }
-    MainControls& c = host_.Controls();
     s.Enter(CreateStep::PickNextCrossing);
     const BuildLists lists = LoadRouteForModify(s.roads, s.building.track, s.building, s.routes, index);
+    // The route being modified, not the one shown before it.
+    showBuilder(lists, QString::fromStdString(TrimRight(s.routes.At(index).Title)));
+    if (!lists.traced && !lists.message.empty())
+        host_.platform().dialogs.Message(lists.message, MsgButtons::Ok, MsgIcon::Exclamation, "Modify_Route");
+    warnWrongWay(host_.platform(), lists, "Modify_Route");
+    enterCrossroadStep("Select the next Crossroad, Undo, or End - ");
+}
+
+// The builder's controls around a route loaded whole (a stored route to modify, a suggested loop).
+void RouteBuild::showBuilder(const BuildLists& lists, const QString& title) {
+    MainControls& c = host_.Controls();
     for (QWidget* w : std::initializer_list<QWidget*>{c.Route_list, c.Routes_frame, c.F_list, c.MapBox,
                                                       c.Predictions_frame, c.Plot_button})
         w->hide();
-    // The route being modified, not the one shown before it.
-    c.Title_box->setText(QString::fromStdString(TrimRight(s.routes.At(index).Title)));
+    c.Title_box->setText(title);
     TitleAsDisplay(c.Title_box);
     c.Title_box->show();
     planSplit();
@@ -568,10 +577,45 @@ void RouteBuild::Modify() {
     c.Undo_button->setEnabled(true);
     showLists(lists);
     c.Select_button->setEnabled(true);
-    if (!lists.traced && !lists.message.empty())
-        host_.platform().dialogs.Message(lists.message, MsgButtons::Ok, MsgIcon::Exclamation, "Modify_Route");
-    warnWrongWay(host_.platform(), lists, "Modify_Route");
+}
+
+// --- Suggested loops --------------------------------------------------------------------------------
+
+void RouteBuild::ShowProposal(const std::vector<int16_t>& pts, const QString& title) {
+    Session& s = host_.session();
+    if (s.Opt != kOptNone && !s.At(CreateStep::Starting)) return;
+    graph_.reset();
+    toHere_->SetShown(false);
+    s.helpKey = "Create";
+    s.Enter(CreateStep::Starting);  // no plan or list handler acts at this step
+    host_.SetOptionMenusEnabled(false);
+    host_.Controls().Background->hide();
+    s.building.Work_Pts.assign(pts.begin(), pts.end());
+    if (!s.building.Work_Pts.empty() && s.building.Work_Pts.back() == kRouteEnd)
+        s.building.Work_Pts.pop_back();
+    s.building.Legs.clear();
+    const BuildLists lists = RebuildRoute(s.roads, s.building.track, s.building);
+    showBuilder(lists, title);
+    MainControls& c = host_.Controls();
+    c.Label_frame->show();
+    c.Undo_button->setEnabled(false);
+    c.Select_button->setEnabled(false);
+    c.Label2->setText("Next, Previous, Keep or Cancel in the loop window - ");
+    s.views.View_Mode = 1;
+    redrawViews();
+}
+
+void RouteBuild::KeepProposal() {
+    Session& s = host_.session();
+    if (!s.At(CreateStep::Starting) || s.building.Work_Count() < 2) return;
+    MainControls& c = host_.Controls();
+    c.Undo_button->setEnabled(true);
+    c.Select_button->setEnabled(true);
     enterCrossroadStep("Select the next Crossroad, Undo, or End - ");
+}
+
+void RouteBuild::DropProposal() {
+    if (host_.session().At(CreateStep::Starting)) host_.End_button_Click();
 }
 
 // --- End and saving -------------------------------------------------------------------------------

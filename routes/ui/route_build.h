@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "routes/road_graph.h"
 
@@ -32,6 +33,13 @@ class RouteBuild : public QObject {
     void CrossroadPicked(int line);  // a click (or a keyboard selection) on a T_list line
     void Undo();
     void Reverse();
+    // A suggested loop on the plan and profile, loaded into the builder as Modify loads a route, while
+    // the rider looks through the proposals: the builder takes no choices until it is kept.
+    void ShowProposal(const std::vector<int16_t>& pts, const QString& title);
+    // The loop shown is kept: the builder waits for the next crossroad, as after Modify.
+    void KeepProposal();
+    // The proposals are dropped: the window returns to waiting for an option.
+    void DropProposal();
     // The window was laid out again: the plan takes the size its step gives it and is drawn again.
     void Relayout();
 
@@ -63,6 +71,7 @@ class RouteBuild : public QObject {
     void startRoadListing(int road);
     void backToStartRoad();
     void enterCrossroadStep(const QString& label2);
+    void showBuilder(const BuildLists& lists, const QString& title);
     void offerSave();
     void save();
     void showSavedRoute(int routeIndex);

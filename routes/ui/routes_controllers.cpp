@@ -11,6 +11,7 @@
 #include "routes/ui/bike_export.h"
 #include "routes/ui/export_form.h"
 #include "routes/ui/import_form.h"
+#include "routes/ui/loop_form.h"
 #include "routes/ui/prediction_panel.h"
 #include "routes/ui/route_build.h"
 #include "routes/ui/route_list_panel.h"
@@ -26,6 +27,7 @@ RoutesControllers::RoutesControllers(OptionHost& host) : QObject(host.HostWindow
     bikeExport = new BikeExport(host);
     exportForm = new Export_Form(host.session(), host.HostWindow());
     importForm = new Import_Form(host.session(), host.platform(), host.HostWindow());
+    loopForm = new Loop_Form(host, *build);
     importForm->onImported = [this](const ImportResult& result) {
         QListWidget* routeList = host_.Controls().Route_list;
         routeList->clear();
@@ -41,6 +43,7 @@ RoutesControllers::RoutesControllers(OptionHost& host) : QObject(host.HostWindow
         exportForm->Open();
     };
     hooks.Import_a_Route = [this] { importRoute(); };
+    hooks.Suggest_a_Loop = [this] { loopForm->Open(); };
     hooks.Reload_Routes_File = [this] { reloadRoutes(); };
     hooks.Layout_Changed = [this] { relayout(); };
 }

@@ -4,6 +4,7 @@
 class BikeExport;
 class Export_Form;
 class Import_Form;
+class Loop_Form;
 class PredictionPanel;
 class RouteListPanel;
 class RouteShow;
@@ -24,6 +25,7 @@ class RoutesControllers : public QObject {
     BikeExport* bikeExport = nullptr;
     Export_Form* exportForm = nullptr;
     Import_Form* importForm = nullptr;
+    Loop_Form* loopForm = nullptr;
 
   private:
     void importRoute();

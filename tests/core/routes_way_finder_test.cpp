@@ -10,6 +10,7 @@
 #include "roads/densify.h"
 #include "roads/road_files.h"
 #include "routes/loop_finder.h"
+#include "routes/planned_route.h"
 #include "routes/road_graph.h"
 #include "routes/tracing.h"
 #include "routes/way_finder.h"
@@ -81,6 +82,46 @@ TEST(WayFinding, NoWayAndNowhereGiveAReasonAndNoEntries) {
     EXPECT_TRUE(here.entries.empty());
     EXPECT_NE(here.problem.find("already"), std::string::npos);
 }
+
+// Legs joined at a via point on a crossroad: the first leg ends by turning onto the crossing road. When
+// the next leg rides on along the road it came by, the turn off and the turn back are no rider's choice
+// and are dropped; when it goes on along the crossing road the turn stays.
+struct JoinCase {
+    const char* name;
+    std::vector<RoutePoint> points;
+    std::vector<int16_t> pts;
+    double miles;
+};
+
+class JoinedLegs : public ::testing::TestWithParam<JoinCase> {};
+
+TEST_P(JoinedLegs, EntriesAreThoseARiderWouldChooseAndTraceToTheRoutesMiles) {
+    const JoinCase& c = GetParam();
+    RoadDatabase roads = TinyRoads();
+    const RoadGraph graph(roads);
+    WayFinder finder(graph);
+    const PlannedRoute route = PlanRoute(roads, graph, finder, c.points, WayPreference::Shortest);
+    EXPECT_EQ(route.pts, c.pts) << route.problem;
+    EXPECT_NEAR(route.miles, c.miles, 1e-4);
+    TrackState track;
+    ASSERT_TRUE(TraceRoutePoints(roads, track, route.pts, "").traced);
+    EXPECT_NEAR(track.P[static_cast<size_t>(track.Track_Count)].Cum_Dist, c.miles, 1e-4);
+}
+
+INSTANTIATE_TEST_SUITE_P(ViaPoints, JoinedLegs,
+                         ::testing::Values(JoinCase{"straight on through a crossroad",
+                                                    {{11, 12}, {11, -12}, {11, 13}},
+                                                    {11, 12, 13, kRouteEnd},
+                                                    3.0},
+                                           JoinCase{"back along the crossing road",
+                                                    {{11, 12}, {11, -12}, {12, 11}},
+                                                    {11, 12, -12, 11, kRouteEnd},
+                                                    5.0},
+                                           JoinCase{"straight on past a landmark",
+                                                    {{11, 12}, {11, 1001}, {11, 13}},
+                                                    {11, 12, 1001, 13, kRouteEnd},
+                                                    3.0}),
+                         [](const ::testing::TestParamInfo<JoinCase>& k) { return CaseName(k.param.name); });
 
 // --- the example region -----------------------------------------------------------------------------
 
@@ -250,7 +291,7 @@ TEST_P(ExampleRegionLoops, ComeBackWithinTheTargetsDifferentAndTraceToTheirFigur
 
 INSTANTIATE_TEST_SUITE_P(LoopsOnRequest, ExampleRegionLoops,
                          ::testing::Values(LoopCase{44, 30, 30, 0, 3}, LoopCase{44, 30, 40, 0, 3},
-                                           LoopCase{44, 30, 50, 3300, 2}, LoopCase{19, 15, 30, 0, 2}),
+                                           LoopCase{44, 30, 50, 3300, 3}, LoopCase{19, 15, 30, 0, 2}),
                          [](const ::testing::TestParamInfo<LoopCase>& k) {
                              return CaseNameOf(k.param.miles, "miles", k.param.feet, "feet from",
                                                k.param.road, k.param.id);

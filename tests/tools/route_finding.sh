@@ -29,6 +29,13 @@ for prefer in short flat quiet; do
     check "route --prefer $prefer traces to its summary's miles" "$miles" "$(traced_miles "W${prefer^^}")"
 done
 
+# A number imported as typed is found as typed and in capitals, though the routes file reads it back in
+# capitals.
+"$rwtool" route 19:15 60:66 --data "$work" 2>/dev/null | "$rwtool" import --number Wmixed --data "$work" >/dev/null
+check "a mixed-case number is imported" 0 $?
+check "trace finds the number as typed" 0 "$(status "$rwtool" trace Wmixed --data "$work")"
+check "trace finds it in capitals" 0 "$(status "$rwtool" trace WMIXED --data "$work")"
+
 # Through a via point, and the climbing of the least-climbing way is no more than the shortest's.
 check "route with a via point" 0 "$(status "$rwtool" route 19:15 60:66 --via 19:32 --data "$work")"
 feet() { "$rwtool" route 19:15 60:66 --prefer "$1" --data "$work" 2>&1 >/dev/null | sed 's/.* \([0-9]*\)\. ft.*/\1/'; }

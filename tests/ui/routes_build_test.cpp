@@ -3,12 +3,15 @@
 // the routes file and the saved route traces to the same track.
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QToolButton>
 #include <cmath>
+#include <optional>
 
+#include "common/ffix.h"
 #include "common/numtext.h"
 #include "common/textfile.h"
 #include "platform/picture_box.h"
@@ -17,6 +20,7 @@
 #include "routes/route_to_here.h"
 #include "routes/routes_file.h"
 #include "routes/tracing.h"
+#include "routes/ui/loop_form.h"
 #include "routes/ui/route_build.h"
 #include "routes/ui/routes_controllers.h"
 #include "routes/ui/save_route_form.h"
@@ -75,6 +79,63 @@ class RouteBuildTest : public RoutesWindowTest {
         press(middleOf(road));
         clickRow(c().T_list, 1);
         return road;
+    }
+    // Spots about each fraction of the farthest reach away by road from where the route stands, each
+    // the one a click on its own pixel picks.
+    std::vector<int> farSpots(const RoadGraph& graph, const std::vector<double>& fractions) const {
+        WayFinder finder(graph);
+        const std::vector<double> reach = finder.DistancesFrom(WayStartOf(graph, session.building.track));
+        const double tpp = form->TwipsPerPixel();
+        auto clickPicks = [&](int s) {
+            const GraphSpot& spot = graph.Spot(s);
+            const Road_Point& p = session.roads.Road[static_cast<size_t>(spot.road)].Point(spot.pt);
+            const QPoint px = onPlan(p.X, p.Y);
+            const MapPos back{From_Plan_X(session.views, px.x() * tpp),
+                              From_Plan_Y(session.views, px.y() * tpp) * session.roads.XYFACTOR};
+            const auto picked = NearestSpot(graph, session.roads, back);
+            return picked && (*picked == s || *picked == spot.joined);
+        };
+        double most = 0;
+        for (double d : reach)
+            if (d < 1000) most = std::max(most, d);
+        std::vector<int> targets;
+        for (double wanted : fractions) {
+            int best = -1;
+            for (int s = 0; s < graph.SpotCount(); ++s) {
+                const double d = reach[static_cast<size_t>(s)];
+                if (d <= 0 || !graph.Addressable(s) || !clickPicks(s)) continue;
+                if (best < 0 || std::fabs(d - wanted * most) <
+                                    std::fabs(reach[static_cast<size_t>(best)] - wanted * most))
+                    best = s;
+            }
+            targets.push_back(best);
+        }
+        return targets;
+    }
+    QPoint pixelOf(const RoadGraph& graph, int s) const {
+        const GraphSpot& spot = graph.Spot(s);
+        const Road_Point& p = session.roads.Road[static_cast<size_t>(spot.road)].Point(spot.pt);
+        return onPlan(p.X, p.Y);
+    }
+    // Saves the route being built under `number`, ends the option and leaves the program; the route as
+    // the routes file then holds it.
+    std::optional<Route> saveAndExit(const std::string& number, const std::string& title) {
+        QTest::mouseClick(c().End_button, Qt::LeftButton);
+        if (!saveForm()->isVisible()) return std::nullopt;
+        saveForm()->Route_Num_Text->setText(QString::fromStdString(number));
+        saveForm()->Title_Text->setText(QString::fromStdString(title));
+        QTest::mouseClick(saveForm()->Yes_button, Qt::LeftButton);
+        fake.dialogs.answers = {MsgAnswer::No};
+        QTest::mouseClick(c().End_button, Qt::LeftButton);
+        if (!Choose(form->menus.File, form->menus.Exit_Program)) return std::nullopt;
+        const auto lines = ReadTextLines(home.file("ROUTES3.LIB"));
+        if (!lines) return std::nullopt;
+        for (const Route& r : ParseRoutesLines(*lines).routes)
+            if (r.Number == number) return r;
+        return std::nullopt;
+    }
+    float milesSoFar() const {
+        return session.building.track.P[static_cast<size_t>(session.building.track.Track_Count)].Cum_Dist;
     }
 };
 
@@ -459,4 +520,111 @@ TEST_F(RouteBuildTest, RouteToHereAddsWholeLegsUndoTakesOneBackAndTheSavedRouteT
     EXPECT_FLOAT_EQ(track.P[static_cast<size_t>(track.Track_Npts)].Cum_Dist, miles);
     EXPECT_FLOAT_EQ(track.Track_Climb, climb);
     EXPECT_NE(home.read("RWv30.INI").find("Route_prefer= flat"), std::string::npos);
+}
+
+// Ctrl held down while clicking does what the "To here" button does, with the button left up: the way
+// there is added as a whole leg.
+TEST_F(RouteBuildTest, CtrlClickRoutesToHereWithTheButtonUp) {
+    startBuilding();
+    auto* toHere = form->findChild<QToolButton*>("ToHere_button");
+    ASSERT_NE(toHere, nullptr);
+    ASSERT_FALSE(toHere->isChecked());
+    const RoadGraph graph(session.roads);
+    const std::vector<int> targets = farSpots(graph, {0.6});
+    ASSERT_GE(targets[0], 0);
+    const QPoint at = pixelOf(graph, targets[0]);
+    const int before = session.building.Work_Count();
+
+    // Far off the current road: only the way along the roads gets there.
+    hover(at);
+    QTest::mousePress(c().Plan, Qt::LeftButton, Qt::ControlModifier, at);
+    QTest::mouseRelease(c().Plan, Qt::LeftButton, Qt::ControlModifier, at);
+    EXPECT_GT(session.building.Work_Count(), before + 1);
+    EXPECT_FALSE(toHere->isChecked());
+    const GraphSpot& spot = graph.Spot(targets[0]);
+    const Road_Point& p = session.roads.Road[static_cast<size_t>(spot.road)].Point(spot.pt);
+    const TrackPoint& end = session.building.track.P[static_cast<size_t>(session.building.track.Track_Count)];
+    EXPECT_NEAR(end.X, p.X, 1e-4);
+    EXPECT_NEAR(end.Y, p.Y, 1e-4);
+
+    // One Undo takes the whole leg back.
+    QTest::mouseClick(c().Undo_button, Qt::LeftButton);
+    EXPECT_EQ(session.building.Work_Count(), before);
+}
+
+// "Suggest a Loop": a start that is no road is refused and nothing starts; loops found are shown one
+// after another on the plan with their figures, Keep opens the one shown in route creation, and the
+// route saved from there traces to the figures the window gave.
+TEST_F(RouteBuildTest, SuggestedLoopsAreShownInTurnAndTheOneKeptIsBuiltOnAndSaved) {
+    ASSERT_TRUE(Choose(form->menus.Routes, form->menus.Suggest_a_Loop));
+    auto* loops = form->findChild<Loop_Form*>();
+    ASSERT_NE(loops, nullptr);
+    ASSERT_TRUE(loops->isVisible());
+    EXPECT_GE(loops->Start_combo->count(), session.roads.Start_Count());
+
+    loops->Start_combo->setCurrentText("1999:5");
+    loops->Miles_text->setText("30");
+    QTest::mouseClick(loops->Find_button, Qt::LeftButton);
+    ASSERT_EQ(fake.dialogs.messages.size(), 1u);
+    EXPECT_NE(fake.dialogs.messages[0].text.find("No loop can be suggested"), std::string::npos);
+    EXPECT_EQ(session.Opt, kOptNone);
+    EXPECT_FALSE(loops->Keep_button->isEnabled());
+
+    loops->Start_combo->setCurrentText("44:30");
+    QTest::mouseClick(loops->Find_button, Qt::LeftButton);
+    EXPECT_EQ(fake.dialogs.messages.size(), 1u);
+    ASSERT_TRUE(text(loops->Figures_label).rfind("Loop 1 of 3: ", 0) == 0) << text(loops->Figures_label);
+    EXPECT_TRUE(c().Plan->isVisible());
+    EXPECT_TRUE(c().Profile->isVisible());
+    EXPECT_FALSE(loops->Previous_button->isEnabled());
+    const std::vector<int16_t> first = session.building.Work_Pts;
+
+    QTest::mouseClick(loops->Next_button, Qt::LeftButton);
+    const std::string figures = text(loops->Figures_label);
+    ASSERT_TRUE(figures.rfind("Loop 2 of 3: ", 0) == 0) << figures;
+    EXPECT_NE(figures.find("% on roads ridden twice"), std::string::npos);
+    EXPECT_NE(session.building.Work_Pts, first);
+    const std::vector<int16_t> second = session.building.Work_Pts;
+    const float miles = milesSoFar();
+    EXPECT_NEAR(miles, 30, 3);
+    // The figures shown are those of the route on the plan.
+    EXPECT_NE(figures.find(Trim(Ffix(miles, "F6.1")) + " miles"), std::string::npos) << figures;
+    // The plan takes no choices while the proposals are looked through.
+    hover(QPoint(c().Plan->width() / 2, c().Plan->height() / 2));
+    QTest::mouseClick(c().Plan, Qt::LeftButton, {}, QPoint(c().Plan->width() / 2, c().Plan->height() / 2));
+    EXPECT_EQ(session.building.Work_Pts, second);
+
+    QTest::mouseClick(loops->Keep_button, Qt::LeftButton);
+    EXPECT_FALSE(loops->isVisible());
+    EXPECT_TRUE(session.At(CreateStep::PickNextCrossing));
+    EXPECT_EQ(session.building.Work_Pts, second);
+    EXPECT_TRUE(c().Undo_button->isEnabled());
+    EXPECT_GT(c().R_list->count(), 4);
+
+    const auto saved = saveAndExit("LOOP01", "Kept loop");
+    ASSERT_TRUE(saved);
+    TrackState track;
+    ASSERT_TRUE(TraceRoutePoints(session.roads, track, saved->Pts, "LOOP01").traced);
+    EXPECT_FLOAT_EQ(track.P[static_cast<size_t>(track.Track_Npts)].Cum_Dist, miles);
+}
+
+// Cancel drops the proposals: the window waits for an option again and nothing is stored.
+TEST_F(RouteBuildTest, CancellingSuggestedLoopsLeavesNothingBehind) {
+    ASSERT_TRUE(Choose(form->menus.Routes, form->menus.Suggest_a_Loop));
+    auto* loops = form->findChild<Loop_Form*>();
+    loops->Start_combo->setCurrentText("44:30");
+    loops->Miles_text->setText("900");
+    QTest::mouseClick(loops->Find_button, Qt::LeftButton);
+    ASSERT_EQ(fake.dialogs.messages.size(), 1u);
+    EXPECT_NE(fake.dialogs.messages[0].text.find("does not fit the region"), std::string::npos);
+    loops->Miles_text->setText("30");
+    QTest::mouseClick(loops->Find_button, Qt::LeftButton);
+    ASSERT_EQ(session.Opt, kOptCreate);
+    const int routes = session.routes.Route_Count();
+    QTest::mouseClick(loops->Cancel_button, Qt::LeftButton);
+    EXPECT_FALSE(loops->isVisible());
+    EXPECT_EQ(session.Opt, kOptNone);
+    EXPECT_FALSE(c().Plan->isVisible());
+    EXPECT_EQ(session.routes.Route_Count(), routes);
+    EXPECT_TRUE(form->menus.Routes->menuAction()->isEnabled());
 }

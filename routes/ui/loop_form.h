@@ -1,0 +1,53 @@
+#pragma once
+#include <QDialog>
+#include <vector>
+
+#include "routes/loop_finder.h"
+
+class OptionHost;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class RouteBuild;
+
+// "Suggest a Loop": a start (a start location or a crossroad ROAD:ID), a distance and, if wanted, the
+// climbing; Find proposes up to three loops, shown one after another on the plan and profile with their
+// figures. Keep opens the one shown in route creation to change and save; Cancel drops them. The main
+// window waits while it is open: its plan shows the proposals.
+class Loop_Form : public QDialog {
+    Q_OBJECT
+  public:
+    Loop_Form(OptionHost& host, RouteBuild& build);
+
+    QComboBox* Start_combo = nullptr;
+    QLineEdit* Miles_text = nullptr;
+    QLineEdit* Feet_text = nullptr;
+    QPushButton* Find_button = nullptr;
+    QLabel* Figures_label = nullptr;
+    QPushButton* Previous_button = nullptr;
+    QPushButton* Next_button = nullptr;
+    QPushButton* Keep_button = nullptr;
+    QPushButton* Cancel_button = nullptr;
+
+    // The menu command: the start locations offered afresh, what was typed last kept.
+    void Open();
+    void Find_button_Click();
+    void Next_button_Click();
+    void Previous_button_Click();
+    void Keep_button_Click();
+
+  protected:
+    void reject() override;  // Cancel, Escape and the close box drop the proposals
+
+  private:
+    void problem(const std::string& text);
+    void showProposal();
+    void showButtons();
+
+    OptionHost& host_;
+    RouteBuild& build_;
+    std::vector<LoopProposal> loops_;
+    std::string startText_;  // the start as the rider named it, for the title
+    int shown_ = -1;         // index into loops_, -1 while none is shown
+};

@@ -13,13 +13,11 @@ text and saved for bike computers as GPX or TCX. Ride logs, a steady-riding calc
 importer of OpenStreetMap extracts (rwtool) complete it. An example region comes with it.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
-# The libraries come from what the installed programs link. Qt finds its window-system back-ends
-# (xcb, wayland) as plug-ins, which no program links.
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+# The libraries come from what the installed programs link (cmake/DebianStage.cmake). Qt finds its
+# window-system back-ends (xcb, wayland) as plug-ins, which no program links.
+set(CPACK_RW_DEPENDS "qt6-qpa-plugins")
 # Fonts that measure like the ones the sheets name, FIT ride files, the rider's text editor.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2, gpsbabel, xdg-utils")
 set(CPACK_STRIP_FILES ON)
-# Debian keeps manual pages compressed.
-set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/CompressManPages.cmake)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/DebianStage.cmake)
 include(CPack)

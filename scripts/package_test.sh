@@ -25,6 +25,8 @@ trap cleanup EXIT
 fail=0
 
 rm -f "$build"/routewright_*.deb
+# A build brought up to date regenerates CPack's configuration too.
+cmake --build "$build" >"$work/build.log" 2>&1 || { cat "$work/build.log"; exit 1; }
 (cd "$build" && cpack -G DEB) >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; exit 1; }
 debs=("$build"/routewright_*_"$(dpkg --print-architecture)".deb)
 deb=${debs[0]}

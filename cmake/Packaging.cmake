@@ -5,12 +5,15 @@ set(CPACK_PACKAGE_VENDOR "Routewright")
 set(CPACK_PACKAGE_CONTACT "Routewright developers <routewright@localhost>"
     CACHE STRING "Maintainer named in the package")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "plan and keep road-cycling routes")
+# Debian wraps the long description at 80 columns.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "Routewright keeps a region's roads in a small text database, lists the stored routes, traces
-a route turn by turn with its distance and climbing, draws it as a plan and an elevation profile,
-predicts the riding time from the rider's pace and prints route sheets. Routes are exchanged as
-text and saved for bike computers as GPX or TCX. Ride logs, a steady-riding calculator and an
-importer of OpenStreetMap extracts (rwtool) complete it. An example region comes with it.")
+    "Routewright keeps a region's roads in a small text database, lists the
+stored routes, traces a route turn by turn with its distance and climbing,
+draws it as a plan and an elevation profile, predicts the riding time from
+the rider's pace and prints route sheets. Routes are exchanged as text and
+saved for bike computers as GPX or TCX. Ride logs, a steady-riding calculator
+and an importer of OpenStreetMap extracts (rwtool) complete it. An example
+region comes with it.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 # The libraries come from what the installed programs link (cmake/DebianStage.cmake). Qt finds its

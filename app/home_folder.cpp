@@ -49,9 +49,9 @@ std::string ChooseHome(const HomeEnvironment& env) {
     return asFolder(fs::path(env.userHome) / "Routewright");
 }
 
-std::vector<ExampleFolder> ExampleFolders(const std::string& programDir, const std::string& sourceExample,
-                                          const std::string& sourceMaps) {
-    const fs::path share = fs::path(programDir) / ".." / "share" / "routewright";
+std::vector<ExampleFolder> ExampleFolders(const std::string& programDir, const std::string& installedData,
+                                          const std::string& sourceExample, const std::string& sourceMaps) {
+    const fs::path share = fs::path(programDir) / installedData;
     std::vector<ExampleFolder> out{{asFolder(share / "example"), asFolder(share / "example-maps")}};
     if (!sourceExample.empty())
         out.push_back({asFolder(sourceExample), sourceMaps.empty() ? std::string() : asFolder(sourceMaps)});

@@ -21,11 +21,11 @@ struct ExampleFolder {
     bool operator==(const ExampleFolder& o) const { return data == o.data && maps == o.maps; }
 };
 
-// Where the example region may lie for a program in `programDir`: the installed share folder
-// (PREFIX/bin -> PREFIX/share/routewright/example and example-maps), then `sourceExample` with
-// `sourceMaps`, the ones it was built from.
-std::vector<ExampleFolder> ExampleFolders(const std::string& programDir, const std::string& sourceExample,
-                                          const std::string& sourceMaps);
+// Where the example region may lie for a program in `programDir`: the installed data folder
+// `installedData` (relative to `programDir`, as ../share/routewright, or absolute) with its example
+// and example-maps, then `sourceExample` with `sourceMaps`, the ones it was built from.
+std::vector<ExampleFolder> ExampleFolders(const std::string& programDir, const std::string& installedData,
+                                          const std::string& sourceExample, const std::string& sourceMaps);
 
 // A home folder without a settings file is made and filled from the first of `examples` whose data
 // holds one, with that example's map when there is one, copying nothing over what the folder already

@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
                                   QDir::homePath().toStdString(), QDir::currentPath().toStdString()};
         commandLine->home = ChooseHome(env);
         const auto examples = ExampleFolders(QCoreApplication::applicationDirPath().toStdString(),
-                                             RW_SOURCE_EXAMPLE, RW_SOURCE_MAPS);
+                                             RW_INSTALLED_DATA, RW_SOURCE_EXAMPLE, RW_SOURCE_MAPS);
         if (const auto problem = MakeHomeFolder(commandLine->home, examples))
             std::fprintf(stderr, "routewright: %s\n", problem->c_str());
     }

@@ -9,7 +9,8 @@ packages=("$@")
   googletest libgtest-dev libbenchmark-dev libgif-dev
   fonts-liberation2 xvfb xauth imagemagick poppler-utils python3
   cups printer-driver-cups-pdf
-  libxml2-utils gpsbabel desktop-file-utils
+  libxml2-utils gpsbabel desktop-file-utils appstream
+  dpkg-dev file xdotool
   libosmium2-dev libprotozero-dev zlib1g-dev libbz2-dev libexpat1-dev liblz4-dev
 )
 missing=()

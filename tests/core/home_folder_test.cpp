@@ -28,10 +28,16 @@ TEST(HomeFolder, ChosenByRwHomeThenASettingsFolderThenRoutewrightInHome) {
 }
 
 TEST(HomeFolder, ExamplesBesideTheInstalledProgramComeFirst) {
-    EXPECT_EQ(ExampleFolders("/usr/local/bin", "/src/data/example", "/src/build/example-maps"),
+    EXPECT_EQ(ExampleFolders("/usr/local/bin", "../share/routewright", "/src/data/example",
+                             "/src/build/example-maps"),
               (std::vector<ExampleFolder>{
                   {"/usr/local/share/routewright/example/", "/usr/local/share/routewright/example-maps/"},
                   {"/src/data/example/", "/src/build/example-maps/"}}));
+    // An install with its data folder elsewhere, relative to the program or absolute.
+    EXPECT_EQ(ExampleFolders("/opt/rw/bin", "../data/rw", "", "").front(),
+              (ExampleFolder{"/opt/rw/data/rw/example/", "/opt/rw/data/rw/example-maps/"}));
+    EXPECT_EQ(ExampleFolders("/opt/rw/bin", "/srv/rw", "", "").front(),
+              (ExampleFolder{"/srv/rw/example/", "/srv/rw/example-maps/"}));
 }
 
 TEST(HomeFolder, MadeOnceFromTheFirstExampleWithSettings) {

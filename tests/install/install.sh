@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # `cmake --install` into a temporary prefix: the programs, the example region, the menu entry and icon
-# (desktop-file-validate clean), a manual page naming every rwtool command, and a first start as from
-# the menu (no --home) that makes ~/Routewright from the installed example region and its map.
+# (desktop-file-validate clean) with the AppStream record naming it (appstreamcli clean), manual pages
+# naming every rwtool command and this prefix's example folder, and a first start as from the menu (no
+# --home) that makes ~/Routewright from the installed example region and its map.
 set -u
 build=$1
 src=$2
@@ -13,7 +14,10 @@ cmake --install "$build" --prefix "$prefix" >"$prefix/install.log" 2>&1 || { cat
 for f in bin/routewright bin/rwtool; do
     [ -x "$prefix/$f" ] || { echo "FAIL: $f not installed as a program"; fail=1; }
 done
-for f in share/applications/routewright.desktop share/icons/hicolor/scalable/apps/routewright.svg \
+# The menu entry is named by the AppStream id, which the record states.
+metainfo=$(ls "$prefix"/share/metainfo/*.metainfo.xml 2>/dev/null | head -1)
+id=$(basename "${metainfo:-none}" .metainfo.xml)
+for f in "share/applications/$id.desktop" share/icons/hicolor/scalable/apps/routewright.svg \
          share/man/man1/routewright.1 share/man/man1/rwtool.1; do
     [ -s "$prefix/$f" ] || { echo "FAIL: $f missing"; fail=1; }
 done
@@ -28,12 +32,19 @@ done
 [ -n "$(find "$maps/TOPO/SKCMAP" -name '*.gif' 2>/dev/null | head -1)" ] || { echo "FAIL: no map tiles installed"; fail=1; }
 [ ! -e "$maps/.made" ] || { echo "FAIL: the build's marker was installed"; fail=1; }
 
-desktop=$prefix/share/applications/routewright.desktop
+desktop=$prefix/share/applications/$id.desktop
 if command -v desktop-file-validate >/dev/null; then
     out=$(desktop-file-validate "$desktop" 2>&1)
     [ -z "$out" ] || { echo "FAIL: desktop-file-validate:"; echo "$out"; fail=1; }
 else
     echo "SKIP: desktop-file-validate not installed (Debian desktop-file-utils)"
+fi
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+    { echo "FAIL: the AppStream record does not name the menu entry $id.desktop"; fail=1; }
+if command -v appstreamcli >/dev/null; then
+    out=$(appstreamcli validate --no-net "$metainfo" 2>&1) || { echo "FAIL: appstreamcli validate:"; echo "$out"; fail=1; }
+else
+    echo "SKIP: appstreamcli not installed (Debian appstream)"
 fi
 grep -qx 'Exec=routewright' "$desktop" || { echo "FAIL: the menu entry does not start routewright"; fail=1; }
 grep -qx 'Icon=routewright' "$desktop" || { echo "FAIL: the menu entry names another icon"; fail=1; }
@@ -44,6 +55,9 @@ commands=$("$prefix/bin/rwtool" --help | awk '/^  [a-z]/ {print $1}')
 for c in $commands; do
     grep -q "^\\\\fB$c\\\\fR" "$prefix/share/man/man1/rwtool.1" || { echo "FAIL: rwtool.1 lacks $c"; fail=1; }
 done
+grep -qF "\\fI$example\\fR" "$prefix/share/man/man1/routewright.1" ||
+    { echo "FAIL: routewright.1 does not name the installed example $example"; fail=1; }
+grep -q "@" "$prefix/share/man/man1/routewright.1" && { echo "FAIL: routewright.1 kept a placeholder"; fail=1; }
 if command -v man >/dev/null; then
     for page in routewright rwtool; do
         warn=$(MANWIDTH=80 man --warnings -l "$prefix/share/man/man1/$page.1" 2>&1 >/dev/null)

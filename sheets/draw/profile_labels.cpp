@@ -18,7 +18,7 @@ void DrawProfileNames(Canvas& c, const PageStyle& st, const SheetScene& s, const
     NearNames near(2 * th);
     ForEachProfileName(s.track, s.roads, [&](int k, int entry) {
         const TrackPoint& tp = Pt(s.track, k);
-        const CanvasPoint at = p.At(tp.Cum_Dist, tp.Elev > 0 ? tp.Elev : p.Base);
+        const CanvasPoint at = p.OnCurve(tp);
         const std::string name = TrimRight(EntryName(s.roads, entry));
         if (near.Repeats(name, at.x)) return;
         const double w = c.TextWidth(name);
@@ -41,7 +41,7 @@ void DrawRoadFlags(Canvas& c, const PageStyle& st, const SheetScene& s, const Sh
     auto levelY = [&](int level) { return box.y0 + level * 0.1 * band; };
     ForEachRoadChange(s.track, SheetPointCount(s.track), [&](int k, int count) {
         const TrackPoint& tp = Pt(s.track, k);
-        const CanvasPoint at = p.At(tp.Cum_Dist, tp.Elev > 0 ? tp.Elev : p.Base);
+        const CanvasPoint at = p.OnCurve(tp);
         const std::string label = Digits(count) + "-" + TrimRight(EntryName(s.roads, tp.Road));
         const double w = c.TextWidth(label);
         // The text sits on its level (not hanging below it), so the lowest level stays inside the box.

@@ -8,6 +8,7 @@
 #include "sheets/draw/route_sheets.h"
 #include "sheets/hard_scale.h"
 #include "sheets/listing_file.h"
+#include "views/draw/profile_view.h"
 #include "views_fixture.h"
 
 namespace {
@@ -258,4 +259,46 @@ TEST(PrintViews, ProfileFlagsHangBelowTheAxisAtStaggeredHeights) {
     for (double y : heights) EXPECT_LE(y, axis);
     EXPECT_DOUBLE_EQ(heights[10], heights[0]);  // the eleventh flag is back at the first height
     EXPECT_GT(heights[9], heights[0]);
+}
+
+// A route whose first point has no elevation yet: the screen's profile and both printed ones start
+// their curve at the first known height (2 miles, 700 ft) rather than dropping to zero at the start,
+// and leave out the point without elevation after it too.
+TEST(ProfileFigure, CurveStartsAtTheFirstKnownElevationOnScreenAndPaper) {
+    Session s = views_fixture::HillySession();
+    s.track.P[1].Elev = 0;
+    {
+        SCOPED_TRACE("screen");
+        RecordingCanvas c;
+        const std::optional<Frame> f = Plot_Profile(c, MeasureBox(c), s.track);
+        ASSERT_TRUE(f);
+        const auto dots = c.Of(OpKind::PSet);
+        ASSERT_EQ(dots.size(), 1u);
+        EXPECT_NEAR(dots[0].x1, f->pair.X(2.0), 1e-6);
+        EXPECT_NEAR(dots[0].y1, f->pair.Y(700), 1e-6);
+        // The outline the fill stops at keeps within the frame: nothing below Floor.
+        const double floor = f->pair.Y(f->shown.Ymax - 4 * f->step);
+        for (size_t i = c.IndexOf(OpKind::PSet) + 1; i < c.IndexOf(OpKind::FloodFill); ++i)
+            EXPECT_LE(c.ops[i].y2, floor + 1e-6) << "outline line " << i;
+    }
+    {
+        SCOPED_TRACE("printed profile");
+        RecordingCanvas c = Page(11, 8.5);
+        const std::optional<Frame> f = Print_Profile(c, SheetSceneOf(s), Style());
+        ASSERT_TRUE(f);
+        const auto polys = c.Of(OpKind::Polygon);
+        ASSERT_EQ(polys.size(), 1u);
+        EXPECT_EQ(polys[0].points.size(), 6u + 2u);  // six points with an elevation, two on the base
+        EXPECT_NEAR(polys[0].points.front().x, f->pair.X(2.0), 1e-6);
+        EXPECT_NEAR(polys[0].points.front().y, f->pair.Y(700), 1e-6);
+    }
+    {
+        SCOPED_TRACE("route sheet");
+        RecordingCanvas c = Page();
+        ASSERT_TRUE(Hard_Plan_Profile(c, SheetSceneOf(s), Style()));
+        const auto polys = c.Of(OpKind::Polygon);
+        ASSERT_EQ(polys.size(), 1u);
+        EXPECT_EQ(polys[0].points.size(), 6u + 2u);
+        EXPECT_NEAR(polys[0].points.front().x, polys[0].points.back().x, 1e-9);  // the base ends below it
+    }
 }

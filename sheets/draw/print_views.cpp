@@ -71,22 +71,19 @@ std::optional<Frame> Print_Plan(Canvas& c, const SheetScene& s, const PageStyle&
     const PageBox f = PrintPlanFrame(PageWidth(c), PageHeight(c));
     // The plan's extents fill the frame, X growing to the left as on the sheet.
     const Extents e = TrackPlanExtents(s.track);
-    HardRanges r{e.Xmin, e.Ymin, e.Xmax, e.Ymax};
-    ViewState v;  // the page's own transform
-    Get_Hardscale(v, r, f, HardMode::Plan);
+    const std::optional<PageFit> fit = FitPage({e.Xmin, e.Ymin, e.Xmax, e.Ymax}, f, HardMode::Plan);
     LabelRoom room(PageWidth(c), PageHeight(c));
     PageSetUp(c, s, st, room, f, "Plan View", 1.1, 0);
+    if (!fit) return std::nullopt;  // a route at one place: the framed page without a plan
+    const AxisPair& page = fit->pair;
     SetPageFont(c, st, st.size * 2 / 3, st.bold);
-    DrawPrintedPlanMarks(c, st, s, v, n, c.TextWidth("X"), room, f);
-    HardMarkX(c, st, HardX(v, Pt(s.track, n).X), HardY(v, Pt(s.track, n).Y), Mark::UpTriangle,
-              palette::Black);
+    DrawPrintedPlanMarks(c, st, s, page, n, c.TextWidth("X"), room, f);
+    MarkPrintedEnd(c, st, s.track, page, n);
     c.SetForeColor(Palette(palette::Black));
-    DrawRoadsInBox(c, s.roads, v, f);
+    DrawRoadsInBox(c, s.roads, page, f);
     SetLineWidth(c, st, 5);
-    c.SetCurrent(HardX(v, Pt(s.track, 1).X), HardY(v, Pt(s.track, 1).Y));
-    for (int k = 2; k <= n; ++k) c.LineTo(HardX(v, Pt(s.track, k).X), HardY(v, Pt(s.track, k).Y));
-    return PageFrame({v.Hard_Xscale, v.Hard_Xoffset, v.Hard_Yscale, v.Hard_Yoffset}, v.Dist_Ticks,
-                     v.Elev_Ticks);
+    DrawPrintedTrack(c, s.track, page, n);
+    return PageFrame(page, 0, 0);
 }
 
 namespace {
@@ -94,22 +91,21 @@ namespace {
 // The printed profile's figure: distance 0 .. Dmax across and elevation 0 .. Emax up, both rounded to
 // whole ticks so that the labels are round numbers (the profile's scaling with the elevation starting
 // at 0), and the step below the axis left for the flags.
-SheetProfile FitPrintedProfile(const TrackState& track, int n, const PageBox& f) {
+std::optional<SheetProfile> FitPrintedProfile(const TrackState& track, int n, const PageBox& f) {
     double dmax = 0, emax = 0;
     for (int k = 1; k <= n; ++k) {
         dmax = std::max<double>(dmax, Pt(track, k).Cum_Dist);
         emax = std::max<double>(emax, Pt(track, k).Elev);
     }
-    HardRanges r{0, 0, dmax, std::max(emax, 1.0)};
-    ViewState v;
-    Get_Hardscale(v, r, f, HardMode::Profile);
+    const std::optional<PageFit> fit = FitPage({0, 0, dmax, std::max(emax, 1.0)}, f, HardMode::Profile);
+    if (!fit) return std::nullopt;
     SheetProfile p;
-    p.pair = {v.Hard_Xscale, v.Hard_Xoffset, v.Hard_Yscale, v.Hard_Yoffset};
+    p.pair = fit->pair;
     p.box = f;
-    p.Dmax = r.xmax;
-    p.Top = r.ymax;
-    p.distTicks = v.Dist_Ticks;
-    p.elevTicks = v.Elev_Ticks;
+    p.Dmax = fit->shown.xmax;
+    p.Top = fit->shown.ymax;
+    p.distTicks = fit->distTicks;
+    p.elevTicks = fit->elevTicks;
     p.a = p.Top / p.elevTicks;
     p.Base = 0;
     p.Floor = -p.a;
@@ -139,7 +135,9 @@ std::optional<Frame> Print_Profile(Canvas& c, const SheetScene& s, const PageSty
     const int n = SheetPointCount(s.track);
     if (n < 3) return std::nullopt;
     const PageBox f = PrintProfileFrame(PageWidth(c), PageHeight(c));
-    const SheetProfile p = FitPrintedProfile(s.track, n, f);
+    const std::optional<SheetProfile> fitted = FitPrintedProfile(s.track, n, f);
+    if (!fitted) return std::nullopt;
+    const SheetProfile& p = *fitted;
     double dmin = 1e30;
     for (int k = 1; k <= n; ++k) dmin = std::min<double>(dmin, Pt(s.track, k).Cum_Dist);
     LabelRoom room(PageWidth(c), PageHeight(c));

@@ -25,7 +25,7 @@ void DrawProfileNames(Canvas& c, const PageStyle& st, const SheetScene& s, const
         const double y = std::max(std::min(at.y + 0.15, box.y1 - kLabelGap - w), box.y0 + kLabelGap);
         std::vector<CanvasPoint> spots;
         for (int step : {0, -1, 1, -2, 2, -3, 3}) spots.push_back({at.x + step * th, y});
-        if (const auto i = room.FindSpot(c, spots, name, 90, box)) PrintAt(c, spots[*i].x, spots[*i].y, name);
+        if (const auto i = room.FindSpot(c, spots, name, 90, box)) TextAt(c, spots[*i].x, spots[*i].y, name);
     });
     SetPageFont(c, st, st.size, st.bold);
 }
@@ -66,7 +66,7 @@ void DrawRoadFlags(Canvas& c, const PageStyle& st, const SheetScene& s, const Sh
         c.SetCurrent(at.x, top);
         c.LineTo(at.x + 2 * hw, top);
         c.LineTo(at.x, top - hw);
-        if (i) PrintAt(c, spots[*i].x, spots[*i].y, label);
+        if (i) TextAt(c, spots[*i].x, spots[*i].y, label);
     });
     SetPageFont(c, st, st.size, st.bold);
 }

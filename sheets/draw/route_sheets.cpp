@@ -48,21 +48,19 @@ void DrawHorizontalLabels(Canvas& c, const PageStyle& st, const SheetProfile& p,
 void DrawPlanPart(Canvas& c, const PageStyle& st, const SheetScene& s, LabelRoom& room) {
     const PageBox& box = kSheetPlanBox;
     const Extents e = TrackPlanExtents(s.track);
-    HardRanges r{e.Xmin, e.Ymin, e.Xmax, e.Ymax};
-    ViewState v;  // the plan part's own transform
-    Get_Hardscale(v, r, box, HardMode::Plan);
+    const std::optional<PageFit> fit = FitPage({e.Xmin, e.Ymin, e.Xmax, e.Ymax}, box, HardMode::Plan);
+    if (!fit) return;  // a route at one place: no scale to draw it at
+    const AxisPair& page = fit->pair;
     SetLineWidth(c, st, 1);
     SetPageFont(c, st, st.size * 2 / 3, st.bold);
     c.SetForeColor(Palette(palette::Black));
     const int n = SheetPointCount(s.track);
-    DrawPrintedPlanMarks(c, st, s, v, n, c.TextWidth("X"), room, box);
-    HardMarkX(c, st, HardX(v, Pt(s.track, n).X), HardY(v, Pt(s.track, n).Y), Mark::UpTriangle,
-              palette::Black);
+    DrawPrintedPlanMarks(c, st, s, page, n, c.TextWidth("X"), room, box);
+    MarkPrintedEnd(c, st, s.track, page, n);
     SetLineWidth(c, st, 1);
-    DrawRoadsInBox(c, s.roads, v, box);
+    DrawRoadsInBox(c, s.roads, page, box);
     SetLineWidth(c, st, 5);
-    c.SetCurrent(HardX(v, Pt(s.track, 1).X), HardY(v, Pt(s.track, 1).Y));
-    for (int k = 2; k <= n; ++k) c.LineTo(HardX(v, Pt(s.track, k).X), HardY(v, Pt(s.track, k).Y));
+    DrawPrintedTrack(c, s.track, page, n);
 }
 
 // Title (shrunk, or broken into two lines, until it fits the page), figures, date, view names and the
@@ -99,7 +97,7 @@ void DrawListingLines(Canvas& c, const PageStyle& st, LabelRoom& room, const Lis
     const std::string title = lines.empty() ? "" : lines[0];
     const double titleFoot = DrawListingTitle(c, st, room, title, st.size + 6);
     SetPageFont(c, st, st.size + 2, true);
-    if (lines.size() > 1) PrintAt(c, kListingLeft, titleFoot, lines[1]);
+    if (lines.size() > 1) TextAt(c, kListingLeft, titleFoot, lines[1]);
     SetPageFont(c, st, st.size, st.bold);
     const double lh = c.TextHeight("X");
     double colWidth = 0;
@@ -120,7 +118,7 @@ void DrawListingLines(Canvas& c, const PageStyle& st, LabelRoom& room, const Lis
             }
             y = top;
         }
-        PrintAt(c, x, y, lines[i]);
+        TextAt(c, x, y, lines[i]);
         y -= lh;
     }
 }
@@ -174,7 +172,7 @@ void DrawVerticalNames(Canvas& c, const PageStyle& st, const SheetScene& s, cons
         const double y = spots[*i].y;
         c.Box(x - ground, y, x + w + ground, y - th, Palette(palette::White), true);
         c.SetForeColor(Palette(palette::Black));
-        PrintAt(c, x, y, name);
+        TextAt(c, x, y, name);
     });
 }
 

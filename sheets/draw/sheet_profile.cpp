@@ -13,21 +13,21 @@ int SheetPointCount(const TrackState& track) {
 std::optional<SheetProfile> FitSheetProfile(const TrackState& track, const PageBox& box, bool distanceDown) {
     const ProfileExtents ext = TrackProfileExtents(track, -1000);
     if (!ext.any) return std::nullopt;
-    HardRanges r = distanceDown ? HardRanges{ext.e.Ymin, 0, ext.e.Ymax, ext.e.Xmax}
-                                : HardRanges{0, ext.e.Ymin, ext.e.Xmax, ext.e.Ymax};
-    ViewState v;
-    const double step =
-        Get_Hardscale(v, r, box, distanceDown ? HardMode::VerticalProfile : HardMode::Profile);
-    if (step <= 0) return std::nullopt;
+    const HardRanges r = distanceDown ? HardRanges{ext.e.Ymin, 0, ext.e.Ymax, ext.e.Xmax}
+                                      : HardRanges{0, ext.e.Ymin, ext.e.Xmax, ext.e.Ymax};
+    const std::optional<PageFit> fit =
+        FitPage(r, box, distanceDown ? HardMode::VerticalProfile : HardMode::Profile);
+    if (!fit || fit->step <= 0) return std::nullopt;
+    const HardRanges& shown = fit->shown;
     SheetProfile p;
-    p.pair = {v.Hard_Xscale, v.Hard_Xoffset, v.Hard_Yscale, v.Hard_Yoffset};
+    p.pair = fit->pair;
     p.distanceDown = distanceDown;
     p.box = box;
-    p.Dmax = distanceDown ? r.ymax : r.xmax;
-    p.Floor = distanceDown ? r.xmin : r.ymin;
-    p.Top = distanceDown ? r.xmax : r.ymax;
-    p.distTicks = v.Dist_Ticks;
-    p.elevTicks = v.Elev_Ticks;
+    p.Dmax = distanceDown ? shown.ymax : shown.xmax;
+    p.Floor = distanceDown ? shown.xmin : shown.ymin;
+    p.Top = distanceDown ? shown.xmax : shown.ymax;
+    p.distTicks = fit->distTicks;
+    p.elevTicks = fit->elevTicks;
     p.a = (p.Top - p.Floor) / (p.elevTicks + 1);
     p.Base = p.Floor + p.a;
     return p;

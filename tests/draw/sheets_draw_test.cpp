@@ -73,46 +73,47 @@ TEST(HardScale, ProfileAxesRoundAsRidersRead) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        ViewState v;
         const bool vertical = k.mode == HardMode::VerticalProfile;
-        HardRanges r =
+        const HardRanges given =
             vertical ? HardRanges{k.emin, 0, k.emax, k.dmax} : HardRanges{0, k.emin, k.dmax, k.emax};
         const PageBox box = vertical ? kListProfileBox : kSheetProfileBox;
-        const double step = Get_Hardscale(v, r, box, k.mode);
-        EXPECT_DOUBLE_EQ(step, vertical ? k.dstep : k.estep);
-        EXPECT_EQ(v.Dist_Ticks, k.ticks);
-        EXPECT_EQ(v.Elev_Ticks, 3);
+        const std::optional<PageFit> fit = FitPage(given, box, k.mode);
+        ASSERT_TRUE(fit);
+        const HardRanges& r = fit->shown;
+        const AxisPair& v = fit->pair;
+        EXPECT_DOUBLE_EQ(fit->step, vertical ? k.dstep : k.estep);
+        EXPECT_EQ(fit->distTicks, k.ticks);
+        EXPECT_EQ(fit->elevTicks, 3);
         const double d = vertical ? r.ymax : r.xmax, lo = vertical ? r.xmin : r.ymin,
                      hi = vertical ? r.xmax : r.ymax;
         EXPECT_DOUBLE_EQ(d, k.ticks * k.dstep);
         EXPECT_DOUBLE_EQ(lo, k.floor);
         EXPECT_DOUBLE_EQ(hi, k.top);
         // The widened ranges fill the box: distance 0 at x0 (across) or at the top (down).
-        EXPECT_NEAR(vertical ? HardY(v, 0) : HardX(v, 0), vertical ? box.y0 : box.x0, 1e-4);
-        EXPECT_NEAR(vertical ? HardY(v, d) : HardX(v, d), vertical ? box.y1 : box.x1, 1e-4);
-        EXPECT_NEAR(vertical ? HardX(v, hi) : HardY(v, hi), vertical ? box.x1 : box.y1, 1e-4);
+        EXPECT_NEAR(vertical ? v.Y(0) : v.X(0), vertical ? box.y0 : box.x0, 1e-4);
+        EXPECT_NEAR(vertical ? v.Y(d) : v.X(d), vertical ? box.y1 : box.x1, 1e-4);
+        EXPECT_NEAR(vertical ? v.X(hi) : v.Y(hi), vertical ? box.x1 : box.y1, 1e-4);
     }
 }
 
 TEST(HardScale, PlanKeepsAspectAndPutsLargerXLeft) {
-    ViewState v;
-    HardRanges r{75.0, 40.0, 75.2, 40.1};
     const PageBox box = kSheetPlanBox;
-    Get_Hardscale(v, r, box, HardMode::Plan);
+    const std::optional<PageFit> fit = FitPage({75.0, 40.0, 75.2, 40.1}, box, HardMode::Plan);
+    ASSERT_TRUE(fit);
+    const HardRanges& r = fit->shown;
+    const AxisPair& v = fit->pair;
     // The transform is kept in singles: a thousandth of an inch is all it may miss by.
-    EXPECT_NEAR(HardX(v, r.xmax), box.x0, 1e-3);
-    EXPECT_NEAR(HardX(v, r.xmin), box.x1, 1e-3);
-    EXPECT_NEAR(HardY(v, r.ymin), box.y0, 1e-3);
-    EXPECT_NEAR(HardY(v, r.ymax), box.y1, 1e-3);
+    EXPECT_NEAR(v.X(r.xmax), box.x0, 1e-3);
+    EXPECT_NEAR(v.X(r.xmin), box.x1, 1e-3);
+    EXPECT_NEAR(v.Y(r.ymin), box.y0, 1e-3);
+    EXPECT_NEAR(v.Y(r.ymax), box.y1, 1e-3);
     // One unit of Y drawn 1.25 times as long as one of X; the route itself keeps a margin.
-    EXPECT_NEAR(v.Hard_Yscale / -v.Hard_Xscale, 1.25, 1e-3);
-    EXPECT_GT(HardX(v, 75.0), HardX(v, 75.2));
-    EXPECT_LT(HardX(v, 75.0), box.x1 - 0.1);
+    EXPECT_NEAR(v.ys / -v.xs, 1.25, 1e-3);
+    EXPECT_GT(v.X(75.0), v.X(75.2));
+    EXPECT_LT(v.X(75.0), box.x1 - 0.1);
 
-    ViewState untouched;
-    HardRanges point{75, 40, 75, 40};
-    EXPECT_EQ(Get_Hardscale(untouched, point, box, HardMode::Plan), 0);
-    EXPECT_EQ(untouched.Hard_Xscale, 0);
+    // A route at one place has no scale.
+    EXPECT_FALSE(FitPage({75, 40, 75, 40}, box, HardMode::Plan));
 }
 
 TEST(RouteSheets, PlanProfileGeometry) {

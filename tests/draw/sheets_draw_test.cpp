@@ -303,3 +303,25 @@ TEST(ProfileFigure, CurveStartsAtTheFirstKnownElevationOnScreenAndPaper) {
         EXPECT_NEAR(polys[0].points.front().x, polys[0].points.back().x, 1e-9);  // the base ends below it
     }
 }
+
+// A route whose points all stand at one place has no plan scale: the printed plans keep their frames
+// and leave the route out rather than drawing its marks and line in the page's corner.
+TEST(PrintViews, RouteAtOnePlaceLeavesThePlanEmpty) {
+    Session s = views_fixture::HillySession();
+    for (int k = 1; k <= s.track.Track_Count; ++k) {
+        s.track.P[static_cast<size_t>(k)].X = 75.0f;
+        s.track.P[static_cast<size_t>(k)].Y = 40.0f;
+    }
+    auto atCorner = [](const RecordedOp& op) {
+        return std::abs(op.x1) < 1e-9 && std::abs(op.y1) < 1e-9 && std::abs(op.x2) < 1e-9 &&
+               std::abs(op.y2) < 1e-9;
+    };
+    RecordingCanvas page = Page(11, 8.5);
+    EXPECT_FALSE(Print_Plan(page, SheetSceneOf(s), Style()));
+    EXPECT_TRUE(Framed(page, {0.5, 0.5, 10.5, 7.8}, 10));
+    RecordingCanvas sheet = Page();
+    ASSERT_TRUE(Hard_Plan_Profile(sheet, SheetSceneOf(s), Style()));
+    EXPECT_TRUE(Framed(sheet, kSheetPlanBox, 10));
+    for (const RecordingCanvas* c : {&page, &sheet})
+        for (const RecordedOp& op : c->Of(OpKind::Line)) EXPECT_FALSE(atCorner(op));
+}

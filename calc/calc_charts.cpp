@@ -54,30 +54,6 @@ std::vector<ChartLine> BandPieces(double gear, int firstSpeed, bool lowest, bool
 
 }  // namespace
 
-// Liang-Barsky: the part of the segment inside the range, or false.
-bool ClipSegment(ChartPoint& a, ChartPoint& b, const ChartRange& r) {
-    const double dx = b.x - a.x, dy = b.y - a.y;
-    double t0 = 0, t1 = 1;
-    const double p[] = {-dx, dx, -dy, dy};
-    const double q[] = {a.x - r.xmin, r.xmax - a.x, a.y - r.ymin, r.ymax - a.y};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0) return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 > t1) return false;
-    }
-    const ChartPoint from = a;
-    a = {from.x + t0 * dx, from.y + t0 * dy};
-    b = {from.x + t1 * dx, from.y + t1 * dy};
-    return true;
-}
-
 ChartRange SpeedGradeRange() {
     return {ChartX(3), ChartX(50), -15, 15};
 }
@@ -137,7 +113,7 @@ std::vector<ChartLine> ClipToRange(const ChartLine& line, const ChartRange& r) {
     ChartLine piece;
     for (size_t i = 1; i < line.size(); ++i) {
         ChartPoint a = line[i - 1], b = line[i];
-        if (!ClipSegment(a, b, r)) {
+        if (!ClipSegment(a, b, ClipBoxOf(r))) {
             if (!piece.empty()) out.push_back(piece);
             piece.clear();
             continue;

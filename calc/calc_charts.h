@@ -4,14 +4,13 @@
 
 #include "calc/calc_values.h"
 #include "calc/gears.h"
+#include "common/canvas.h"
+#include "views/line_clip.h"
 
 // The two calculation charts in numbers. Both run across log10 of the speed in mph, 3 to 50 mph; chart 1
 // goes up the grade (-15..15 %), chart 2 up the cadence (20..120 turns a minute).
 
-struct ChartPoint {
-    double x = 0;
-    double y = 0;
-};
+using ChartPoint = CanvasPoint;
 using ChartLine = std::vector<ChartPoint>;
 
 struct ChartRange {
@@ -54,8 +53,10 @@ double ChartCadence(double speed, double gear);
 // runs on to 50 mph. A wheel of 0 inches counts as 27. Nothing for any bike.
 std::vector<GearLine> GearLines(const GearSelection& g, double wheelDiameter, int firstSpeed);
 
-// Liang-Barsky: cuts the segment a-b to the part inside the range; false when none of it is.
-bool ClipSegment(ChartPoint& a, ChartPoint& b, const ChartRange& r);
+// The range as a box to clip at.
+inline ClipBox ClipBoxOf(const ChartRange& r) {
+    return {r.xmin, r.ymin, r.xmax, r.ymax};
+}
 
 // The parts of a line inside the range, cut where it crosses an edge.
 std::vector<ChartLine> ClipToRange(const ChartLine& line, const ChartRange& r);

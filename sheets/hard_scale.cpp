@@ -11,17 +11,24 @@ constexpr double kPlanAspect = 1.25;  // one unit of map Y drawn 1.25 times as l
 constexpr double kPlanWiden = 1.1;    // a margin of 0.05 of the range on each side
 constexpr int kElevTicks = 3;
 
-void SetTransform(ViewState& v, const HardRanges& r, const PageBox& box) {
-    v.Hard_Xscale = static_cast<float>((box.x1 - box.x0) / (r.xmax - r.xmin));
-    v.Hard_Xoffset = static_cast<float>(v.Hard_Xscale * r.xmin - box.x0);
-    v.Hard_Yscale = static_cast<float>((box.y1 - box.y0) / (r.ymax - r.ymin));
-    v.Hard_Yoffset = static_cast<float>(v.Hard_Yscale * r.ymin - box.y0);
+// The page's transform keeps the precision it has always had (single), so that pages print as before.
+double Single(double v) {
+    return static_cast<float>(v);
 }
 
-double FitPlan(ViewState& v, HardRanges& r, const PageBox& box) {
+AxisPair Transform(const HardRanges& r, const PageBox& box) {
+    AxisPair p;
+    p.xs = Single((box.x1 - box.x0) / (r.xmax - r.xmin));
+    p.xo = Single(p.xs * r.xmin - box.x0);
+    p.ys = Single((box.y1 - box.y0) / (r.ymax - r.ymin));
+    p.yo = Single(p.ys * r.ymin - box.y0);
+    return p;
+}
+
+std::optional<PageFit> FitPlanPage(HardRanges r, const PageBox& box) {
     const double W = box.x1 - box.x0, H = box.y1 - box.y0;
     double rx = r.xmax - r.xmin, ry = r.ymax - r.ymin;
-    if (rx == 0 && ry == 0) return 0;
+    if (rx == 0 && ry == 0) return std::nullopt;
     if (rx == 0) rx = kPlanAspect * (W / H) * ry;
     if (ry == 0) ry = (H / W) * rx / kPlanAspect;
     if (rx / ry / kPlanAspect > W / H)
@@ -31,18 +38,19 @@ double FitPlan(ViewState& v, HardRanges& r, const PageBox& box) {
     rx *= kPlanWiden;
     ry *= kPlanWiden;
     const double cx = (r.xmin + r.xmax) / 2, cy = (r.ymin + r.ymax) / 2;
-    r = {cx - rx / 2, cy - ry / 2, cx + rx / 2, cy + ry / 2};
+    PageFit f;
+    f.shown = {cx - rx / 2, cy - ry / 2, cx + rx / 2, cy + ry / 2};
     // Larger map X lies further left: the box's left edge takes the largest X.
-    v.Hard_Xscale = static_cast<float>(-W / rx);
-    v.Hard_Xoffset = static_cast<float>(v.Hard_Xscale * r.xmax - box.x0);
-    v.Hard_Yscale = static_cast<float>(H / ry);
-    v.Hard_Yoffset = static_cast<float>(v.Hard_Yscale * r.ymin - box.y0);
-    return 0;
+    f.pair.xs = Single(-W / rx);
+    f.pair.xo = Single(f.pair.xs * f.shown.xmax - box.x0);
+    f.pair.ys = Single(H / ry);
+    f.pair.yo = Single(f.pair.ys * f.shown.ymin - box.y0);
+    return f;
 }
 
 // Distance from 0 to a whole number of intervals, elevation over three rounded steps and one below.
-void FitAxes(double& dmin, double& dmax, double& emin, double& emax, int maxTicks, ViewState& v,
-             double& dstep, double& estep) {
+void FitAxes(double& dmin, double& dmax, double& emin, double& emax, int maxTicks, PageFit& f, double& dstep,
+             double& estep) {
     dstep = HardDistanceStep(dmax, maxTicks);
     const int ticks = HardDistanceTicks(dmax, dstep, maxTicks);
     dmin = 0;
@@ -51,8 +59,8 @@ void FitAxes(double& dmin, double& dmax, double& emin, double& emax, int maxTick
     estep = axis.step;
     emin = axis.base - axis.step;
     emax = axis.top;
-    v.Dist_Ticks = ticks;
-    v.Elev_Ticks = kElevTicks;
+    f.distTicks = ticks;
+    f.elevTicks = kElevTicks;
 }
 
 }  // namespace
@@ -81,22 +89,19 @@ ElevationAxis HardElevationAxis(double emin, double emax) {
     return a;
 }
 
-double Get_Hardscale(ViewState& v, HardRanges& r, const PageBox& box, HardMode mode) {
+std::optional<PageFit> FitPage(HardRanges r, const PageBox& box, HardMode mode) {
     for (double d : {r.xmin, r.xmax, r.ymin, r.ymax, box.x0, box.x1, box.y0, box.y1})
-        if (!std::isfinite(d)) return 0;
-    if (box.x1 == box.x0 || box.y1 == box.y0) return 0;
+        if (!std::isfinite(d)) return std::nullopt;
+    if (box.x1 == box.x0 || box.y1 == box.y0) return std::nullopt;
+    if (mode == HardMode::Plan) return FitPlanPage(r, box);
+    PageFit f;
     double dstep = 0, estep = 0;
-    switch (mode) {
-        case HardMode::Plan:
-            return FitPlan(v, r, box);
-        case HardMode::Profile:
-            FitAxes(r.xmin, r.xmax, r.ymin, r.ymax, 7, v, dstep, estep);
-            SetTransform(v, r, box);
-            return estep;
-        case HardMode::VerticalProfile:
-            FitAxes(r.ymin, r.ymax, r.xmin, r.xmax, 9, v, dstep, estep);
-            SetTransform(v, r, box);
-            return dstep;
-    }
-    return 0;
+    if (mode == HardMode::Profile)
+        FitAxes(r.xmin, r.xmax, r.ymin, r.ymax, 7, f, dstep, estep);
+    else
+        FitAxes(r.ymin, r.ymax, r.xmin, r.xmax, 9, f, dstep, estep);
+    f.shown = r;
+    f.pair = Transform(r, box);
+    f.step = mode == HardMode::Profile ? estep : dstep;
+    return f;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <optional>
 
 #include "common/view_state.h"
 
@@ -15,7 +16,7 @@ struct PageBox {
     PageBox Inset(double d) const { return {x0 + d, y0 + d, x1 - d, y1 - d}; }
 };
 
-// Value ranges handed to Get_Hardscale and widened by it: the horizontal value from xmin to xmax, the
+// Value ranges handed to FitPage and widened by it: the horizontal value from xmin to xmax, the
 // vertical one from ymin to ymax.
 struct HardRanges {
     double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
@@ -27,11 +28,19 @@ enum class HardMode {
     VerticalProfile = 3,  // elevation across in 3 steps, distance down from 0 in 6..9 intervals
 };
 
-// Sets the page transform (Hard_Xscale, Hard_Xoffset, Hard_Yscale, Hard_Yoffset) so that the ranges,
-// widened as the mode rounds them, fill `box`; the profile modes also set Dist_Ticks and Elev_Ticks.
-// Returns the elevation step (mode 2), the distance step (mode 3) or 0 (mode 1); also 0, leaving the
-// transform as it was, when the ranges are not finite or both plan ranges are 0.
-double Get_Hardscale(ViewState& v, HardRanges& r, const PageBox& box, HardMode mode);
+// What a page fitting found: the transform a part of the page draws through (inches, y up), the
+// ranges it shows after widening, and for a profile its step and ticks.
+struct PageFit {
+    AxisPair pair;
+    HardRanges shown;
+    double step = 0;  // the elevation step (mode 2) or the distance step (mode 3); 0 for a plan
+    int distTicks = 0;
+    int elevTicks = 0;
+};
+
+// Fits the ranges, widened as the mode rounds them, into `box`. Nothing when the ranges or the box
+// are not finite numbers, the box has no area, or both plan ranges are 0 (a route at one place).
+std::optional<PageFit> FitPage(HardRanges r, const PageBox& box, HardMode mode);
 
 // The distance interval of a profile axis for a route of `dmax` miles when at most `maxTicks`
 // intervals may cover it (7 across the page, 9 down it), and the number of intervals used (4..7 or

@@ -35,10 +35,8 @@ bool Contains(const int* first, const int* last, int v) {
 }
 
 void GridLine(Canvas& c, const BigChartStyle& s, bool solid, double x1, double y1, double x2, double y2) {
-    c.SetDrawStyle(solid ? DrawStyle::Solid : DrawStyle::Dot);
     c.SetDrawWidth(s.gridWidth);
-    c.Line(x1, y1, x2, y2);
-    c.SetDrawStyle(DrawStyle::Solid);
+    StyledLine(c, x1, y1, x2, y2, solid ? DrawStyle::Solid : DrawStyle::Dot);
 }
 
 void SpeedGrid(Canvas& c, const BigChartStyle& s, const Frame& f) {
@@ -48,10 +46,10 @@ void SpeedGrid(Canvas& c, const BigChartStyle& s, const Frame& f) {
     }
     for (int v : kLabelledSpeeds) {
         const std::string label = WholeLabel(v);
-        ChartText(c, ChartX(v) - c.TextWidth(label) / 2, f.r.ymin - f.ch / 2, label);
+        TextAt(c, ChartX(v) - c.TextWidth(label) / 2, f.r.ymin - f.ch / 2, label);
     }
     const std::string title = "Speed  (mph)";
-    ChartText(c, (f.r.xmin + f.r.xmax - c.TextWidth(title)) / 2, f.r.ymin - 2 * f.ch, title);
+    TextAt(c, (f.r.xmin + f.r.xmax - c.TextWidth(title)) / 2, f.r.ymin - 2 * f.ch, title);
 }
 
 // Where a label stands: across from left to right, down from its top one text line.
@@ -70,7 +68,7 @@ std::vector<LabelBox> LevelGrid(Canvas& c, const BigChartStyle& s, const Frame& 
         if (!isSolid) continue;
         const std::string label = WholeLabel(y);
         const double left = f.r.xmin - c.TextWidth(label + " ");
-        ChartText(c, left, y + f.ch / 2, label);
+        TextAt(c, left, y + f.ch / 2, label);
         labels.push_back({left, left + c.TextWidth(label), y + f.ch / 2});
     }
     return labels;
@@ -79,35 +77,34 @@ std::vector<LabelBox> LevelGrid(Canvas& c, const BigChartStyle& s, const Frame& 
 void Titles(Canvas& c, const BigChartStyle& s, const Frame& f, const std::string& title,
             const std::string& yTitle) {
     UseFont(c, s.title);
-    ChartText(c, f.r.xmin, f.r.ymax + 1.5 * c.TextHeight("X"), title);
+    TextAt(c, f.r.xmin, f.r.ymax + 1.5 * c.TextHeight("X"), title);
     UseFont(c, s.axisTitle);
     const double length = c.TextWidth(yTitle) * f.yPerX;
     ChartFont turned = s.axisTitle;
     turned.angle = 90;
     UseFont(c, turned);
-    ChartText(c, f.r.xmin - 6 * f.cw, (f.r.ymin + f.r.ymax - length) / 2, yTitle);
+    TextAt(c, f.r.xmin - 6 * f.cw, (f.r.ymin + f.r.ymax - length) / 2, yTitle);
     UseFont(c, s.labels);
 }
 
 void FrameLines(Canvas& c, const BigChartStyle& s, const ChartRange& r) {
     c.SetDrawWidth(s.frameWidth);
     c.SetDrawStyle(DrawStyle::Solid);
-    ChartPolyline(c,
-                  {{r.xmin, r.ymin}, {r.xmax, r.ymin}, {r.xmax, r.ymax}, {r.xmin, r.ymax}, {r.xmin, r.ymin}});
+    Outline(c, r.xmin, r.ymin, r.xmax, r.ymax);
 }
 
 void WebAddress(Canvas& c, const BigChartStyle& s) {
     if (s.webAddress.empty()) return;
     UseFont(c, s.web);
     const double right = c.ScaleLeft() + c.ScaleWidth();
-    ChartText(c, right - c.TextWidth(s.webAddress) - c.TextWidth("X"), c.ScaleTop() - c.TextHeight("X") / 2,
-              s.webAddress);
+    TextAt(c, right - c.TextWidth(s.webAddress) - c.TextWidth("X"), c.ScaleTop() - c.TextHeight("X") / 2,
+           s.webAddress);
     UseFont(c, s.labels);
 }
 
 // Whether the segment a-b passes through the box.
 bool SegmentCrosses(ChartPoint a, ChartPoint b, double left, double right, double bottom, double top) {
-    return ClipSegment(a, b, ChartRange{left, right, bottom, top});
+    return ClipSegment(a, b, ClipBox{left, bottom, right, top});
 }
 
 bool AnyCrosses(const std::vector<ChartLine>& lines, const LabelBox& box, double ch) {
@@ -148,7 +145,7 @@ void Curves(Canvas& c, const BigChartStyle& s, const Frame& f, const CalcValues&
                 place = p;
                 break;
             }
-        ChartText(c, place.left, place.top, label);
+        TextAt(c, place.left, place.top, label);
     }
 }
 
@@ -182,7 +179,7 @@ class ToothLabels {
         Placed place = chosen ? *chosen : places[0];
         for (int tries = 0; !chosen && tries < 4 && CoversLabel(place); ++tries) place.top -= ch_;
         placed_.push_back(place);
-        ChartText(c_, place.left, place.top, label);
+        TextAt(c_, place.left, place.top, label);
     }
 
   private:
@@ -239,7 +236,7 @@ BigChartStyle ScreenChartStyle(const Settings& s, double size1, double size2) {
     style.title = {s.Font1_name, 1.5 * size1, false, 0};
     style.labels = {s.Font2_name, size2, false, 0};
     style.axisTitle = {"Arial", 10, true, 0};
-    style.chainrings = {Palette(9), kBlack, Palette(13)};
+    style.chainrings = {Palette(palette::Blue), kBlack, Palette(palette::Magenta)};
     return style;
 }
 
@@ -256,7 +253,7 @@ BigChartStyle PrintedChartStyle(const Settings& s, double printerScale) {
     style.gridWidth = width(1);
     style.frameWidth = width(3);
     style.curveWidth = width(5);
-    style.chainrings = {kBlack, Palette(8), kBlack};
+    style.chainrings = {kBlack, Palette(palette::Grey), kBlack};
     style.webAddress = kProductWebAddress;
     style.web = {s.Font3_name, size * 2 / 3, bold, 0};
     return style;
@@ -291,5 +288,5 @@ void DrawBigChart(Canvas& c, int chart, const CalcState& st, const BigChartStyle
         Gears(c, style, f, st, gridLabels);
     c.SetDrawWidth(style.curveWidth);  // the current point stands out among the curves
     const double y = chart == 1 ? st.v[kQGrade] : st.v[kQCadence];
-    ChartCross(c, ChartX(std::max(1.0f, st.v[kQSpeed])), y, Palette(12));
+    Cross(c, ChartX(std::max(1.0f, st.v[kQSpeed])), y, TextCross(c), Palette(palette::LightRed));
 }

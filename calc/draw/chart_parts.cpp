@@ -9,19 +9,8 @@ void SetChartScale(Canvas& c, const ChartRange& r, double margin) {
     c.SetScale(r.xmin - mx, r.ymax + my, r.xmax - r.xmin + 2 * mx, -(r.ymax - r.ymin + 2 * my));
 }
 
-void ChartCross(Canvas& c, double x, double y, Rgb colour) {
-    const double cw = c.TextWidth("X"), ch = c.TextHeight("X");
-    c.Line(x - cw, y, x + cw, y, colour);
-    c.Line(x, y - ch / 2, x, y + ch / 2, colour);
-}
-
 void ChartPolyline(Canvas& c, const ChartLine& line) {
     if (line.empty()) return;
     c.SetCurrent(line.front().x, line.front().y);
     for (size_t i = 1; i < line.size(); ++i) c.LineTo(line[i].x, line[i].y);
-}
-
-void ChartText(Canvas& c, double x, double y, const std::string& text) {
-    c.SetCurrent(x, y);
-    c.Print(text);
 }

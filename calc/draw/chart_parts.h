@@ -3,6 +3,7 @@
 
 #include "calc/calc_charts.h"
 #include "common/canvas.h"
+#include "views/draw/draw_kit.h"
 
 // What the calculation charts, small and large, draw alike.
 
@@ -18,15 +19,8 @@ void UseFont(Canvas& c, const ChartFont& f);
 // upwards.
 void SetChartScale(Canvas& c, const ChartRange& r, double margin);
 
-// A cross at (x, y): its horizontal arm one width of "X" to either side, its vertical arm half a text
-// line up and down, in the current font.
-void ChartCross(Canvas& c, double x, double y, Rgb colour);
-
 // A line through the points, solid or dotted, in the current colour and width.
 void ChartPolyline(Canvas& c, const ChartLine& line);
-
-// `text` with its top-left corner at (x, y).
-void ChartText(Canvas& c, double x, double y, const std::string& text);
 
 // The speeds with grid lines on the small charts, and those labelled.
 inline constexpr int kSmallSpeedLines[] = {4, 5, 6, 7, 8, 9, 10, 15, 20, 30, 40};

@@ -7,7 +7,7 @@
 namespace {
 
 constexpr Rgb kBlack{0, 0, 0};
-constexpr int kMarkColour = 12;  // light red
+constexpr int kMarkColour = palette::LightRed;
 
 void SpeedGrid(Canvas& c, const ChartRange& r) {
     c.SetDrawStyle(DrawStyle::Dot);
@@ -16,7 +16,7 @@ void SpeedGrid(Canvas& c, const ChartRange& r) {
     const double ch = c.TextHeight("X");
     for (int v : kSmallSpeedLabels) {
         const std::string label = Digits(v);
-        ChartText(c, ChartX(v) - c.TextWidth(label) / 2, r.ymin + ch, label);
+        TextAt(c, ChartX(v) - c.TextWidth(label) / 2, r.ymin + ch, label);
     }
 }
 
@@ -27,13 +27,13 @@ void LevelGrid(Canvas& c, const ChartRange& r, std::initializer_list<int> levels
     const double ch = c.TextHeight("X");
     // Each label sits on its line: centred on it, the dotted line ran through the digits and a minus
     // sign read as part of the line.
-    for (int y : levels) ChartText(c, r.xmin, y + ch, Digits(y));
+    for (int y : levels) TextAt(c, r.xmin, y + ch, Digits(y));
 }
 
 // The previous marker in black, the current one in light red; remembered.
 void MoveMarker(Canvas& c, ChartMark& mark, bool valid, double x, double y) {
-    if (valid && mark.shown) ChartCross(c, mark.x, mark.y, kBlack);
-    ChartCross(c, x, y, Palette(kMarkColour));
+    if (valid && mark.shown) Cross(c, mark.x, mark.y, TextCross(c), kBlack);
+    Cross(c, x, y, TextCross(c), Palette(kMarkColour));
     mark = {true, x, y};
 }
 
@@ -52,7 +52,7 @@ void DrawSpeedGradeChart(Canvas& c, CalcState& st, const ChartFont& font) {
     Begin(c, font, r);
     if (!st.Chart1_Valid) {
         c.Cls();
-        ChartText(c, r.xmin, r.ymax, kSpeedGradeTitle);
+        TextAt(c, r.xmin, r.ymax, kSpeedGradeTitle);
         LevelGrid(c, r, {-10, -5, 0, 5, 10});
         SpeedGrid(c, r);
         for (int power : kChartPowers) ChartPolyline(c, PowerCurve(st.v, power));
@@ -67,18 +67,18 @@ void DrawSpeedCadenceChart(Canvas& c, CalcState& st, const ChartFont& font) {
     if (!st.gears.storedBike) {
         // Cleared, so that no gears of a bike no longer in use stay behind, and asked once.
         c.Cls();
-        ChartText(c, r.xmin, r.ymax, kSpeedCadenceTitle);
-        ChartText(c, r.xmin, r.ymax - c.TextHeight("X"), "Need Bike Selection.");
+        TextAt(c, r.xmin, r.ymax, kSpeedCadenceTitle);
+        TextAt(c, r.xmin, r.ymax - c.TextHeight("X"), "Need Bike Selection.");
         st.Chart2_Valid = false;
         st.Chart2_Mark.shown = false;
         return;
     }
     if (!st.Chart2_Valid) {
         c.Cls();
-        ChartText(c, r.xmin, r.ymax, kSpeedCadenceTitle);
+        TextAt(c, r.xmin, r.ymax, kSpeedCadenceTitle);
         LevelGrid(c, r, {40, 60, 80, 100});
         SpeedGrid(c, r);
-        const Rgb colours[] = {Palette(9), kBlack, Palette(13)};
+        const Rgb colours[] = {Palette(palette::Blue), kBlack, Palette(palette::Magenta)};
         for (const GearLine& g : GearLines(st.gears, Val(st.diameterText), 2)) {
             c.SetForeColor(colours[static_cast<size_t>(std::min(g.chainring, 3) - 1)]);
             for (const ChartLine& piece : g.pieces) ChartPolyline(c, piece);

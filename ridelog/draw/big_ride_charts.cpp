@@ -7,7 +7,7 @@
 
 namespace {
 
-const Rgb kBlack{0, 0, 0};
+const Rgb kBlack = Palette(palette::Black);
 const char* const kMonthName[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                   "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
@@ -60,13 +60,13 @@ double YUnitsPerXUnit(Canvas& c, const ChartFrame& f) {
 // A y label right-aligned half a character left of the frame, its middle on its line.
 void YLabel(Canvas& c, const Measures& m, double y, const std::string& text) {
     const std::string t = Trim(text);
-    PrintAtPoint(c, m.r.xmin - 0.5 * m.cw - c.TextWidth(t), y + m.lh / 2, t, kBlack);
+    TextAt(c, m.r.xmin - 0.5 * m.cw - c.TextWidth(t), y + m.lh / 2, t, kBlack);
 }
 
 // An x label centred under its line, half a line below the frame.
 void XLabel(Canvas& c, const Measures& m, double x, const std::string& text) {
     const std::string t = Trim(text);
-    PrintAtPoint(c, x - c.TextWidth(t) / 2, m.r.ymin - 0.5 * m.lh, t, kBlack);
+    TextAt(c, x - c.TextWidth(t) / 2, m.r.ymin - 0.5 * m.lh, t, kBlack);
 }
 
 void LabelledGrid(Canvas& c, int n, const Measures& m, const ChartScale& scale) {
@@ -103,11 +103,7 @@ void LabelledGrid(Canvas& c, int n, const Measures& m, const ChartScale& scale) 
 void Frame(Canvas& c, const Range& r, int width) {
     c.SetDrawWidth(width);
     c.SetForeColor(kBlack);
-    c.SetCurrent(r.xmin, r.ymin);
-    c.LineTo(r.xmax, r.ymin);
-    c.LineTo(r.xmax, r.ymax);
-    c.LineTo(r.xmin, r.ymax);
-    c.LineTo(r.xmin, r.ymin);
+    Outline(c, r.xmin, r.ymin, r.xmax, r.ymax);
     c.SetDrawWidth(1);
 }
 
@@ -116,19 +112,19 @@ void Titles(Canvas& c, const Measures& m, const Texts& t, const ChartLook& look,
     if (!look.webAddress.empty()) {
         c.SetFont(look.font, look.size * 2 / 3, false);
         const double right = f.left + f.width - m.cw;
-        PrintAtPoint(c, right - c.TextWidth(look.webAddress), f.top - 0.5 * m.lh, look.webAddress, kBlack);
+        TextAt(c, right - c.TextWidth(look.webAddress), f.top - 0.5 * m.lh, look.webAddress, kBlack);
     }
     c.SetFont(look.font, look.titleSize, look.titleBold);
-    PrintAtPoint(c, r.xmin, r.ymax + 1.5 * m.lh, t.title, kBlack);
+    TextAt(c, r.xmin, r.ymax + 1.5 * m.lh, t.title, kBlack);
     // Turned to read upwards: the text runs up from its start, its glyphs to the right of it. It stands
     // six characters left of the frame, or further where the y labels are wider.
     c.SetFont(look.axisFont, look.axisSize, look.axisBold, 90);
     const double length = c.TextWidth(t.yTitle) * m.yPerX;
     const double across = std::fabs(c.TextHeight("X")) / m.yPerX;
     const double x = std::min(r.xmin - 6 * m.cw, r.xmin - m.labelWidth - 1.5 * m.cw - across);
-    PrintAtPoint(c, x, (r.ymin + r.ymax) / 2 - length / 2, t.yTitle, kBlack);
+    TextAt(c, x, (r.ymin + r.ymax) / 2 - length / 2, t.yTitle, kBlack);
     c.SetFont(look.font, look.size, look.bold);
-    PrintAtPoint(c, (r.xmin + r.xmax) / 2 - c.TextWidth(t.xTitle) / 2, r.ymin - 2 * m.lh, t.xTitle, kBlack);
+    TextAt(c, (r.xmin + r.xmax) / 2 - c.TextWidth(t.xTitle) / 2, r.ymin - 2 * m.lh, t.xTitle, kBlack);
 }
 
 std::string LegendLine(int n, const YearGroup& g) {
@@ -152,12 +148,12 @@ void Legend(Canvas& c, const Measures& m, const Texts& t, int n, const std::vect
     // (a printer's Courier) rises above the frame instead of running over its corner.
     const double heading = c.TextWidth(t.legend);
     if (x + heading <= m.right - m.cw)
-        PrintAtPoint(c, x, m.r.ymax, t.legend, kBlack);
+        TextAt(c, x, m.r.ymax, t.legend, kBlack);
     else
-        PrintAtPoint(c, std::min(x, m.right - heading - m.cw), m.r.ymax + 1.2 * m.lh, t.legend, kBlack);
+        TextAt(c, std::min(x, m.right - heading - m.cw), m.r.ymax + 1.2 * m.lh, t.legend, kBlack);
     for (size_t g = 0; g < groups.size(); ++g)
-        PrintAtPoint(c, x, m.r.ymax - static_cast<double>(g + 1) * spacing, LegendLine(n, groups[g]),
-                     groups[g].colour);
+        TextAt(c, x, m.r.ymax - static_cast<double>(g + 1) * spacing, LegendLine(n, groups[g]),
+               groups[g].colour);
 }
 
 void Data(Canvas& c, int n, const std::vector<YearGroup>& groups, const ChartLook& look) {

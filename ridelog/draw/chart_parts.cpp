@@ -33,20 +33,7 @@ std::vector<YearGroup> GroupsOf(const std::vector<std::string>& all, const Chart
 }
 
 void Dotted(Canvas& c, double x1, double y1, double x2, double y2) {
-    c.SetDrawStyle(DrawStyle::Dot);
-    c.Line(x1, y1, x2, y2, kChartGrid);
-    c.SetDrawStyle(DrawStyle::Solid);
-}
-
-void PrintAtPoint(Canvas& c, double x, double y, const std::string& text, Rgb colour) {
-    c.SetForeColor(colour);
-    c.SetCurrent(x, y);
-    c.Print(text);
-}
-
-void MarkCross(Canvas& c, double x, double y, Rgb colour) {
-    c.Line(x, y - 0.2, x, y + 0.2, colour);
-    c.Line(x - 1, y, x + 1, y, colour);
+    StyledLine(c, x1, y1, x2, y2, DrawStyle::Dot, kChartGrid);
 }
 
 void PaceBody(Canvas& c, const std::vector<YearGroup>& groups, double right, int boundaryWidth) {
@@ -61,11 +48,11 @@ void PaceBody(Canvas& c, const std::vector<YearGroup>& groups, double right, int
         c.Line(100, 2 * i + 4, right, end, kChartBoundary);
     }
     c.SetDrawWidth(1);
-    for (int i = 1; i <= 7; ++i) PrintAtPoint(c, 5, 2 * i + 7.3, kClassName[i - 1], kChartBoundary);
+    for (int i = 1; i <= 7; ++i) TextAt(c, 5, 2 * i + 7.3, kClassName[i - 1], kChartBoundary);
     for (const YearGroup& g : groups)
         for (const ChartRide& r : g.rides) {
             double x = 0, y = 0;
-            if (PacePoint(r, x, y)) MarkCross(c, x, y, g.colour);
+            if (PacePoint(r, x, y)) Cross(c, x, y, kPaceCross, g.colour);
         }
 }
 

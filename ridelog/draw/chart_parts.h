@@ -3,11 +3,14 @@
 #include <vector>
 
 #include "ridelog/draw/ride_log_charts.h"
+#include "views/draw/draw_kit.h"
 
 // What the small and the large ride log charts draw alike.
 
-inline const Rgb kChartGrid = Palette(7);      // light grey
-inline const Rgb kChartBoundary = Palette(9);  // light blue
+inline const Rgb kChartGrid = Palette(palette::LightGrey);
+inline const Rgb kChartBoundary = Palette(palette::Blue);  // light blue
+// The pace chart's crosses: a mile to either side, a fifth of a mile an hour up and down.
+inline constexpr CrossSize kPaceCross{1, 0.2};
 inline const int kChartMonthStart[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
 
 // Consecutive list lines of one year, with what the labels and legends tell of it.
@@ -22,14 +25,11 @@ struct YearGroup {
 // The groups of the lines that have a year, in list order.
 std::vector<YearGroup> GroupsOf(const std::vector<std::string>& lines, const ChartColours& colours);
 
-// A dotted light grey grid line, one pixel wide.
+// A dotted light grey grid line.
 void Dotted(Canvas& c, double x1, double y1, double x2, double y2);
-// `text` with its top-left corner at (x, y) in `colour`.
-void PrintAtPoint(Canvas& c, double x, double y, const std::string& text, Rgb colour);
 
 // The pace chart's grid, class boundaries (to `right`: 140 small, 150 large), class names and crosses.
 void PaceBody(Canvas& c, const std::vector<YearGroup>& groups, double right, int boundaryWidth);
-void MarkCross(Canvas& c, double x, double y, Rgb colour);
 
 // "yyyy, total" and "yy, average weekly miles up to the year's last listed week".
 std::string CumulativeLabel(const YearGroup& g);

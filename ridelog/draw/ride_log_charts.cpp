@@ -25,7 +25,7 @@ void YearLabels(Canvas& c, const std::vector<YearGroup>& groups, double top, dou
         }
         const std::string text = label(groups[g]);
         columnWidth = std::max(columnWidth, c.TextWidth(text));
-        PrintAtPoint(c, x, top - static_cast<double>(row + 1) * step, text, groups[g].colour);
+        TextAt(c, x, top - static_cast<double>(row + 1) * step, text, groups[g].colour);
     }
 }
 
@@ -70,5 +70,5 @@ void MarkSavedRide(Canvas& c, const ChartRide& ride, Rgb colour) {
     // Saved at any speed; only a ride without miles has no place.
     if (ride.miles <= 0) return;
     const double x = static_cast<double>(ride.feet) / static_cast<double>(ride.miles);
-    MarkCross(c, x, static_cast<double>(ride.speed) + (ride.bike == "M" ? 2 : 0), colour);
+    Cross(c, x, static_cast<double>(ride.speed) + (ride.bike == "M" ? 2 : 0), kPaceCross, colour);
 }

@@ -7,7 +7,7 @@
 
 namespace {
 
-const Rgb kBlack{0, 0, 0};
+const Rgb kBlack = Palette(palette::Black);
 
 // Lines of text down the page from its top, one text line apart.
 class PageLines {

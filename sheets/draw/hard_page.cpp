@@ -39,11 +39,6 @@ void Rotate_Text(Canvas& c, const PageStyle& s, double angle, double size, bool 
     c.SetFont(s.font, size, bold, angle);
 }
 
-void PrintAt(Canvas& c, double x, double y, const std::string& text) {
-    c.SetCurrent(x, y);
-    c.Print(text);
-}
-
 namespace {
 
 // The text broken at the last blank that lets the first line fit `width`, when the rest fits too.
@@ -104,8 +99,7 @@ void HardMarkX(Canvas& c, const PageStyle& s, double x, double y, Mark kind, int
     c.SetDrawWidth(width);
 }
 
-void DrawRoadsInBox(Canvas& c, const RoadDatabase& roads, const ViewState& v, const PageBox& box) {
-    const AxisPair page{v.Hard_Xscale, v.Hard_Xoffset, v.Hard_Yscale, v.Hard_Yoffset};
+void DrawRoadsInBox(Canvas& c, const RoadDatabase& roads, const AxisPair& page, const PageBox& box) {
     const PageBox upright = box.Upright();
     const ClipBox clip{upright.x0, upright.y0, upright.x1, upright.y1};
     for (int n : roads.Road_List)
@@ -113,9 +107,5 @@ void DrawRoadsInBox(Canvas& c, const RoadDatabase& roads, const ViewState& v, co
 }
 
 void FrameBox(Canvas& c, const PageBox& box) {
-    c.SetCurrent(box.x0, box.y0);
-    c.LineTo(box.x0, box.y1);
-    c.LineTo(box.x1, box.y1);
-    c.LineTo(box.x1, box.y0);
-    c.LineTo(box.x0, box.y0);
+    Outline(c, box.x0, box.y0, box.x1, box.y1);
 }

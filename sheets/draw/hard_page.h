@@ -8,6 +8,7 @@
 #include "common/view_state.h"
 #include "sheets/draw/label_room.h"
 #include "sheets/hard_scale.h"
+#include "views/draw/draw_kit.h"
 #include "views/draw/marks.h"
 
 // What every printed page shares: the printer font, line widths in multiples of the printer scale,
@@ -37,8 +38,6 @@ void SetLineWidth(Canvas& c, const PageStyle& s, double k);
 void SetPageFont(Canvas& c, const PageStyle& s, double size, bool bold);
 // The printer font turned by `angle` degrees counter-clockwise (90 reads upwards, 270 downwards).
 void Rotate_Text(Canvas& c, const PageStyle& s, double angle, double size, bool bold);
-// `text` with its top-left corner at (x, y).
-void PrintAt(Canvas& c, double x, double y, const std::string& text);
 
 // A title set to fit a width: its lines (one or two) and the font size they take.
 struct FittedTitle {
@@ -65,7 +64,7 @@ void HardMarkX(Canvas& c, const PageStyle& s, double x, double y, Mark kind, int
 
 // Every road of the database that has points, through the page transform, segment by segment, cut at
 // the edges of `box` (a segment with both ends outside is left out).
-void DrawRoadsInBox(Canvas& c, const RoadDatabase& roads, const ViewState& v, const PageBox& box);
+void DrawRoadsInBox(Canvas& c, const RoadDatabase& roads, const AxisPair& page, const PageBox& box);
 
 // A rectangle outline at the current line width in the foreground colour.
 void FrameBox(Canvas& c, const PageBox& box);

@@ -1,5 +1,6 @@
 #include "sheets/draw/print_views.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/colour.h"
@@ -46,11 +47,11 @@ void PageSetUp(Canvas& c, const SheetScene& s, const PageStyle& st, LabelRoom& r
 }
 
 // The page transform a printed view drew through, as its frame.
-Frame PageFrame(const ViewState& page) {
+Frame PageFrame(const AxisPair& pair, int distTicks, int elevTicks) {
     Frame f;
-    f.pair = {page.Hard_Xscale, page.Hard_Xoffset, page.Hard_Yscale, page.Hard_Yoffset};
-    f.distTicks = page.Dist_Ticks;
-    f.elevTicks = page.Elev_Ticks;
+    f.pair = pair;
+    f.distTicks = distTicks;
+    f.elevTicks = elevTicks;
     return f;
 }
 
@@ -70,103 +71,90 @@ std::optional<Frame> Print_Plan(Canvas& c, const SheetScene& s, const PageStyle&
     const PageBox f = PrintPlanFrame(PageWidth(c), PageHeight(c));
     // The plan's extents fill the frame, X growing to the left as on the sheet.
     const Extents e = TrackPlanExtents(s.track);
-    HardRanges r{e.Xmin, e.Ymin, e.Xmax, e.Ymax};
-    ViewState v;  // the page's own transform
-    Get_Hardscale(v, r, f, HardMode::Plan);
+    const std::optional<PageFit> fit = FitPage({e.Xmin, e.Ymin, e.Xmax, e.Ymax}, f, HardMode::Plan);
     LabelRoom room(PageWidth(c), PageHeight(c));
     PageSetUp(c, s, st, room, f, "Plan View", 1.1, 0);
+    if (!fit) return std::nullopt;  // a route at one place: the framed page without a plan
+    const AxisPair& page = fit->pair;
     SetPageFont(c, st, st.size * 2 / 3, st.bold);
-    DrawPrintedPlanMarks(c, st, s, v, n, c.TextWidth("X"), room, f);
-    HardMarkX(c, st, HardX(v, Pt(s.track, n).X), HardY(v, Pt(s.track, n).Y), Mark::UpTriangle,
-              palette::Black);
+    DrawPrintedPlanMarks(c, st, s, page, n, c.TextWidth("X"), room, f);
+    MarkPrintedEnd(c, st, s.track, page, n);
     c.SetForeColor(Palette(palette::Black));
-    DrawRoadsInBox(c, s.roads, v, f);
+    DrawRoadsInBox(c, s.roads, page, f);
     SetLineWidth(c, st, 5);
-    c.SetCurrent(HardX(v, Pt(s.track, 1).X), HardY(v, Pt(s.track, 1).Y));
-    for (int k = 2; k <= n; ++k) c.LineTo(HardX(v, Pt(s.track, k).X), HardY(v, Pt(s.track, k).Y));
-    return PageFrame(v);
+    DrawPrintedTrack(c, s.track, page, n);
+    return PageFrame(page, 0, 0);
 }
+
+namespace {
+
+// The printed profile's figure: distance 0 .. Dmax across and elevation 0 .. Emax up, both rounded to
+// whole ticks so that the labels are round numbers (the profile's scaling with the elevation starting
+// at 0), and the step below the axis left for the flags.
+std::optional<SheetProfile> FitPrintedProfile(const TrackState& track, int n, const PageBox& f) {
+    double dmax = 0, emax = 0;
+    for (int k = 1; k <= n; ++k) {
+        dmax = std::max<double>(dmax, Pt(track, k).Cum_Dist);
+        emax = std::max<double>(emax, Pt(track, k).Elev);
+    }
+    const std::optional<PageFit> fit = FitPage({0, 0, dmax, std::max(emax, 1.0)}, f, HardMode::Profile);
+    if (!fit) return std::nullopt;
+    SheetProfile p;
+    p.pair = fit->pair;
+    p.box = f;
+    p.Dmax = fit->shown.xmax;
+    p.Top = fit->shown.ymax;
+    p.distTicks = fit->distTicks;
+    p.elevTicks = fit->elevTicks;
+    p.a = p.Top / p.elevTicks;
+    p.Base = 0;
+    p.Floor = -p.a;
+    return p;
+}
+
+// Distance labels under the flags' step; elevation labels centred on their lines rather than hanging
+// below them, left of the axis (or of the first point, should it lie before 0).
+void DrawPrintedLabels(Canvas& c, const PageStyle& st, const SheetProfile& p, double dmin, LabelRoom& room) {
+    SetPageFont(c, st, st.size, st.bold);
+    const double w = c.TextWidth("X") / 2, h = c.TextHeight("X") / 2;
+    for (int i = 0; i <= p.distTicks; ++i) {
+        const std::string t = Plain(i * p.Dmax / p.distTicks);
+        const CanvasPoint at = p.At(i * p.Dmax / p.distTicks, p.Floor);
+        room.Print(c, at.x - w * (static_cast<double>(t.size()) + 2), at.y, t);
+    }
+    for (int i = 0; i <= p.elevTicks; ++i) {
+        const std::string t = Plain(i * p.Top / p.elevTicks);
+        const CanvasPoint at = p.At(std::min(dmin, 0.0), i * p.Top / p.elevTicks);
+        room.Print(c, at.x - w * (static_cast<double>(t.size()) + 5), at.y + h, t);
+    }
+}
+
+}  // namespace
 
 std::optional<Frame> Print_Profile(Canvas& c, const SheetScene& s, const PageStyle& st) {
     const int n = SheetPointCount(s.track);
     if (n < 3) return std::nullopt;
     const PageBox f = PrintProfileFrame(PageWidth(c), PageHeight(c));
-    // Distance 0 .. Dmax across and elevation -Emax/3 .. Emax up, both rounded to whole ticks so that
-    // the labels are round numbers: the profile's scaling with the elevation starting at 0.
-    double dmax = 0, emax = 0, dmin = 1e30;
-    for (int k = 1; k <= n; ++k) {
-        dmax = std::max<double>(dmax, Pt(s.track, k).Cum_Dist);
-        dmin = std::min<double>(dmin, Pt(s.track, k).Cum_Dist);
-        emax = std::max<double>(emax, Pt(s.track, k).Elev);
-    }
-    HardRanges r{0, 0, dmax, std::max(emax, 1.0)};
-    ViewState v;  // the page's own transform
-    Get_Hardscale(v, r, f, HardMode::Profile);
-    const int dt = v.Dist_Ticks, et = v.Elev_Ticks;
-    const double Dmax = r.xmax, Emax = r.ymax;
+    const std::optional<SheetProfile> fitted = FitPrintedProfile(s.track, n, f);
+    if (!fitted) return std::nullopt;
+    const SheetProfile& p = *fitted;
+    double dmin = 1e30;
+    for (int k = 1; k <= n; ++k) dmin = std::min<double>(dmin, Pt(s.track, k).Cum_Dist);
     LabelRoom room(PageWidth(c), PageHeight(c));
     SetPageFont(c, st, st.size, st.bold);
     PageSetUp(c, s, st, room, f, "Profile View", 1.45, c.TextHeight("X"));
-    auto X = [&](double d) { return HardX(v, d); };
-    auto Y = [&](double e) { return HardY(v, e); };
-    SetPageFont(c, st, st.size, st.bold);
-    const double w = c.TextWidth("X") / 2, h = c.TextHeight("X") / 2;
-    for (int i = 0; i <= dt; ++i) {
-        const std::string t = Plain(i * Dmax / dt);
-        room.Print(c, X(i * Dmax / dt) - w * (static_cast<double>(t.size()) + 2), Y(-Emax / et), t);
-    }
-    // Elevation labels centred on their lines rather than hanging below them.
-    for (int i = 0; i <= et; ++i) {
-        const std::string t = Plain(i * Emax / et);
-        room.Print(c, X(std::min(dmin, 0.0)) - w * (static_cast<double>(t.size()) + 5), Y(i * Emax / et) + h,
-                   t);
-    }
-
-    std::vector<CanvasPoint> area;
-    double first = -1, last = 0;
-    for (int k = 1; k <= n; ++k) {
-        if (!(Pt(s.track, k).Elev > 0)) continue;
-        if (first < 0) first = Pt(s.track, k).Cum_Dist;
-        last = Pt(s.track, k).Cum_Dist;
-        area.push_back({X(last), Y(Pt(s.track, k).Elev)});
-    }
-    if (!area.empty()) {
-        std::vector<CanvasPoint> poly = area;
-        poly.push_back({X(last), Y(0)});
-        poly.push_back({X(first), Y(0)});
-        c.Polygon(poly, Palette(palette::Grey), true);
-    }
+    DrawPrintedLabels(c, st, p, dmin, room);
 
     // The step below the axis holds the flags, the names stand over the curve: as on the route sheet.
-    SheetProfile p;
-    p.v = &v;
-    p.box = f;
-    p.Dmax = Dmax;
-    p.Floor = -Emax / et;
-    p.Base = 0;
-    p.Top = Emax;
-    p.distTicks = dt;
-    p.elevTicks = et;
-    p.dstep = Dmax / dt;
-    p.estep = Emax / et;
+    const ProfileCurve curve = ProfileCurveOf(s.track, p);
+    FillSheetCurve(c, st, curve, p);
     c.SetForeColor(Palette(palette::Black));
     DrawRoadFlags(c, st, s, p, room);
     DrawProfileNames(c, st, s, p, room);
-
-    c.SetForeColor(Palette(palette::Black));
-    SetLineWidth(c, st, 5);
-    if (!area.empty()) {
-        c.SetCurrent(area[0].x, area[0].y);
-        for (size_t i = 1; i < area.size(); ++i) c.LineTo(area[i].x, area[i].y);
-        c.LineTo(X(last), Y(0));
-    }
-    SetLineWidth(c, st, 1);
-    c.SetDrawStyle(DrawStyle::Dot);
-    for (int i = 1; i < dt; ++i) c.Line(X(i * Dmax / dt), Y(-Emax / et), X(i * Dmax / dt), Y(Emax));
-    for (int i = 0; i < et; ++i) c.Line(X(0), Y(i * Emax / et), X(Dmax), Y(i * Emax / et));
-    c.SetDrawStyle(DrawStyle::Solid);
-    SetLineWidth(c, st, 5);
-    c.Line(X(0), Y(0), X(Dmax), Y(0));
+    StrokeSheetCurve(c, st, curve, p);
+    DrawSheetGridLines(c, st, p, DrawStyle::Dot);
+    const CanvasPoint from = p.At(0, 0), to = p.At(p.Dmax, 0);
+    c.Line(from.x, from.y, to.x, to.y);
     FrameBox(c, f);
-    return PageFrame(v);
+    return PageFrame(p.pair, p.distTicks, p.elevTicks);
 }

@@ -18,14 +18,14 @@ void DrawProfileNames(Canvas& c, const PageStyle& st, const SheetScene& s, const
     NearNames near(2 * th);
     ForEachProfileName(s.track, s.roads, [&](int k, int entry) {
         const TrackPoint& tp = Pt(s.track, k);
-        const CanvasPoint at = p.At(tp.Cum_Dist, tp.Elev > 0 ? tp.Elev : p.Base);
+        const CanvasPoint at = p.OnCurve(tp);
         const std::string name = TrimRight(EntryName(s.roads, entry));
         if (near.Repeats(name, at.x)) return;
         const double w = c.TextWidth(name);
         const double y = std::max(std::min(at.y + 0.15, box.y1 - kLabelGap - w), box.y0 + kLabelGap);
         std::vector<CanvasPoint> spots;
         for (int step : {0, -1, 1, -2, 2, -3, 3}) spots.push_back({at.x + step * th, y});
-        if (const auto i = room.FindSpot(c, spots, name, 90, box)) PrintAt(c, spots[*i].x, spots[*i].y, name);
+        if (const auto i = room.FindSpot(c, spots, name, 90, box)) TextAt(c, spots[*i].x, spots[*i].y, name);
     });
     SetPageFont(c, st, st.size, st.bold);
 }
@@ -41,7 +41,7 @@ void DrawRoadFlags(Canvas& c, const PageStyle& st, const SheetScene& s, const Sh
     auto levelY = [&](int level) { return box.y0 + level * 0.1 * band; };
     ForEachRoadChange(s.track, SheetPointCount(s.track), [&](int k, int count) {
         const TrackPoint& tp = Pt(s.track, k);
-        const CanvasPoint at = p.At(tp.Cum_Dist, tp.Elev > 0 ? tp.Elev : p.Base);
+        const CanvasPoint at = p.OnCurve(tp);
         const std::string label = Digits(count) + "-" + TrimRight(EntryName(s.roads, tp.Road));
         const double w = c.TextWidth(label);
         // The text sits on its level (not hanging below it), so the lowest level stays inside the box.
@@ -66,7 +66,7 @@ void DrawRoadFlags(Canvas& c, const PageStyle& st, const SheetScene& s, const Sh
         c.SetCurrent(at.x, top);
         c.LineTo(at.x + 2 * hw, top);
         c.LineTo(at.x, top - hw);
-        if (i) PrintAt(c, spots[*i].x, spots[*i].y, label);
+        if (i) TextAt(c, spots[*i].x, spots[*i].y, label);
     });
     SetPageFont(c, st, st.size, st.bold);
 }

@@ -33,14 +33,14 @@ std::string Plain(double v) {
 void DrawHorizontalLabels(Canvas& c, const PageStyle& st, const SheetProfile& p, LabelRoom& room) {
     SetPageFont(c, st, st.size, st.bold);
     for (int i = 0; i <= p.distTicks; ++i) {
-        const std::string t = Plain(i * p.dstep);
-        const CanvasPoint at = p.At(i * p.dstep, p.Floor);
+        const std::string t = Plain(i * p.DistanceStep());
+        const CanvasPoint at = p.At(i * p.DistanceStep(), p.Floor);
         room.Print(c, at.x - c.TextWidth(t) / 2, at.y - kLabelGap, t);
     }
     const double th = c.TextHeight("X");
     for (int i = 0; i <= p.elevTicks; ++i) {
-        const std::string t = Plain(p.Base + i * p.estep);
-        const CanvasPoint at = p.At(0, p.Base + i * p.estep);
+        const std::string t = Plain(p.Base + i * p.a);
+        const CanvasPoint at = p.At(0, p.Base + i * p.a);
         room.Print(c, at.x - c.TextWidth(t) - 2 * kLabelGap, at.y + th / 2, t);
     }
 }
@@ -48,21 +48,19 @@ void DrawHorizontalLabels(Canvas& c, const PageStyle& st, const SheetProfile& p,
 void DrawPlanPart(Canvas& c, const PageStyle& st, const SheetScene& s, LabelRoom& room) {
     const PageBox& box = kSheetPlanBox;
     const Extents e = TrackPlanExtents(s.track);
-    HardRanges r{e.Xmin, e.Ymin, e.Xmax, e.Ymax};
-    ViewState v;  // the plan part's own transform
-    Get_Hardscale(v, r, box, HardMode::Plan);
+    const std::optional<PageFit> fit = FitPage({e.Xmin, e.Ymin, e.Xmax, e.Ymax}, box, HardMode::Plan);
+    if (!fit) return;  // a route at one place: no scale to draw it at
+    const AxisPair& page = fit->pair;
     SetLineWidth(c, st, 1);
     SetPageFont(c, st, st.size * 2 / 3, st.bold);
     c.SetForeColor(Palette(palette::Black));
     const int n = SheetPointCount(s.track);
-    DrawPrintedPlanMarks(c, st, s, v, n, c.TextWidth("X"), room, box);
-    HardMarkX(c, st, HardX(v, Pt(s.track, n).X), HardY(v, Pt(s.track, n).Y), Mark::UpTriangle,
-              palette::Black);
+    DrawPrintedPlanMarks(c, st, s, page, n, c.TextWidth("X"), room, box);
+    MarkPrintedEnd(c, st, s.track, page, n);
     SetLineWidth(c, st, 1);
-    DrawRoadsInBox(c, s.roads, v, box);
+    DrawRoadsInBox(c, s.roads, page, box);
     SetLineWidth(c, st, 5);
-    c.SetCurrent(HardX(v, Pt(s.track, 1).X), HardY(v, Pt(s.track, 1).Y));
-    for (int k = 2; k <= n; ++k) c.LineTo(HardX(v, Pt(s.track, k).X), HardY(v, Pt(s.track, k).Y));
+    DrawPrintedTrack(c, s.track, page, n);
 }
 
 // Title (shrunk, or broken into two lines, until it fits the page), figures, date, view names and the
@@ -99,7 +97,7 @@ void DrawListingLines(Canvas& c, const PageStyle& st, LabelRoom& room, const Lis
     const std::string title = lines.empty() ? "" : lines[0];
     const double titleFoot = DrawListingTitle(c, st, room, title, st.size + 6);
     SetPageFont(c, st, st.size + 2, true);
-    if (lines.size() > 1) PrintAt(c, kListingLeft, titleFoot, lines[1]);
+    if (lines.size() > 1) TextAt(c, kListingLeft, titleFoot, lines[1]);
     SetPageFont(c, st, st.size, st.bold);
     const double lh = c.TextHeight("X");
     double colWidth = 0;
@@ -120,7 +118,7 @@ void DrawListingLines(Canvas& c, const PageStyle& st, LabelRoom& room, const Lis
             }
             y = top;
         }
-        PrintAt(c, x, y, lines[i]);
+        TextAt(c, x, y, lines[i]);
         y -= lh;
     }
 }
@@ -129,16 +127,16 @@ void DrawVerticalLabels(Canvas& c, const PageStyle& st, const SheetProfile& p, L
     const PageBox& b = p.box;
     Rotate_Text(c, st, 270, 10, st.bold);
     for (int i = 0; i <= p.distTicks; ++i) {
-        const CanvasPoint at = p.At(i * p.dstep, p.Floor);
-        room.Print(c, b.x0 - kLabelGap, at.y, Plain(i * p.dstep), 270);
+        const CanvasPoint at = p.At(i * p.DistanceStep(), p.Floor);
+        room.Print(c, b.x0 - kLabelGap, at.y, Plain(i * p.DistanceStep()), 270);
     }
     room.Print(c, b.x0 - 0.2, (b.y0 + b.y1) / 2 + 0.75, "DISTANCE   (MILES)", 270);
     SetPageFont(c, st, st.size, st.bold);
     SetLineWidth(c, st, 3);
     const double cw = c.TextWidth("X"), th = c.TextHeight("X");
     for (int i = 0; i <= p.elevTicks; ++i) {
-        const std::string t = Plain(p.Base + i * p.estep);
-        const CanvasPoint at = p.At(0, p.Base + i * p.estep);
+        const std::string t = Plain(p.Base + i * p.a);
+        const CanvasPoint at = p.At(0, p.Base + i * p.a);
         room.Print(c, at.x - (static_cast<double>(t.size()) - 1) * cw, b.y0 + th, t);
     }
     room.Print(c, b.x0 + 0.25, b.y0 + 0.4, "ELEVATION   (FEET)");
@@ -156,7 +154,7 @@ void DrawVerticalNames(Canvas& c, const PageStyle& st, const SheetScene& s, cons
     NearNames near(2 * th);
     ForEachProfileName(s.track, s.roads, [&](int k, int entry) {
         const TrackPoint& tp = Pt(s.track, k);
-        const CanvasPoint at = p.At(tp.Cum_Dist, tp.Elev > 0 ? tp.Elev : p.Base);
+        const CanvasPoint at = p.OnCurve(tp);
         const std::string name = TrimRight(EntryName(s.roads, entry));
         if (near.Repeats(name, at.y)) return;
         const double w = c.TextWidth(name);
@@ -174,7 +172,7 @@ void DrawVerticalNames(Canvas& c, const PageStyle& st, const SheetScene& s, cons
         const double y = spots[*i].y;
         c.Box(x - ground, y, x + w + ground, y - th, Palette(palette::White), true);
         c.SetForeColor(Palette(palette::Black));
-        PrintAt(c, x, y, name);
+        TextAt(c, x, y, name);
     });
 }
 
@@ -192,19 +190,17 @@ bool Hard_Plan_Profile(Canvas& c, const SheetScene& s, const PageStyle& st) {
     LabelRoom room(PageWidth(c), PageHeight(c));
     room.AddFrame(kSheetProfileBox);
     room.AddFrame(kSheetPlanBox);
-    SheetProfile p;
-    ViewState page;  // the profile part's own transform
-    const bool profile = FitSheetProfile(s.track, page, kSheetProfileBox, false, p);
+    const std::optional<SheetProfile> p = FitSheetProfile(s.track, kSheetProfileBox, false);
     // The texts whose place is fixed first, so that the labels that may move find room around them.
-    if (profile) {
-        DrawSheetCurve(c, st, s.track, p);
-        DrawHorizontalLabels(c, st, p, room);
+    if (p) {
+        DrawSheetCurve(c, st, s.track, *p);
+        DrawHorizontalLabels(c, st, *p, room);
     }
     DrawPlanSheetText(c, st, s, room);
-    if (profile) {
-        DrawRoadFlags(c, st, s, p, room);
-        DrawProfileNames(c, st, s, p, room);
-        DrawSheetGrid(c, st, p);
+    if (p) {
+        DrawRoadFlags(c, st, s, *p, room);
+        DrawProfileNames(c, st, s, *p, room);
+        DrawSheetGrid(c, st, *p);
     }
     DrawPlanPart(c, st, s, room);
     c.SetForeColor(Palette(palette::Black));
@@ -219,16 +215,14 @@ bool Hard_List_Profile(Canvas& c, const SheetScene& s, const PageStyle& st, cons
     if (!StartSheet(c, s, st)) return false;
     LabelRoom room(PageWidth(c), PageHeight(c));
     room.AddFrame(kListProfileBox);
-    SheetProfile p;
-    ViewState page;  // the profile's own transform
-    const bool profile = FitSheetProfile(s.track, page, kListProfileBox, true, p);
-    if (profile) {
-        DrawVerticalLabels(c, st, p, room);
+    const std::optional<SheetProfile> p = FitSheetProfile(s.track, kListProfileBox, true);
+    if (p) {
+        DrawVerticalLabels(c, st, *p, room);
         SetPageFont(c, st, st.size * 2 / 3, st.bold);
         room.Print(c, kListProfileBox.x0, kListProfileBox.y1 - 0.05, kProductWebAddress);
-        DrawSheetCurve(c, st, s.track, p);
-        DrawSheetGrid(c, st, p);
-        DrawVerticalNames(c, st, s, p, room);
+        DrawSheetCurve(c, st, s.track, *p);
+        DrawSheetGrid(c, st, *p);
+        DrawVerticalNames(c, st, s, *p, room);
     }
     c.SetForeColor(Palette(palette::Black));
     DrawListingLines(c, st, room, listing, newPage, kListProfileBox.x0);

@@ -8,9 +8,8 @@
 #include "views/draw/plan_route.h"
 #include "views/track_extents.h"
 
-void DrawPrintedPlanMarks(Canvas& c, const PageStyle& st, const SheetScene& s, const ViewState& page, int n,
+void DrawPrintedPlanMarks(Canvas& c, const PageStyle& st, const SheetScene& s, const AxisPair& page, int n,
                           double numberGap, LabelRoom& room, const PageBox& within) {
-    const ViewState& v = page;
     struct Place {
         double x, y;
         std::string name;
@@ -19,7 +18,7 @@ void DrawPrintedPlanMarks(Canvas& c, const PageStyle& st, const SheetScene& s, c
     for (int k = 1; k <= n; ++k) {
         const Road_Point* rp = RoadPointBehind(s.roads, Pt(s.track, k));
         if (!rp || rp->Id <= 10 || !IsNamedPlace(s.roads, rp->Id)) continue;
-        const double x = HardX(v, Pt(s.track, k).X), y = HardY(v, Pt(s.track, k).Y);
+        const double x = page.X(Pt(s.track, k).X), y = page.Y(Pt(s.track, k).Y);
         HardMarkX(c, st, x, y, Mark::Circle, palette::Black);
         // A place passed twice is named once.
         const std::string name = TrimRight(EntryName(s.roads, rp->Id));
@@ -32,7 +31,7 @@ void DrawPrintedPlanMarks(Canvas& c, const PageStyle& st, const SheetScene& s, c
     const double th = c.TextHeight("X"), g = numberGap;
     SetLineWidth(c, st, 2);
     ForEachRoadChange(s.track, n, [&](int k, int count) {
-        const double x = HardX(v, Pt(s.track, k).X), y = HardY(v, Pt(s.track, k).Y);
+        const double x = page.X(Pt(s.track, k).X), y = page.Y(Pt(s.track, k).Y);
         HardMarkX(c, st, x, y, Mark::DownTriangle, palette::Black);
         const std::string t = Digits(count);
         const double w = c.TextWidth(t);
@@ -61,4 +60,13 @@ void DrawPrintedPlanMarks(Canvas& c, const PageStyle& st, const SheetScene& s, c
                              {x - 0.1, y + 0.15}},
                             p.name, 0, within);
     }
+}
+
+void DrawPrintedTrack(Canvas& c, const TrackState& track, const AxisPair& page, int n) {
+    c.SetCurrent(page.X(Pt(track, 1).X), page.Y(Pt(track, 1).Y));
+    for (int k = 2; k <= n; ++k) c.LineTo(page.X(Pt(track, k).X), page.Y(Pt(track, k).Y));
+}
+
+void MarkPrintedEnd(Canvas& c, const PageStyle& st, const TrackState& track, const AxisPair& page, int n) {
+    HardMarkX(c, st, page.X(Pt(track, n).X), page.Y(Pt(track, n).Y), Mark::UpTriangle, palette::Black);
 }

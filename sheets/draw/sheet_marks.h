@@ -22,5 +22,10 @@ inline const std::string& EntryName(const RoadDatabase& roads, int n) {
 // and a triangle at each road change; then the road counters, `numberGap` inches right of their triangle or
 // at the first free spot around it, and the places' names where they find room inside `within`. A label with
 // no free spot near its mark is left out.
-void DrawPrintedPlanMarks(Canvas& c, const PageStyle& st, const SheetScene& s, const ViewState& page, int n,
+void DrawPrintedPlanMarks(Canvas& c, const PageStyle& st, const SheetScene& s, const AxisPair& page, int n,
                           double numberGap, LabelRoom& room, const PageBox& within);
+
+// The route's line through the page transform, in the current colour and width, and the up triangle
+// at its end (line width 1 x Printer_Scale).
+void DrawPrintedTrack(Canvas& c, const TrackState& track, const AxisPair& page, int n);
+void MarkPrintedEnd(Canvas& c, const PageStyle& st, const TrackState& track, const AxisPair& page, int n);

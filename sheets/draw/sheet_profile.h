@@ -1,37 +1,35 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "common/canvas.h"
 #include "common/road_model.h"
 #include "common/track.h"
-#include "common/view_state.h"
 #include "sheets/draw/hard_page.h"
+#include "views/draw/profile_steps.h"
 
-// A route's profile on a page, after Get_Hardscale: distance from 0 to Dmax and elevation from Floor
-// (one step below Base) to Top, across the page (mode 2) or with distance running down it (mode 3).
-struct SheetProfile {
-    const ViewState* v = nullptr;
-    bool vertical = false;
-    double Dmax = 0, Floor = 0, Base = 0, Top = 0;
-    double dstep = 0, estep = 0;
-    int distTicks = 0, elevTicks = 3;
+// A route's profile on a page: the profile figure in inches, distance running across the page (the
+// route sheet, the printed profile) or down it (the listing sheet), in `box`.
+struct SheetProfile : ProfileAxes {
     PageBox box;
-
-    CanvasPoint At(double d, double e) const {
-        return vertical ? CanvasPoint{HardX(*v, e), HardY(*v, d)} : CanvasPoint{HardX(*v, d), HardY(*v, e)};
-    }
 };
 
-// Scales `box` for the track's points with an elevation; false when none has one.
-bool FitSheetProfile(const TrackState& track, ViewState& v, const PageBox& box, bool vertical,
-                     SheetProfile& p);
+// Fits the profile of the track's points with an elevation into `box`; nothing when none has one.
+std::optional<SheetProfile> FitSheetProfile(const TrackState& track, const PageBox& box, bool distanceDown);
 
-// The area down to Base filled dark grey, then the line, 5 x Printer_Scale wide, through every point
-// with an elevation and down to Base at the last one.
+// The area under the curve down to Base filled dark grey (line width 1 x Printer_Scale), then the
+// curve 5 x Printer_Scale wide, down to Base at its end. The printed profile draws its flags between
+// the two.
+void FillSheetCurve(Canvas& c, const PageStyle& s, const ProfileCurve& curve, const SheetProfile& p);
+void StrokeSheetCurve(Canvas& c, const PageStyle& s, const ProfileCurve& curve, const SheetProfile& p);
+// Both, for the track.
 void DrawSheetCurve(Canvas& c, const PageStyle& s, const TrackState& track, const SheetProfile& p);
 
-// Dashed lines at the inner distance ticks and at each elevation step, then the frame.
+// Lines in `style` at the inner distance ticks and at each elevation step, 1 x Printer_Scale wide in
+// black; then the line width is 5 x Printer_Scale.
+void DrawSheetGridLines(Canvas& c, const PageStyle& s, const SheetProfile& p, DrawStyle style);
+// Dashed grid lines, then the frame.
 void DrawSheetGrid(Canvas& c, const PageStyle& s, const SheetProfile& p);
 
 // Calls `f(k, entry)` for track points 1 .. Npts - 1 whose crossroad entry (above 10) is a named place

@@ -164,8 +164,8 @@ TEST(CalcBigCharts, SpeedGradeChartOnScreen) {
             for (ChartLine piece : ClipToRange(PowerCurve(c.v, kChartPowers[k]), SpeedGradeRange()))
                 for (size_t p = 1; p < piece.size(); ++p) {
                     ChartPoint a = piece[p - 1], b = piece[p];
-                    EXPECT_FALSE(
-                        ClipSegment(a, b, ChartRange{label->x1, label->x2, label->y1 - 1, label->y1}))
+                    EXPECT_FALSE(ClipSegment(
+                        a, b, ClipBoxOf(ChartRange{label->x1, label->x2, label->y1 - 1, label->y1})))
                         << labels[i] << " crossed by the curve of " << kChartPowers[k];
                 }
         }

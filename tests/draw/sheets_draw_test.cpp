@@ -8,6 +8,7 @@
 #include "sheets/draw/route_sheets.h"
 #include "sheets/hard_scale.h"
 #include "sheets/listing_file.h"
+#include "views/draw/profile_view.h"
 #include "views_fixture.h"
 
 namespace {
@@ -72,46 +73,47 @@ TEST(HardScale, ProfileAxesRoundAsRidersRead) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        ViewState v;
         const bool vertical = k.mode == HardMode::VerticalProfile;
-        HardRanges r =
+        const HardRanges given =
             vertical ? HardRanges{k.emin, 0, k.emax, k.dmax} : HardRanges{0, k.emin, k.dmax, k.emax};
         const PageBox box = vertical ? kListProfileBox : kSheetProfileBox;
-        const double step = Get_Hardscale(v, r, box, k.mode);
-        EXPECT_DOUBLE_EQ(step, vertical ? k.dstep : k.estep);
-        EXPECT_EQ(v.Dist_Ticks, k.ticks);
-        EXPECT_EQ(v.Elev_Ticks, 3);
+        const std::optional<PageFit> fit = FitPage(given, box, k.mode);
+        ASSERT_TRUE(fit);
+        const HardRanges& r = fit->shown;
+        const AxisPair& v = fit->pair;
+        EXPECT_DOUBLE_EQ(fit->step, vertical ? k.dstep : k.estep);
+        EXPECT_EQ(fit->distTicks, k.ticks);
+        EXPECT_EQ(fit->elevTicks, 3);
         const double d = vertical ? r.ymax : r.xmax, lo = vertical ? r.xmin : r.ymin,
                      hi = vertical ? r.xmax : r.ymax;
         EXPECT_DOUBLE_EQ(d, k.ticks * k.dstep);
         EXPECT_DOUBLE_EQ(lo, k.floor);
         EXPECT_DOUBLE_EQ(hi, k.top);
         // The widened ranges fill the box: distance 0 at x0 (across) or at the top (down).
-        EXPECT_NEAR(vertical ? HardY(v, 0) : HardX(v, 0), vertical ? box.y0 : box.x0, 1e-4);
-        EXPECT_NEAR(vertical ? HardY(v, d) : HardX(v, d), vertical ? box.y1 : box.x1, 1e-4);
-        EXPECT_NEAR(vertical ? HardX(v, hi) : HardY(v, hi), vertical ? box.x1 : box.y1, 1e-4);
+        EXPECT_NEAR(vertical ? v.Y(0) : v.X(0), vertical ? box.y0 : box.x0, 1e-4);
+        EXPECT_NEAR(vertical ? v.Y(d) : v.X(d), vertical ? box.y1 : box.x1, 1e-4);
+        EXPECT_NEAR(vertical ? v.X(hi) : v.Y(hi), vertical ? box.x1 : box.y1, 1e-4);
     }
 }
 
 TEST(HardScale, PlanKeepsAspectAndPutsLargerXLeft) {
-    ViewState v;
-    HardRanges r{75.0, 40.0, 75.2, 40.1};
     const PageBox box = kSheetPlanBox;
-    Get_Hardscale(v, r, box, HardMode::Plan);
+    const std::optional<PageFit> fit = FitPage({75.0, 40.0, 75.2, 40.1}, box, HardMode::Plan);
+    ASSERT_TRUE(fit);
+    const HardRanges& r = fit->shown;
+    const AxisPair& v = fit->pair;
     // The transform is kept in singles: a thousandth of an inch is all it may miss by.
-    EXPECT_NEAR(HardX(v, r.xmax), box.x0, 1e-3);
-    EXPECT_NEAR(HardX(v, r.xmin), box.x1, 1e-3);
-    EXPECT_NEAR(HardY(v, r.ymin), box.y0, 1e-3);
-    EXPECT_NEAR(HardY(v, r.ymax), box.y1, 1e-3);
+    EXPECT_NEAR(v.X(r.xmax), box.x0, 1e-3);
+    EXPECT_NEAR(v.X(r.xmin), box.x1, 1e-3);
+    EXPECT_NEAR(v.Y(r.ymin), box.y0, 1e-3);
+    EXPECT_NEAR(v.Y(r.ymax), box.y1, 1e-3);
     // One unit of Y drawn 1.25 times as long as one of X; the route itself keeps a margin.
-    EXPECT_NEAR(v.Hard_Yscale / -v.Hard_Xscale, 1.25, 1e-3);
-    EXPECT_GT(HardX(v, 75.0), HardX(v, 75.2));
-    EXPECT_LT(HardX(v, 75.0), box.x1 - 0.1);
+    EXPECT_NEAR(v.ys / -v.xs, 1.25, 1e-3);
+    EXPECT_GT(v.X(75.0), v.X(75.2));
+    EXPECT_LT(v.X(75.0), box.x1 - 0.1);
 
-    ViewState untouched;
-    HardRanges point{75, 40, 75, 40};
-    EXPECT_EQ(Get_Hardscale(untouched, point, box, HardMode::Plan), 0);
-    EXPECT_EQ(untouched.Hard_Xscale, 0);
+    // A route at one place has no scale.
+    EXPECT_FALSE(FitPage({75, 40, 75, 40}, box, HardMode::Plan));
 }
 
 TEST(RouteSheets, PlanProfileGeometry) {
@@ -258,4 +260,68 @@ TEST(PrintViews, ProfileFlagsHangBelowTheAxisAtStaggeredHeights) {
     for (double y : heights) EXPECT_LE(y, axis);
     EXPECT_DOUBLE_EQ(heights[10], heights[0]);  // the eleventh flag is back at the first height
     EXPECT_GT(heights[9], heights[0]);
+}
+
+// A route whose first point has no elevation yet: the screen's profile and both printed ones start
+// their curve at the first known height (2 miles, 700 ft) rather than dropping to zero at the start,
+// and leave out the point without elevation after it too.
+TEST(ProfileFigure, CurveStartsAtTheFirstKnownElevationOnScreenAndPaper) {
+    Session s = views_fixture::HillySession();
+    s.track.P[1].Elev = 0;
+    {
+        SCOPED_TRACE("screen");
+        RecordingCanvas c;
+        const std::optional<Frame> f = Plot_Profile(c, MeasureBox(c), s.track);
+        ASSERT_TRUE(f);
+        const auto dots = c.Of(OpKind::PSet);
+        ASSERT_EQ(dots.size(), 1u);
+        EXPECT_NEAR(dots[0].x1, f->pair.X(2.0), 1e-6);
+        EXPECT_NEAR(dots[0].y1, f->pair.Y(700), 1e-6);
+        // The outline the fill stops at keeps within the frame: nothing below Floor.
+        const double floor = f->pair.Y(f->shown.Ymax - 4 * f->step);
+        for (size_t i = c.IndexOf(OpKind::PSet) + 1; i < c.IndexOf(OpKind::FloodFill); ++i)
+            EXPECT_LE(c.ops[i].y2, floor + 1e-6) << "outline line " << i;
+    }
+    {
+        SCOPED_TRACE("printed profile");
+        RecordingCanvas c = Page(11, 8.5);
+        const std::optional<Frame> f = Print_Profile(c, SheetSceneOf(s), Style());
+        ASSERT_TRUE(f);
+        const auto polys = c.Of(OpKind::Polygon);
+        ASSERT_EQ(polys.size(), 1u);
+        EXPECT_EQ(polys[0].points.size(), 6u + 2u);  // six points with an elevation, two on the base
+        EXPECT_NEAR(polys[0].points.front().x, f->pair.X(2.0), 1e-6);
+        EXPECT_NEAR(polys[0].points.front().y, f->pair.Y(700), 1e-6);
+    }
+    {
+        SCOPED_TRACE("route sheet");
+        RecordingCanvas c = Page();
+        ASSERT_TRUE(Hard_Plan_Profile(c, SheetSceneOf(s), Style()));
+        const auto polys = c.Of(OpKind::Polygon);
+        ASSERT_EQ(polys.size(), 1u);
+        EXPECT_EQ(polys[0].points.size(), 6u + 2u);
+        EXPECT_NEAR(polys[0].points.front().x, polys[0].points.back().x, 1e-9);  // the base ends below it
+    }
+}
+
+// A route whose points all stand at one place has no plan scale: the printed plans keep their frames
+// and leave the route out rather than drawing its marks and line in the page's corner.
+TEST(PrintViews, RouteAtOnePlaceLeavesThePlanEmpty) {
+    Session s = views_fixture::HillySession();
+    for (int k = 1; k <= s.track.Track_Count; ++k) {
+        s.track.P[static_cast<size_t>(k)].X = 75.0f;
+        s.track.P[static_cast<size_t>(k)].Y = 40.0f;
+    }
+    auto atCorner = [](const RecordedOp& op) {
+        return std::abs(op.x1) < 1e-9 && std::abs(op.y1) < 1e-9 && std::abs(op.x2) < 1e-9 &&
+               std::abs(op.y2) < 1e-9;
+    };
+    RecordingCanvas page = Page(11, 8.5);
+    EXPECT_FALSE(Print_Plan(page, SheetSceneOf(s), Style()));
+    EXPECT_TRUE(Framed(page, {0.5, 0.5, 10.5, 7.8}, 10));
+    RecordingCanvas sheet = Page();
+    ASSERT_TRUE(Hard_Plan_Profile(sheet, SheetSceneOf(s), Style()));
+    EXPECT_TRUE(Framed(sheet, kSheetPlanBox, 10));
+    for (const RecordingCanvas* c : {&page, &sheet})
+        for (const RecordedOp& op : c->Of(OpKind::Line)) EXPECT_FALSE(atCorner(op));
 }

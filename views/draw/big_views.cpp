@@ -59,9 +59,8 @@ void DrawNamedRoadFlags(Canvas& c, const TrackState& track, const RoadDatabase& 
         c.Print(label);
     });
     ForEachRoadChange(track, n, [&](int k, int) {
-        const TrackPoint& p = track.P[static_cast<size_t>(k)];
-        const double x = f.pair.X(p.Cum_Dist);
-        c.Line(x, f.pair.Y(f.Base), x, f.pair.Y(p.Elev));
+        const CanvasPoint top = f.OnCurve(track.P[static_cast<size_t>(k)]);
+        c.Line(top.x, f.pair.Y(f.Base), top.x, top.y);
     });
 }
 

@@ -12,27 +12,16 @@ namespace {
 const Rgb kCurveFill{128, 128, 255};
 const Rgb kWhite{255, 255, 255};
 
-// The last track point with an elevation: where the curve ends.
-int LastPlotted(const TrackState& track, int n) {
-    for (int k = n; k > 1; --k)
-        if (track.P[static_cast<size_t>(k)].Elev > 0) return k;
-    return 1;
-}
-
-void CurveOutline(Canvas& c, const TrackState& track, const ProfileFrame& f, int n, double& lastX) {
-    const AxisPair& p = f.pair;
-    const TrackPoint& first = track.P[1];
-    c.PSet(p.X(first.Cum_Dist), p.Y(first.Elev));  // point 1 starts the curve even without elevation
-    lastX = p.X(first.Cum_Dist);
-    for (int k = 2; k <= n; ++k) {
-        const TrackPoint& t = track.P[static_cast<size_t>(k)];
-        if (!(t.Elev > 0)) continue;
-        c.LineTo(p.X(t.Cum_Dist), p.Y(t.Elev));
-        lastX = p.X(t.Cum_Dist);
-    }
-    c.LineTo(lastX, p.Y(f.Floor));
-    c.LineTo(p.X(first.Cum_Dist), p.Y(f.Floor));
-    c.LineTo(p.X(first.Cum_Dist), p.Y(first.Elev));
+// The curve's outline for the flood fill: along the curve, down to Floor at its end, back along Floor
+// and up to its start.
+void CurveOutline(Canvas& c, const ProfileCurve& curve, const ProfileFrame& f) {
+    const std::vector<CanvasPoint>& pts = curve.points;
+    c.PSet(pts[0].x, pts[0].y);
+    for (size_t i = 1; i < pts.size(); ++i) c.LineTo(pts[i].x, pts[i].y);
+    const CanvasPoint end = f.At(curve.last, f.Floor), start = f.At(curve.first, f.Floor);
+    c.LineTo(end.x, end.y);
+    c.LineTo(start.x, start.y);
+    c.LineTo(pts[0].x, pts[0].y);
 }
 
 // The frame of a profile just fitted: Top is the fitted maximum, Base three steps below it, Floor one more.
@@ -70,20 +59,45 @@ void DrawProfileTitle(Canvas& c, double W, double cw) {
     c.Print("Profile View");
 }
 
-void DrawFilledCurve(Canvas& c, const TrackState& track, const ProfileFrame& f) {
+ProfileCurve ProfileCurveOf(const TrackState& track, const ProfileAxes& f) {
+    ProfileCurve curve;
     const int n = TrackPointCount(track);
-    if (n < 2) return;
-    const AxisPair& p = f.pair;
-    double lastX = 0;
-    CurveOutline(c, track, f, n, lastX);
+    for (int k = 1; k <= n; ++k) {
+        const TrackPoint& t = track.P[static_cast<size_t>(k)];
+        if (!(t.Elev > 0)) continue;
+        if (curve.points.empty()) curve.first = t.Cum_Dist;
+        curve.last = t.Cum_Dist;
+        curve.points.push_back(f.At(t.Cum_Dist, t.Elev));
+    }
+    return curve;
+}
 
-    // Seed half a step above Floor, midway along the route: always under the curve, which never dips
-    // below Base. The route's end is its last point with an elevation (the same as the last point of
-    // every traced route).
-    const float d1 = track.P[1].Cum_Dist;
-    const float dn = track.P[static_cast<size_t>(LastPlotted(track, n))].Cum_Dist;
-    const double x1 = p.X(d1), xn = p.X(dn);
-    const double seedX = p.X((double(dn) + d1) / 2);
+void DrawProfileGridLines(Canvas& c, const ProfileAxes& f, DrawStyle style) {
+    c.SetDrawStyle(style);
+    for (int i = 1; i < f.distTicks; ++i) {
+        const double d = i * f.Dmax / f.distTicks;
+        const CanvasPoint from = f.At(d, f.Floor), to = f.At(d, f.Top);
+        c.Line(from.x, from.y, to.x, to.y);
+    }
+    for (int i = 1; i <= f.elevTicks; ++i) {
+        const double e = f.Floor + i * f.a;
+        const CanvasPoint from = f.At(0, e), to = f.At(f.Dmax, e);
+        c.Line(from.x, from.y, to.x, to.y);
+    }
+    c.SetDrawStyle(DrawStyle::Solid);
+}
+
+void DrawFilledCurve(Canvas& c, const TrackState& track, const ProfileFrame& f) {
+    if (TrackPointCount(track) < 2) return;
+    const ProfileCurve curve = ProfileCurveOf(track, f);
+    if (curve.points.empty()) return;
+    const AxisPair& p = f.pair;
+    CurveOutline(c, curve, f);
+
+    // Seed half a step above Floor, midway along the curve: always under it, for it never dips below
+    // Base.
+    const double x1 = p.X(curve.first), xn = p.X(curve.last);
+    const double seedX = p.X((curve.last + curve.first) / 2);
     const double seedY = p.Y(f.Floor + 0.5 * f.a);
     const int px = static_cast<int>(std::floor(seedX / c.TwipsPerPixelX()));
     const int py = static_cast<int>(std::floor(seedY / c.TwipsPerPixelY()));
@@ -106,17 +120,7 @@ void DrawFilledCurve(Canvas& c, const TrackState& track, const ProfileFrame& f) 
 }
 
 void DrawProfileGrid(Canvas& c, const ProfileFrame& f) {
-    const AxisPair& p = f.pair;
-    c.SetDrawStyle(DrawStyle::Dot);
-    for (int i = 1; i <= f.distTicks - 1; ++i) {
-        const double x = p.X(i * f.Dmax / f.distTicks);
-        c.Line(x, p.Y(f.Floor), x, p.Y(f.Top));
-    }
-    for (int i = 1; i <= f.elevTicks; ++i) {
-        const double y = p.Y(f.Floor + i * f.a);
-        c.Line(p.X(0), y, p.X(f.Dmax), y);
-    }
-    c.SetDrawStyle(DrawStyle::Solid);
+    DrawProfileGridLines(c, f, DrawStyle::Dot);
 }
 
 void DrawProfileFrame(Canvas& c, const ProfileFrame& f) {
@@ -182,8 +186,8 @@ std::optional<Frame> DrawProfileWithoutElevations(Canvas& c, const TrackState& t
 void DrawProfileBody(Canvas& c, const TrackState& track, const ProfileFrame& f,
                      const std::string& distancePattern, double cw) {
     DrawFilledCurve(c, track, f);
-    const TrackPoint& last = track.P[static_cast<size_t>(TrackPointCount(track))];
-    MarkY(c, f.pair.X(last.Cum_Dist), f.pair.Y(last.Elev), Mark::DownTriangle, palette::LightRed, cw);
+    const CanvasPoint end = f.OnCurve(track.P[static_cast<size_t>(TrackPointCount(track))]);
+    MarkY(c, end.x, end.y, Mark::DownTriangle, palette::LightRed, cw);
     DrawProfileGrid(c, f);
     DrawProfileFrame(c, f);
     DrawDistanceLabels(c, f, distancePattern);

@@ -1,25 +1,54 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/canvas.h"
 #include "common/track.h"
 #include "views/draw/draw_box.h"
 #include "views/scaling.h"
 
-// The scaled profile a drawing works in: distance 0 .. Dmax across, elevation Floor .. Top up, with
-// Base = Top - 3a the rounded-down lowest elevation and Floor = Base - a one step lower.
-struct ProfileFrame {
-    Frame fit;  // the fitting the frame comes from, as the picture returns it
+// The profile figure, whatever it is drawn on: distance 0 .. Dmax and elevation Floor .. Top, with
+// Base = Top - 3a the rounded-down lowest elevation and Floor = Base - a one step lower, mapped through
+// `pair` onto a screen box (twips, y down) or a page (inches, y up). On a page whose distance runs
+// down (`distanceDown`), distance goes through the pair's y and elevation through its x.
+struct ProfileAxes {
     AxisPair pair;
+    bool distanceDown = false;
     double Dmax = 0;
     double Top = 0, Base = 0, Floor = 0;
     double a = 0;  // elevation step, feet
     int distTicks = 4;
     int elevTicks = 3;
+
+    CanvasPoint At(double d, double e) const {
+        return distanceDown ? CanvasPoint{pair.X(e), pair.Y(d)} : CanvasPoint{pair.X(d), pair.Y(e)};
+    }
+    double DistanceStep() const { return distTicks > 0 ? Dmax / distTicks : Dmax; }
+    // Where a mark or label of track point `t` stands: on the curve, or on Base when the point has no
+    // elevation.
+    CanvasPoint OnCurve(const TrackPoint& t) const { return At(t.Cum_Dist, t.Elev > 0 ? t.Elev : Base); }
+};
+
+// The scaled profile a screen drawing works in, with its box's measures.
+struct ProfileFrame : ProfileAxes {
+    Frame fit;  // the fitting the frame comes from, as the picture returns it
     double cw = 0, ch = 0;
     double W = 0;  // box width
 };
+
+// The curve of every profile: the track points with an elevation, in order, and the distances where
+// it starts and ends. A point without elevation is left out wherever it stands, the first one too: the
+// curve starts at the first known height rather than dropping to zero at the start.
+struct ProfileCurve {
+    std::vector<CanvasPoint> points;
+    double first = 0, last = 0;  // miles
+};
+ProfileCurve ProfileCurveOf(const TrackState& track, const ProfileAxes& f);
+
+// Lines in `style` at the inner distance ticks from Floor to Top and at each elevation step from Base
+// up to below Top, in the current colour and width; the style is solid again afterwards.
+void DrawProfileGridLines(Canvas& c, const ProfileAxes& f, DrawStyle style);
 
 // FitProfile or FitBigProfile.
 using ProfileScaling = std::optional<Frame> (*)(const Extents&, BoxSize);

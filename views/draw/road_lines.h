@@ -2,21 +2,14 @@
 #include "common/canvas.h"
 #include "common/road_model.h"
 #include "common/view_state.h"
+#include "views/line_clip.h"
 
 // The two ways the plans draw a road's polyline in the canvas's foreground colour, through `pair`, on
 // a box of W x H drawing units.
 
-// A box in drawing units with x0 <= x1 and y0 <= y1, whichever way y grows.
-struct ClipBox {
-    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-};
-
-// Cuts the segment a-b at the box's edges: false, leaving both, when both ends lie outside; else the
-// end outside (if any) is moved along the segment onto the edges, x before y.
-bool ClipSegment(CanvasPoint& a, CanvasPoint& b, const ClipBox& box);
-
-// Clipped: every segment cut as ClipSegment cuts it, on the box 0..W x 0..H or on `box`. The screen
-// plans and the printed plans draw their roads so.
+// Clipped: every segment with an end in the box 0..W x 0..H (or `box`) cut as ClipSegment cuts it; a
+// segment with both ends outside is left out. The screen plans and the printed plans draw their
+// roads so.
 void DrawRoadClipped(Canvas& c, const RoadEntry& road, const AxisPair& pair, double W, double H);
 void DrawRoadClipped(Canvas& c, const RoadEntry& road, const AxisPair& pair, const ClipBox& box);
 

@@ -271,8 +271,12 @@ std::string IniFileText(const Settings& s) {
 
 Outcome WriteIniFile(const Session& session) {
     const std::string path = session.home + kIniFileName;
+    const std::string text = IniFileText(session.settings);
+    // Every start and every character size rewrites the record: a file that already holds it byte
+    // for byte is left alone rather than written and synced again.
+    if (ReadWholeFile(path) == text) return Outcome();
     std::string error;
-    if (!WriteFileAtomic(path, IniFileText(session.settings), &error))
+    if (!WriteFileAtomic(path, text, &error))
         return ErrorProblem("Write_INI_file", rw_errors::PathAccess(error), path);
     return Outcome();
 }

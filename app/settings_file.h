@@ -33,5 +33,6 @@ std::string IniFileText(const Settings& settings);
 // from the record).
 Outcome LoadIniFile(Session& session);
 
-// Rewrites home/RWv30.INI from session.settings; the problem's text is the error box.
+// Rewrites home/RWv30.INI from session.settings unless it already holds them as written; the
+// problem's text is the error box.
 Outcome WriteIniFile(const Session& session);

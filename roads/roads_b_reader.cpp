@@ -38,9 +38,14 @@ std::optional<LoadProblem> readHeader(std::string_view line, int lineNo, BlockHe
     return std::nullopt;
 }
 
-// The common point line in one pass: every field plain decimal text of at most 15 digits, a whole Id
-// and a position within range. Anything else, errors included, is left to readPoint. Fields are scanned
-// as FieldCursor::NextNumber scans them, so both give the same bits.
+// The common point line in one pass, read straight from the text with its line end: every field plain
+// decimal text of at most 15 digits, a whole Id and a position within range. Anything else, errors
+// included, is left to readPoint on the line as split. Fields are scanned as FieldCursor::NextNumber
+// scans them, so both give the same bits.
+
+bool isLineEnd(char c) {
+    return c == '\n' || c == '\r';
+}
 
 // One plain field at s[at]: blanks before it, the separator after it. False when the field is not plain.
 bool plainField(const char* s, size_t len, size_t& at, double& value, int& decimals) {
@@ -49,38 +54,49 @@ bool plainField(const char* s, size_t len, size_t& at, double& value, int& decim
     const DecimalScan d = ScanDecimal(s, i, len);
     if (!d.Exact()) return false;
     i = d.end;
-    if (i < len && s[i] != ',' && !IsBlankChar(s[i])) return false;
+    if (i < len && s[i] != ',' && !IsBlankChar(s[i]) && !isLineEnd(s[i])) return false;
     at = SkipSeparator(s, i, len);
     decimals = d.decimals;
     value = d.Value();
     return true;
 }
 
-bool fastPoint(std::string_view line, Road_Point& pt) {
-    const char* s = line.data();
-    const size_t len = line.size();
+// The bytes of the first line of `text` with its end when it is a common point line, 0 otherwise.
+size_t fastPoint(std::string_view text, Road_Point& pt) {
+    const char* s = text.data();
+    const size_t len = text.size();
     size_t i = 0;
-    double id = 0;
-    int decimals = 0;
-    if (!plainField(s, len, i, id, decimals) || decimals != 0 || id < 0 || id > kMaxPointId) return false;
+    // Id first: a whole number, and with it how many fields follow. One call site keeps the field
+    // reading inline.
+    double v[5] = {};
+    int count = 1;
+    for (int k = 0; k < count; ++k) {
+        int decimals = 0;
+        if (!plainField(s, len, i, v[k], decimals)) return 0;
+        if (k == 0) {
+            if (decimals != 0 || v[0] < 0 || v[0] > kMaxPointId) return 0;
+            count = v[0] > 0 ? 5 : 3;
+        }
+    }
+    const double id = v[0];
     const bool surveyed = id > 0;
-    double v[4] = {};
-    const int count = surveyed ? 4 : 2;
-    for (int k = 0; k < count; ++k)
-        if (!plainField(s, len, i, v[k], decimals)) return false;
     while (i < len && IsBlankChar(s[i])) ++i;
-    if (i != len) return false;
+    if (i < len) {
+        // The line ends here, as the line splitter ends it: CR LF, LF or a lone CR.
+        if (!isLineEnd(s[i])) return 0;
+        i += s[i] == '\r' && i + 1 < len && s[i + 1] == '\n' ? 2 : 1;
+    }
     const float y = static_cast<float>(v[count - 2]);
     const float x = static_cast<float>(v[count - 1]);
-    if (std::fabs(x) > kMaxDegrees || std::fabs(y) > kMaxDegrees) return false;
+    if (std::fabs(x) > kMaxDegrees || std::fabs(y) > kMaxDegrees) return 0;
     pt.Id = static_cast<int16_t>(id);
     if (surveyed) {
-        pt.Dist = static_cast<float>(v[0]);
-        pt.Elev = static_cast<float>(v[1]);
+        pt.Dist = static_cast<float>(v[1]);
+        pt.Elev = static_cast<float>(v[2]);
     }
     pt.Y = y;
     pt.X = x;
-    return true;
+    return i;
 }
 
 // One point line: Id, then Dist and Elev when Id > 0, then Y and X.
@@ -128,22 +144,27 @@ std::optional<std::string> readPoint(std::string_view line, Road_Point& pt) {
 std::optional<LoadProblem> readBlock(LineCursor& cur, const BlockHeader& h, RoadDatabase& db) {
     RoadEntry& road = db.Road[static_cast<size_t>(h.road)];
     road.Locked = h.locked ? 1 : 0;
-    road.Pts.clear();
-    road.Pts.reserve(static_cast<size_t>(h.count));
+    // Each point is read into its place: a point built aside and copied in costs as much as reading it.
+    road.Pts.assign(static_cast<size_t>(h.count), Road_Point{});
     std::string_view line;
     for (int i = 1; i <= h.count; ++i) {
-        if (!cur.Next(line))
+        Road_Point& pt = road.Pts[static_cast<size_t>(i - 1)];
+        if (const size_t bytes = fastPoint(cur.Rest(), pt)) {
+            cur.SkipLine(bytes);
+            continue;
+        }
+        // A block cut short keeps the points read before the fault.
+        const auto cutShort = [&] { road.Pts.resize(static_cast<size_t>(i - 1)); };
+        if (!cur.Next(line)) {
+            cutShort();
             return problem(cur.Number() + 1, "road " + Digits(h.road) + " lists " + Digits(h.count) +
                                                  " points but the file ends after " + Digits(i - 1) +
                                                  " of them");
-        Road_Point pt;
-        if (fastPoint(line, pt)) {
-            road.Pts.push_back(pt);
-            continue;
         }
-        if (auto what = readPoint(line, pt))
+        if (auto what = readPoint(line, pt)) {
+            cutShort();
             return problem(cur.Number(), "point " + Digits(i) + " of road " + Digits(h.road) + ": " + *what);
-        road.Pts.push_back(pt);
+        }
     }
     return std::nullopt;
 }

@@ -30,7 +30,14 @@ bool parseSlow(std::string_view field, double& out) {
 }  // namespace
 
 bool LineCursor::Next(std::string_view& line) {
-    if (!lines_.Next(line)) return false;
+    const size_t len = text_.size();
+    if (pos_ >= len) return false;
+    size_t end = pos_;
+    while (end < len && text_[end] != '\n' && text_[end] != '\r') ++end;
+    line = text_.substr(pos_, end - pos_);
+    // An end at the very end of the text starts no line.
+    if (end < len) end += text_[end] == '\r' && end + 1 < len && text_[end + 1] == '\n' ? 2 : 1;
+    pos_ = end;
     ++number_;
     return true;
 }

@@ -24,30 +24,36 @@ struct DecimalScan {
 
     bool Exact() const { return digits > 0 && digits <= 15; }
     double Value() const {
-        constexpr double kPow10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                     1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-        const double v = static_cast<double>(mantissa) / kPow10[decimals];
+        static constexpr double kPow10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        const double whole = static_cast<double>(mantissa);
+        const double v = decimals == 0 ? whole : whole / kPow10[decimals];  // a division is slow
         return negative ? -v : v;
     }
 };
 
-// Inline: it runs for every field of the points file.
+// Inline: it runs for every field of the points file. The whole digits and the fraction digits are
+// read by two loops of their own, so the loop over a digit run asks one question per character.
 inline DecimalScan ScanDecimal(const char* s, size_t i, size_t len) {
     DecimalScan d;
     if (i < len && (s[i] == '-' || s[i] == '+')) d.negative = s[i++] == '-';
-    bool point = false;
-    for (; i < len; ++i) {
-        const unsigned digit = static_cast<unsigned char>(s[i]) - static_cast<unsigned>('0');
-        if (digit <= 9) {
-            d.mantissa = d.mantissa * 10 + digit;
-            ++d.digits;
-            d.decimals += point;
-        } else if (s[i] == '.' && !point) {
-            point = true;
-        } else {
-            break;
-        }
+    uint64_t mantissa = 0;
+    const auto digitAt = [&](size_t k, unsigned& digit) {
+        digit = static_cast<unsigned char>(s[k]) - static_cast<unsigned>('0');
+        return digit <= 9;
+    };
+    unsigned digit = 0;
+    const size_t whole = i;
+    for (; i < len && digitAt(i, digit); ++i) mantissa = mantissa * 10 + digit;
+    size_t digits = i - whole;
+    if (i < len && s[i] == '.') {
+        const size_t fraction = ++i;
+        for (; i < len && digitAt(i, digit); ++i) mantissa = mantissa * 10 + digit;
+        d.decimals = static_cast<int>(i - fraction);
+        digits += i - fraction;
     }
+    d.mantissa = mantissa;
+    d.digits = static_cast<int>(digits);
     d.end = i;
     return d;
 }
@@ -59,17 +65,26 @@ inline size_t SkipSeparator(const char* s, size_t i, size_t len) {
     return i;
 }
 
-// Walks the lines of a text as LineSplitter does, counting them.
+// Walks the lines of a text as LineSplitter splits them (CR LF, LF or a lone CR ends a line), counting
+// them. The points reader reads most lines straight from Rest() and finds their ends itself, so the
+// lines left to Next() are few and short and a plain scan for the end serves them.
 class LineCursor {
   public:
-    explicit LineCursor(std::string_view text) : lines_(text) {}
+    explicit LineCursor(std::string_view text) : text_(text) {}
     // The next line without its end; false when the text is used up.
     bool Next(std::string_view& line);
     // 1-based number of the line last returned (0 before the first).
     int Number() const { return number_; }
+    // The text from the next line on, and one line read from it directly, `bytes` long with its end.
+    std::string_view Rest() const { return text_.substr(pos_); }
+    void SkipLine(size_t bytes) {
+        pos_ += bytes;
+        ++number_;
+    }
 
   private:
-    LineSplitter lines_;
+    std::string_view text_;
+    size_t pos_ = 0;
     int number_ = 0;
 };
 

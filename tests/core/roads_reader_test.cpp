@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -124,6 +125,48 @@ TEST(RoadsReader, AreasAndScaleValues) {
         const auto p = ParseRoadsA(c.text, db);
         EXPECT_FALSE(p) << (p ? p->what : "");
         c.check(db);
+    }
+}
+
+// The points file is read by a fast path for plain decimal fields and the general field reader for the
+// rest; either way a number reads as the C library reads it, to the bit, and every way a line may end
+// or its fields be spaced gives the same point.
+TEST(RoadsReader, PointFieldsReadAsTheLibraryReadsThem) {
+    for (const char* field :
+         {"0.07", "-0.5", "+12.25", ".5", "5.", "-0", "0.1234567", "268.", "123456789012345",
+          "1234567890123456", "0.000000000000001", "1.5e2", "-2.5E-3", "33554433.25"}) {
+        RoadDatabase db;
+        const std::string text =
+            "  11,  1\r\n         1, " + std::string(field) + ", 268., 37.2030,122.2020\r\n";
+        const auto p = ParseRoadsB(text, db);
+        ASSERT_FALSE(p) << field << ": " << p->what;
+        ASSERT_EQ(db.Road[11].Npts(), 1) << field;
+        EXPECT_EQ(db.Road[11].Pts[0].Dist, static_cast<float>(std::strtod(field, nullptr))) << field;
+    }
+    const Road_Point expected = [] {
+        Road_Point p;
+        p.Id = 7;
+        p.Dist = 1.25f;
+        p.Elev = 268;
+        p.Y = 37.203f;
+        p.X = 122.202f;
+        return p;
+    }();
+    for (const char* line : {"7,1.25,268.,37.2030,122.2020\r\n", "7,1.25,268.,37.2030,122.2020\n",
+                             "7,1.25,268.,37.2030,122.2020\r", "   7 , 1.25\t268. 37.2030,122.2020  \r\n",
+                             "7,1.25,268.,37.2030,122.2020,\r\n", "+7,1.25,268.,37.2030,122.2020\r\n",
+                             "7.,1.25,268.,37.2030,122.2020\r\n"}) {
+        RoadDatabase db;
+        const auto p = ParseRoadsB("  11,  2\r\n" + std::string(line) + "         0,37.2040,122.2030", db);
+        ASSERT_FALSE(p) << line << ": " << p->what;
+        ASSERT_EQ(db.Road[11].Npts(), 2) << line;
+        const Road_Point& got = db.Road[11].Pts[0];
+        EXPECT_EQ(got.Id, expected.Id) << line;
+        EXPECT_EQ(got.Dist, expected.Dist) << line;
+        EXPECT_EQ(got.Elev, expected.Elev) << line;
+        EXPECT_EQ(got.Y, expected.Y) << line;
+        EXPECT_EQ(got.X, expected.X) << line;
+        EXPECT_EQ(db.Road[11].Pts[1].Y, 37.204f) << line;
     }
 }
 

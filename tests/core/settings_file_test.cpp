@@ -1,6 +1,7 @@
 #include "app/settings_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <functional>
@@ -137,6 +138,29 @@ TEST(SettingsFile, RideLogGapIsWrittenWithEmptyTitle) {
     EXPECT_EQ(lines[38], "RideLog1 = Example RideLog File");
     EXPECT_EQ(lines[39], "RideLog2 = ");
     EXPECT_EQ(lines[40], "RideLog3 = Hills");
+}
+
+// Every start rewrites the settings: a file that already holds them as written is left in place (no
+// new file renamed over it), one that differs in any byte is replaced.
+TEST(SettingsFile, WriteLeavesAFileThatAlreadyHoldsTheSettings) {
+    TempDir dir;
+    Session session;
+    session.home = dir.str();
+    const auto inode = [&]() -> ino_t {
+        struct stat st {};
+        return ::stat(dir.file(kIniFileName).c_str(), &st) == 0 ? st.st_ino : 0;
+    };
+    ASSERT_TRUE(WriteIniFile(session).ok());
+    const ino_t first = inode();
+    ASSERT_NE(first, 0u);
+    ASSERT_TRUE(WriteIniFile(session).ok());
+    EXPECT_EQ(inode(), first) << "unchanged settings are not written again";
+    dir.write(kIniFileName, dir.read(kIniFileName) + " ");
+    ASSERT_TRUE(WriteIniFile(session).ok());
+    EXPECT_EQ(dir.read(kIniFileName), IniFileText(session.settings)) << "a file that differs is rewritten";
+    session.settings.Character = 3;
+    ASSERT_TRUE(WriteIniFile(session).ok());
+    EXPECT_EQ(dir.read(kIniFileName), IniFileText(session.settings));
 }
 
 // Up-to-date judgement: twenty plain keys, the example ride log and the keyword entry count.

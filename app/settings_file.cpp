@@ -196,7 +196,8 @@ IniParse ParseIniLines(const std::vector<std::string>& lines, Settings& settings
             ++result.recognised;
         else if (!parseLaterKey(k, settings))
             result.recognised += parseListKey(k, settings, bike);
-        if (fault && !result.problem) result.problem = IniProblem{static_cast<int>(i + 1), *fault};
+        if (fault && result.firstFault.ok())
+            result.firstFault = Problem{kIniFileName, static_cast<int>(i + 1), *fault};
     }
     if (settings.Keyword_Total > 0) ++result.recognised;
     return result;
@@ -275,9 +276,8 @@ Outcome WriteIniFile(const Session& session) {
     // Every start and every character size rewrites the record: a file that already holds it byte
     // for byte is left alone rather than written and synced again.
     if (ReadWholeFile(path) == text) return Outcome();
-    std::string error;
-    if (!WriteFileAtomic(path, text, &error))
-        return ErrorProblem("Write_INI_file", rw_errors::PathAccess(error), path);
+    if (Outcome written = WriteFileAtomic(path, text); !written.ok())
+        return ErrorProblem("Write_INI_file", rw_errors::PathAccess(written.problem().text), path);
     return Outcome();
 }
 
@@ -291,10 +291,10 @@ Outcome LoadIniFile(Session& session) {
                        "Edit this file, then re-run RWv30.EXE."};
     }
     IniParse parse = ParseIniLines(*lines, session.settings);
-    if (parse.recognised < 20 || parse.problem) {
-        const std::string fault =
-            parse.problem ? "Line " + Digits(parse.problem->line) + ": " + parse.problem->what + "\n" : "";
-        return Problem{path, parse.problem ? parse.problem->line : 0,
+    if (parse.recognised < 20 || !parse.firstFault.ok()) {
+        const bool faulty = !parse.firstFault.ok();
+        const std::string fault = faulty ? ProblemLineText(parse.firstFault.problem()) + "\n" : "";
+        return Problem{path, faulty ? parse.firstFault.problem().line : 0,
                        "The RWv30.INI file needs updating.\n" + fault +
                            "Creating a new one with built-in defaults.\n"
                            "Edit this file, then re-run RW.EXE."};

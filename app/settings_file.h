@@ -8,17 +8,11 @@
 
 struct Session;
 
-// A value the record cannot hold: the 1-based line and what is wrong.
-struct IniProblem {
-    int line = 0;
-    std::string what;
-};
-
 // Result of overlaying settings-file lines on a record.
 struct IniParse {
     int recognised = 0;  // entries that count towards an up-to-date file
-    // The first value out of range; it is not stored (the record keeps what it held).
-    std::optional<IniProblem> problem;
+    // The first value out of range, with its line; it is not stored (the record keeps what it held).
+    Outcome firstFault;
 };
 
 // Overlays the lines of a settings file on `settings` (which holds the defaults) and counts the

@@ -13,10 +13,10 @@
 inline bool LoadCapacitySession(Session& s) {
     const std::string dir = std::string(RW_CAPACITY_DATA) + "/";
     const auto routes = ReadTextLines(dir + kRoutesFileName);
-    if (!routes || ReadRoadFiles(dir + "ROADS3a.LIB", dir + "ROADS3b.LIB", s.roads)) return false;
-    RoutesParse parsed = ParseRoutesLines(*routes);
-    if (parsed.problem || parsed.routes.empty()) return false;
+    if (!routes || !ReadRoadFiles(dir + "ROADS3a.LIB", dir + "ROADS3b.LIB", s.roads).ok()) return false;
+    auto parsed = ParseRoutesLines(*routes);
+    if (!parsed.ok() || parsed.value().empty()) return false;
     DensifyAllRoads(s.roads);
-    s.routes.Routes = std::move(parsed.routes);
+    s.routes.Routes = std::move(parsed.value());
     return true;
 }

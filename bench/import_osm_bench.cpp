@@ -62,20 +62,22 @@ void BM_ImportOsmCounty(benchmark::State& state) {
     }
     long roads = 0;
     for (auto _ : state) {
-        std::string error;
-        auto input = ReadExtract(kExtract, error);
-        if (!input) {
-            state.SkipWithError(error.c_str());
+        auto input = ReadExtract(kExtract);
+        if (!input.ok()) {
+            state.SkipWithError(input.problem().text.c_str());
             return;
         }
         ElevationSource dem(kDir + "dem");
-        const RegionImport r = BuildRegion(std::move(*input), std::nullopt, dem);
-        if (!r.error.empty() || !PlaceFiles(kDir + "region",
-                                            {{"ROADS3a.LIB", RoadsAText(r.db)},
-                                             {"ROADS3b.LIB", RoadsBText(r.db)},
-                                             {"START.LIB", StartFileText(r.db)}},
-                                            error)) {
-            state.SkipWithError((r.error + error).c_str());
+        const RegionImport r = BuildRegion(std::move(input.value()), std::nullopt, dem);
+        if (!r.error.empty()) {
+            state.SkipWithError(r.error.c_str());
+            return;
+        }
+        const Outcome placed = PlaceFiles(kDir + "region", {{"ROADS3a.LIB", RoadsAText(r.db)},
+                                                            {"ROADS3b.LIB", RoadsBText(r.db)},
+                                                            {"START.LIB", StartFileText(r.db)}});
+        if (!placed.ok()) {
+            state.SkipWithError(placed.problem().text.c_str());
             return;
         }
         roads = r.kept.Count("roads");
@@ -119,14 +121,13 @@ const std::string kMonaco = std::string(RW_MONACO_DATA) + "/monaco.osm.gz";
 void BM_ImportOsmMonaco(benchmark::State& state) {
     long roads = 0;
     for (auto _ : state) {
-        std::string error;
-        auto input = ReadExtract(kMonaco, error);
-        if (!input) {
-            state.SkipWithError(error.c_str());
+        auto input = ReadExtract(kMonaco);
+        if (!input.ok()) {
+            state.SkipWithError(input.problem().text.c_str());
             return;
         }
         ElevationSource dem(RW_MONACO_DATA);
-        const RegionImport r = BuildRegion(std::move(*input), std::nullopt, dem);
+        const RegionImport r = BuildRegion(std::move(input.value()), std::nullopt, dem);
         roads = r.kept.Count("roads");
         benchmark::DoNotOptimize(r.db.Road_List.data());
     }

@@ -53,8 +53,8 @@ const BuildScene* Scene() {
         auto b = std::make_unique<BuildScene>();
         Session& s = b->s;
         const std::string dir = std::string(RW_CAPACITY_DATA) + "/";
-        if (ReadRoadFiles(dir + "ROADS3a.LIB", dir + "ROADS3b.LIB", s.roads) || DensifyAllRoads(s.roads) ||
-            s.roads.Area.empty())
+        if (!ReadRoadFiles(dir + "ROADS3a.LIB", dir + "ROADS3b.LIB", s.roads).ok() ||
+            DensifyAllRoads(s.roads) || s.roads.Area.empty())
             return std::unique_ptr<BuildScene>();
         CalcAreaCenters(s.roads);
         for (size_t k = 1; k < s.roads.Area.size(); ++k)

@@ -30,11 +30,12 @@ const Session* LongestRouteSession() {
     static std::unique_ptr<Session> session = []() -> std::unique_ptr<Session> {
         auto s = std::make_unique<Session>();
         const std::string dir = std::string(RW_CAPACITY_DATA) + "/";
-        if (ReadRoadFiles(dir + "ROADS3a.LIB", dir + "ROADS3b.LIB", s->roads) || DensifyAllRoads(s->roads))
+        if (!ReadRoadFiles(dir + "ROADS3a.LIB", dir + "ROADS3b.LIB", s->roads).ok() ||
+            DensifyAllRoads(s->roads))
             return nullptr;
         const auto lines = ReadTextLines(dir + "ROUTES3.LIB");
         if (!lines) return nullptr;
-        s->routes.Routes = ParseRoutesLines(*lines).routes;
+        s->routes.Routes = ParseRoutesLines(*lines).value_or({});
         int longest = 0;
         for (int i = 1; i <= s->routes.Route_Count(); ++i)
             if (longest == 0 || s->routes.At(i).Miles > s->routes.At(longest).Miles) longest = i;

@@ -35,8 +35,8 @@ void BM_StartupRoadLoad(benchmark::State& state) {
     }
     for (auto _ : state) {
         RoadDatabase db;
-        if (const auto problem = ReadRoadFiles(kRoadsA, kRoadsB, db)) {
-            state.SkipWithError(problem->what.c_str());
+        if (const Outcome read = ReadRoadFiles(kRoadsA, kRoadsB, db); !read.ok()) {
+            state.SkipWithError(read.problem().text.c_str());
             return;
         }
         if (DensifyAllRoads(db)) {

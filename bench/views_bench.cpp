@@ -45,7 +45,8 @@ const Session* CapacitySession() {
     static std::unique_ptr<Session> session = [] {
         auto s = std::make_unique<Session>();
         const std::string dir = std::string(RW_CAPACITY_DATA) + "/";
-        if (ReadRoadFiles(dir + "ROADS3a.LIB", dir + "ROADS3b.LIB", s->roads) || DensifyAllRoads(s->roads))
+        if (!ReadRoadFiles(dir + "ROADS3a.LIB", dir + "ROADS3b.LIB", s->roads).ok() ||
+            DensifyAllRoads(s->roads))
             return std::unique_ptr<Session>();
         for (int n : s->roads.Road_List) s->roads.Road[static_cast<size_t>(n)].Display = 1;
         s->Opt = kOptShow;

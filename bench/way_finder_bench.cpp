@@ -29,7 +29,8 @@ const WayScene* Scene() {
     static std::unique_ptr<WayScene> scene = [] {
         auto w = std::make_unique<WayScene>();
         const std::string dir = std::string(RW_BENCH_SCRATCH) + "/region/";
-        if (ReadRoadFiles(dir + "ROADS3a.LIB", dir + "ROADS3b.LIB", w->roads) || DensifyAllRoads(w->roads))
+        if (!ReadRoadFiles(dir + "ROADS3a.LIB", dir + "ROADS3b.LIB", w->roads).ok() ||
+            DensifyAllRoads(w->roads))
             return std::unique_ptr<WayScene>();
         w->graph = std::make_unique<RoadGraph>(w->roads);
         for (int s = 0; s < w->graph->SpotCount() && w->from < 0; ++s)

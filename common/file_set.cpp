@@ -61,29 +61,25 @@ void step(const FileSetOptions& options) {
 
 // Carries out a decided set: renames whatever is still staged, then drops the marker and the staging.
 // Moves already made by an earlier, killed run find nothing staged and are passed over.
-bool applyMoves(const std::vector<CommitMove>& moves, const std::string& folder, const std::string& staging,
-                const FolderLock& lock, const FileSetOptions& options, std::string& error) {
+Outcome applyMoves(const std::vector<CommitMove>& moves, const std::string& folder,
+                   const std::string& staging, const FolderLock& lock, const FileSetOptions& options) {
     for (const CommitMove& move : moves) {
         struct stat st {};
         if (::lstat(move.staged.c_str(), &st) != 0) continue;
-        std::string why;
-        if (!MoveFile(move.staged, move.target, &why)) {
-            error = "Cannot move the new " + fs::path(move.target).filename().string() + " into " + folder +
-                    ": " + why + ".";
-            return false;
-        }
+        if (Outcome moved = MoveFile(move.staged, move.target); !moved.ok())
+            return Problem{folder, 0,
+                           "Cannot move the new " + fs::path(move.target).filename().string() + " into " +
+                               folder + ": " + moved.problem().text + "."};
         step(options);
     }
     const fs::path marker = fs::path(folder) / kCommitMarkerName;
-    if (::unlink(marker.c_str()) != 0 && errno != ENOENT) {
-        error = "Cannot remove " + marker.string() + ".";
-        return false;
-    }
+    if (::unlink(marker.c_str()) != 0 && errno != ENOENT)
+        return Problem{marker.string(), 0, "Cannot remove " + marker.string() + "."};
     lock.Sync();
     step(options);
     std::error_code ec;
     if (!staging.empty()) fs::remove_all(fs::path(folder) / staging, ec);
-    return true;
+    return {};
 }
 
 // Staging folders and marker temporaries in the folder: with the lock held, none belongs to a live run.
@@ -101,25 +97,23 @@ void removeLeftovers(const std::string& folder) {
     for (const auto& path : dead) fs::remove_all(path, ec);
 }
 
-bool settleLocked(const std::string& folder, const FolderLock& lock, std::string& error) {
+Outcome settleLocked(const std::string& folder, const FolderLock& lock) {
     const std::string markerPath = (fs::path(folder) / kCommitMarkerName).string();
     ReadFailure why;
     const auto text = ReadWholeFile(markerPath, &why);
     if (text) {
         std::string staging;
         const auto moves = ParseCommitMarker(*text, folder, &staging);
-        if (!moves) {
-            error = "The folder " + folder + " holds " + kCommitMarkerName +
-                    ", which is not the mark of an import cut short; remove it to go on.";
-            return false;
-        }
-        if (!applyMoves(*moves, folder, staging, lock, {}, error)) return false;
+        if (!moves)
+            return Problem{markerPath, 0,
+                           "The folder " + folder + " holds " + kCommitMarkerName +
+                               ", which is not the mark of an import cut short; remove it to go on."};
+        if (Outcome applied = applyMoves(*moves, folder, staging, lock, {}); !applied.ok()) return applied;
     } else if (!why.missing) {
-        error = "The import mark " + markerPath + " " + why.what + ".";
-        return false;
+        return Problem{markerPath, 0, "The import mark " + markerPath + " " + why.what + "."};
     }
     removeLeftovers(folder);
-    return true;
+    return {};
 }
 
 std::string markerText(const std::string& staging, const std::vector<CommitMove>& moves) {
@@ -144,16 +138,14 @@ CommitMove stageFor(const std::string& folder, const std::string& staging, const
     return {(fs::path(folder) / staging / name).string(), given.string()};
 }
 
-bool writeStaged(const CommitMove& move, const std::string& contents, std::string& why) {
-    if (move.target.find_first_of("\r\n") != std::string::npos) {
-        why = "its path holds a line break";
-        return false;
-    }
-    if (!WriteFileAtomic(move.staged, contents, &why)) return false;
+Outcome writeStaged(const CommitMove& move, const std::string& contents) {
+    if (move.target.find_first_of("\r\n") != std::string::npos)
+        return Problem{move.target, 0, "its path holds a line break"};
+    if (Outcome written = WriteFileAtomic(move.staged, contents); !written.ok()) return written;
     // The new file keeps the permission bits of the one it replaces.
     struct stat old {};
     if (::stat(move.target.c_str(), &old) == 0) ::chmod(move.staged.c_str(), old.st_mode & 07777);
-    return true;
+    return {};
 }
 
 void dropStaged(const std::string& folder, const std::string& staging, const std::vector<CommitMove>& moves) {
@@ -163,35 +155,36 @@ void dropStaged(const std::string& folder, const std::string& staging, const std
     fs::remove_all(fs::path(folder) / staging, ec);
 }
 
-std::optional<std::string> refusedTarget(const std::string& folder,
-                                         const std::vector<std::pair<std::string, std::string>>& files) {
+Outcome refusedTarget(const std::string& folder,
+                      const std::vector<std::pair<std::string, std::string>>& files) {
     for (const auto& file : files) {
         std::error_code ec;
         const fs::path target = fs::path(folder) / file.first;
         if (fs::exists(target, ec) && !fs::is_regular_file(target, ec))
-            return target.string() + " is not a file. Nothing was changed.";
+            return Problem{target.string(), 0, target.string() + " is not a file. Nothing was changed."};
     }
-    return std::nullopt;
+    return {};
 }
 
-bool stageAll(const std::string& folder, const std::string& staging,
-              const std::vector<std::pair<std::string, std::string>>& files, const FileSetOptions& options,
-              std::vector<CommitMove>& moves, std::string& error) {
+Outcome stageAll(const std::string& folder, const std::string& staging,
+                 const std::vector<std::pair<std::string, std::string>>& files, const FileSetOptions& options,
+                 std::vector<CommitMove>& moves) {
     for (const auto& [name, contents] : files) {
         moves.push_back(stageFor(folder, staging, name));
-        std::string why;
-        if (!writeStaged(moves.back(), contents, why)) {
-            error = "Cannot write " + name + " in " + folder + ": " + why + ". Nothing was changed.";
-            return false;
-        }
+        if (Outcome written = writeStaged(moves.back(), contents); !written.ok())
+            return Problem{moves.back().target, 0,
+                           "Cannot write " + name + " in " + folder + ": " + written.problem().text +
+                               ". Nothing was changed."};
         step(options);
     }
-    if (!options.check) return true;
+    if (!options.check) return {};
     std::map<std::string, std::string> staged;
     for (size_t i = 0; i < files.size(); ++i) staged[files[i].first] = moves[i].staged;
-    const auto refused = options.check([&](const std::string& name) { return staged[name]; });
-    if (refused) error = *refused + " Nothing was changed.";
-    return !refused;
+    Outcome checked = options.check([&](const std::string& name) { return staged[name]; });
+    if (checked.ok()) return checked;
+    Problem refused = checked.problem();
+    refused.text += " Nothing was changed.";
+    return refused;
 }
 
 }  // namespace
@@ -225,41 +218,40 @@ std::optional<std::vector<CommitMove>> ParseCommitMarker(std::string_view text, 
     return moves;
 }
 
-bool SettleFolder(const std::string& folder, std::string& error) {
+Outcome SettleFolder(const std::string& folder) {
     const FolderLock lock(folder);
-    if (!lock.Held()) return true;  // no folder, nothing left in it
-    return settleLocked(folder, lock, error);
+    if (!lock.Held()) return {};  // no folder, nothing left in it
+    return settleLocked(folder, lock);
 }
 
-bool ReplaceFileSet(const std::string& folder, const std::vector<std::pair<std::string, std::string>>& files,
-                    const FileSetOptions& options, std::string& error) {
+Outcome ReplaceFileSet(const std::string& folder,
+                       const std::vector<std::pair<std::string, std::string>>& files,
+                       const FileSetOptions& options) {
     std::error_code ec;
     fs::create_directories(folder, ec);
     const FolderLock lock(folder);
-    if (ec || !lock.Held()) {
-        error = "Cannot make the folder " + folder + (ec ? ": " + ec.message() : std::string()) + ".";
-        return false;
-    }
-    if (!settleLocked(folder, lock, error)) return false;
-    if (auto refused = refusedTarget(folder, files)) {
-        error = *refused;
-        return false;
-    }
+    if (ec || !lock.Held())
+        return Problem{folder, 0,
+                       "Cannot make the folder " + folder + (ec ? ": " + ec.message() : std::string()) + "."};
+    if (Outcome settled = settleLocked(folder, lock); !settled.ok()) return settled;
+    if (Outcome refused = refusedTarget(folder, files); !refused.ok()) return refused;
     std::string pattern = (fs::path(folder) / (std::string(kStagingPrefix) + "XXXXXX")).string();
-    if (!mkdtemp(pattern.data())) {
-        error = "Cannot write into the folder " + folder + ".";
-        return false;
-    }
+    if (!mkdtemp(pattern.data())) return Problem{folder, 0, "Cannot write into the folder " + folder + "."};
     const std::string staging = fs::path(pattern).filename().string();
     std::vector<CommitMove> moves;
-    std::string why;
-    if (!stageAll(folder, staging, files, options, moves, error) ||
-        !WriteFileAtomic((fs::path(folder) / kCommitMarkerName).string(), markerText(staging, moves), &why)) {
-        if (error.empty())
-            error = "Cannot write into the folder " + folder + ": " + why + ". Nothing was changed.";
+    Outcome staged = stageAll(folder, staging, files, options, moves);
+    if (staged.ok()) {
+        const Outcome marked =
+            WriteFileAtomic((fs::path(folder) / kCommitMarkerName).string(), markerText(staging, moves));
+        if (!marked.ok())
+            staged = Problem{folder, 0,
+                             "Cannot write into the folder " + folder + ": " + marked.problem().text +
+                                 ". Nothing was changed."};
+    }
+    if (!staged.ok()) {
         dropStaged(folder, staging, moves);
-        return false;
+        return staged;
     }
     step(options);
-    return applyMoves(moves, folder, staging, lock, options, error);
+    return applyMoves(moves, folder, staging, lock, options);
 }

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "common/problem.h"
+
 // Replacing a set of files in one folder as one step, so that a kill or a crash at any moment leaves
 // the whole old set or the whole new set, never a mix:
 //   1. every new file is written and flushed into a staging folder `.rwimport-XXXXXX` beside the
@@ -24,22 +26,22 @@ constexpr const char* kCommitMarkerName = ".rwcommit";
 
 struct FileSetOptions {
     // Reads the staged files back before anything is replaced: given each file's name, `staged` gives
-    // the path of its staged copy. A text refuses the set and is the reason.
-    std::function<std::optional<std::string>(const std::function<std::string(const std::string&)>& staged)>
-        check;
+    // the path of its staged copy. A problem refuses the set; its text is the reason.
+    std::function<Outcome(const std::function<std::string(const std::string&)>& staged)> check;
     // Called after each step that is on the disk (a staged file, the marker, each rename, the marker's
     // removal), so tests can stop the process there.
     std::function<void()> afterStep;
 };
 
-// Replaces (or first writes) `files` (name, contents) in `folder`, made when missing. False with `error`
-// set when anything fails before the marker; the folder then holds what it held before.
-bool ReplaceFileSet(const std::string& folder, const std::vector<std::pair<std::string, std::string>>& files,
-                    const FileSetOptions& options, std::string& error);
+// Replaces (or first writes) `files` (name, contents) in `folder`, made when missing. A problem when
+// anything fails before the marker; the folder then holds what it held before.
+Outcome ReplaceFileSet(const std::string& folder,
+                       const std::vector<std::pair<std::string, std::string>>& files,
+                       const FileSetOptions& options);
 
-// Finishes or clears what a killed replacement left in `folder`. False with `error` set when a marker is
-// there but cannot be carried out (a read-only folder, a damaged marker); the files must then not be read.
-bool SettleFolder(const std::string& folder, std::string& error);
+// Finishes or clears what a killed replacement left in `folder`. A problem when a marker is there but
+// cannot be carried out (a read-only folder, a damaged marker); the files must then not be read.
+Outcome SettleFolder(const std::string& folder);
 
 // One rename of a commit marker: the staged copy and the file it replaces.
 struct CommitMove {

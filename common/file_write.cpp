@@ -26,8 +26,9 @@ struct Fd {
     }
 };
 
-void setError(std::string* error, int err) {
-    if (error) *error = std::strerror(err != 0 ? err : EIO);
+// The system's reason for a failed write of `file`.
+Problem systemProblem(const std::string& file, int err) {
+    return Problem{file, 0, std::strerror(err != 0 ? err : EIO)};
 }
 
 // The file a write lands in: the end of a chain of links, so the links keep pointing at it.
@@ -81,12 +82,9 @@ bool writeAll(int fd, const std::string& contents) {
 
 // A device or pipe named as the target (/dev/stdout, a FIFO a script reads) takes the bytes itself:
 // a file renamed over it would replace the device.
-bool writeStraight(const fs::path& target, const std::string& contents, std::string* error) {
+Outcome writeStraight(const fs::path& target, const std::string& contents) {
     Fd file{::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY)};
-    if (file.fd < 0) {
-        setError(error, errno);
-        return false;
-    }
+    if (file.fd < 0) return systemProblem(target.string(), errno);
     bool ok = writeAll(file.fd, contents);
     int err = ok ? 0 : errno;
     if (::close(file.fd) != 0 && ok) {
@@ -94,8 +92,8 @@ bool writeStraight(const fs::path& target, const std::string& contents, std::str
         err = errno;
     }
     file.fd = -1;
-    if (!ok) setError(error, err);
-    return ok;
+    if (!ok) return systemProblem(target.string(), err);
+    return {};
 }
 
 void syncFolder(const fs::path& target) {
@@ -106,7 +104,7 @@ void syncFolder(const fs::path& target) {
 
 }  // namespace
 
-bool WriteFileAtomic(const std::string& path, const std::string& contents, std::string* error) {
+Outcome WriteFileAtomic(const std::string& path, const std::string& contents) {
     const fs::path target = finalTarget(ResolvePath(path));
     removeStaleTemps(target);
 
@@ -115,20 +113,14 @@ bool WriteFileAtomic(const std::string& path, const std::string& contents, std::
     struct stat old {};
     const bool exists = ::stat(target.c_str(), &old) == 0;
     if (exists) mode = old.st_mode & 07777;
-    if (exists && S_ISDIR(old.st_mode)) {
-        setError(error, EISDIR);
-        return false;
-    }
-    if (exists && !S_ISREG(old.st_mode)) return writeStraight(target, contents, error);
+    if (exists && S_ISDIR(old.st_mode)) return systemProblem(path, EISDIR);
+    if (exists && !S_ISREG(old.st_mode)) return writeStraight(target, contents);
 
     const std::string temp = target.string() + kTempMark + std::to_string(::getpid());
     int err = 0;
     {
         Fd file{::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, exists ? 0600 : mode)};
-        if (file.fd < 0) {
-            setError(error, errno);
-            return false;
-        }
+        if (file.fd < 0) return systemProblem(path, errno);
         bool ok = writeAll(file.fd, contents);
         if (ok && exists) ok = ::fchmod(file.fd, mode) == 0;
         if (ok) ok = ::fsync(file.fd) == 0;
@@ -140,40 +132,32 @@ bool WriteFileAtomic(const std::string& path, const std::string& contents, std::
         file.fd = -1;
         if (!ok) {
             ::unlink(temp.c_str());
-            setError(error, err);
-            return false;
+            return systemProblem(path, err);
         }
     }
     if (::rename(temp.c_str(), target.c_str()) != 0) {
         err = errno;
         ::unlink(temp.c_str());
-        setError(error, err);
-        return false;
+        return systemProblem(path, err);
     }
     syncFolder(target);
-    return true;
+    return {};
 }
 
 std::string WriteTarget(const std::string& path) {
     return finalTarget(ResolvePath(path));
 }
 
-bool CopyFileOver(const std::string& from, const std::string& to, std::string* error) {
+Outcome CopyFileOver(const std::string& from, const std::string& to) {
     ReadFailure why;
     const auto contents = ReadWholeFile(from, &why);
-    if (!contents) {
-        if (error) *error = why.what;
-        return false;
-    }
-    return WriteFileAtomic(to, *contents, error);
+    if (!contents) return Problem{from, 0, why.what};
+    return WriteFileAtomic(to, *contents);
 }
 
-bool MoveFile(const std::string& from, const std::string& to, std::string* error) {
+Outcome MoveFile(const std::string& from, const std::string& to) {
     const std::string target = ResolvePath(to);
-    if (::rename(ResolvePath(from).c_str(), target.c_str()) != 0) {
-        setError(error, errno);
-        return false;
-    }
+    if (::rename(ResolvePath(from).c_str(), target.c_str()) != 0) return systemProblem(from, errno);
     syncFolder(target);
-    return true;
+    return {};
 }

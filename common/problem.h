@@ -23,6 +23,8 @@ class Result {
     bool ok() const { return state_.index() == 0; }
     T& value() { return std::get<0>(state_); }
     const T& value() const { return std::get<0>(state_); }
+    // The value, or `fallback` where a problem does not matter to the caller.
+    T value_or(T fallback) const { return ok() ? value() : std::move(fallback); }
     const Problem& problem() const { return std::get<1>(state_); }
 
   private:
@@ -40,3 +42,8 @@ class Outcome {
   private:
     std::optional<Problem> problem_;
 };
+
+// "Line 12: <text>", the line the message boxes add below their first line.
+inline std::string ProblemLineText(const Problem& p) {
+    return "Line " + std::to_string(p.line) + ": " + p.text;
+}

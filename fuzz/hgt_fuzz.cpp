@@ -21,9 +21,8 @@ double unit(const uint8_t* data, size_t size, size_t at) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    std::string error;
-    const auto raw = HgtTile::Parse(fuzz::Text(data, size), 37, -122, error);
-    if (raw) fuzz::Fail("hgt", "a tile of " + std::to_string(size) + " bytes was taken");
+    const auto raw = HgtTile::Parse(fuzz::Text(data, size), 37, -122);
+    if (raw.ok()) fuzz::Fail("hgt", "a tile of " + std::to_string(size) + " bytes was taken");
     if (size < 2) return 0;
     // A plain tile with the input laid over a square of samples around a position the input chooses.
     static const std::string plain(static_cast<size_t>(kSize) * kSize * 2, '\x01');
@@ -35,14 +34,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                      c = static_cast<size_t>(col0) + (i / 2) % kWindow;
         bytes[(r * kSize + c) * 2 + i % 2] = static_cast<char>(data[i % size]);
     }
-    const auto tile = HgtTile::Parse(bytes, 37, -122, error);
-    if (!tile) fuzz::Fail("hgt", "a whole tile was refused: " + error);
+    const auto tile = HgtTile::Parse(bytes, 37, -122);
+    if (!tile.ok()) fuzz::Fail("hgt", "a whole tile was refused: " + tile.problem().text);
     const double step = 1.0 / (kSize - 1);
     for (size_t k = 0; k < 8; ++k) {
         // Inside the window, and now and then just outside the tile.
         const double lat = 38 - (row0 + unit(data, size, 2 * k + 2) * kWindow) * step + (k == 7 ? 1.1 : 0);
         const double lon = -122 + (col0 + unit(data, size, 2 * k + 3) * kWindow) * step - (k == 6 ? 1.1 : 0);
-        const auto m = tile->Metres(lat, lon);
+        const auto m = tile.value().Metres(lat, lon);
         if (m && (std::isnan(*m) || *m < -32767 || *m > 32767))
             fuzz::Fail("hgt", "elevation " + std::to_string(*m) + " outside the samples");
     }

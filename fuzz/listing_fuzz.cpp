@@ -5,17 +5,17 @@
 #include "sheets/listing_read.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    std::string error;
-    const auto text = ParseListingText(fuzz::Text(data, size), &error);
-    if (!text) {
-        if (error.empty()) std::abort();
+    const auto text = ParseListingText(fuzz::Text(data, size));
+    if (!text.ok()) {
+        if (text.problem().text.empty()) std::abort();
         return 0;
     }
-    if (text->lines.empty() || text->lines.size() > kMaxListingLines) std::abort();
-    for (const std::string& line : text->lines)
+    const std::vector<std::string>& lines = text.value().lines;
+    if (lines.empty() || lines.size() > kMaxListingLines) std::abort();
+    for (const std::string& line : lines)
         if (line.size() > kMaxListingColumns || line.find_first_of("\r\n\t") != std::string::npos)
             std::abort();
-    const auto again = ParseListingText(JoinCrLf(text->lines), &error);
-    if (!again || again->lines != text->lines) std::abort();
+    const auto again = ParseListingText(JoinCrLf(lines));
+    if (!again.ok() || again.value().lines != lines) std::abort();
     return 0;
 }

@@ -18,10 +18,10 @@ RoadDatabase& everyRoad() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     RoadDatabase& db = everyRoad();
-    if (ParseOneWayFile(fuzz::Text(data, size), db)) return 0;
+    if (!ParseOneWayFile(fuzz::Text(data, size), db).ok()) return 0;
     const std::string written = OneWayFileText(db);
-    if (const auto p = ParseOneWayFile(written, db))
-        fuzz::Fail("one_way", "the written file cannot be read: " + ProblemLineText(*p));
+    if (const Outcome back = ParseOneWayFile(written, db); !back.ok())
+        fuzz::Fail("one_way", "the written file cannot be read: " + ProblemLineText(back.problem()));
     fuzz::SameBytes("one_way", written, OneWayFileText(db));
     return 0;
 }

@@ -22,25 +22,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
-    std::string error;
-    auto input = ReadExtract(path, error);
-    if (!input) {
-        if (error.empty()) fuzz::Fail("osm_extract", "a refused extract without a reason");
+    auto input = ReadExtract(path);
+    if (!input.ok()) {
+        if (input.problem().text.empty()) fuzz::Fail("osm_extract", "a refused extract without a reason");
         return 0;
     }
     ElevationSource flat;
-    const RegionImport region = BuildRegion(std::move(*input), std::nullopt, flat);
+    const RegionImport region = BuildRegion(std::move(input.value()), std::nullopt, flat);
     if (!region.error.empty()) return 0;
 
     RoadDatabase read;
-    if (const auto p = ParseRoadsA(RoadsAText(region.db), read))
-        fuzz::Fail("osm_extract", ProblemLineText(*p));
-    if (const auto p = ParseRoadsB(RoadsBText(region.db), read))
-        fuzz::Fail("osm_extract", ProblemLineText(*p));
-    if (const auto p = ParseStartFile(StartFileText(region.db), read))
-        fuzz::Fail("osm_extract", ProblemLineText(*p));
-    if (const auto p = ParseOneWayFile(OneWayFileText(region.db), read))
-        fuzz::Fail("osm_extract", ProblemLineText(*p));
+    for (const Outcome& back :
+         {ParseRoadsA(RoadsAText(region.db), read), ParseRoadsB(RoadsBText(region.db), read),
+          ParseStartFile(StartFileText(region.db), read), ParseOneWayFile(OneWayFileText(region.db), read)})
+        if (!back.ok()) fuzz::Fail("osm_extract", ProblemLineText(back.problem()));
     if (const auto entry = DensifyAllRoads(read))
         fuzz::Fail("osm_extract", "entry " + std::to_string(*entry) + " overflows its points when densified");
     return 0;

@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const RideLogParse second = ParseRideLogLines(SplitLines(written));
     if (!second.notes.empty())
         fuzz::Fail("ridelog", "the written file has a ride that cannot be written: line " +
-                                  std::to_string(second.notes[0].line) + ": " + second.notes[0].what);
+                                  std::to_string(second.notes[0].line) + ": " + second.notes[0].text);
     fuzz::SameBytes("ridelog", written, RideLogFileText("Ann", second.rides));
     return 0;
 }

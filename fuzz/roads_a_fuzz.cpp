@@ -6,7 +6,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     RoadDatabase db;
-    if (ParseRoadsA(fuzz::Text(data, size), db)) return 0;
+    if (!ParseRoadsA(fuzz::Text(data, size), db).ok()) return 0;
     CalcAreaCenters(db);
     return 0;
 }

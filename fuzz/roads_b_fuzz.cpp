@@ -25,7 +25,7 @@ RoadDatabase everyEntryARoad() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const RoadDatabase kEmpty = everyEntryARoad();
     RoadDatabase db = kEmpty;
-    if (ParseRoadsB(fuzz::Text(data, size), db)) return 0;
+    if (!ParseRoadsB(fuzz::Text(data, size), db).ok()) return 0;
     DensifyAllRoads(db);
     CalcAreaCenters(db);
     return 0;

@@ -3,18 +3,16 @@
 #include "routes/routes_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    RoutesParse first = ParseRoutesLines(SplitLines(fuzz::Text(data, size)));
-    if (first.problem) return 0;
+    auto first = ParseRoutesLines(SplitLines(fuzz::Text(data, size)));
+    if (!first.ok()) return 0;
     RouteTable table;
-    table.Routes = std::move(first.routes);
+    table.Routes = std::move(first.value());
     const std::string written = RoutesFileText(table);
 
-    RoutesParse second = ParseRoutesLines(SplitLines(written));
-    if (second.problem)
-        fuzz::Fail("routes", "the written file cannot be read: line " + std::to_string(second.problem->line) +
-                                 ": " + second.problem->what);
+    auto second = ParseRoutesLines(SplitLines(written));
+    if (!second.ok()) fuzz::Fail("routes", "the written file cannot be read: " + second.problem().text);
     RouteTable reread;
-    reread.Routes = std::move(second.routes);
+    reread.Routes = std::move(second.value());
     fuzz::SameBytes("routes", written, RoutesFileText(reread));
     return 0;
 }

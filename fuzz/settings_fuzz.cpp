@@ -11,12 +11,13 @@ constexpr int kUpToDate = 20;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Settings first;
     const IniParse read = ParseIniLines(SplitLines(fuzz::Text(data, size)), first);
-    if (read.recognised < kUpToDate || read.problem) return 0;
+    if (read.recognised < kUpToDate || !read.firstFault.ok()) return 0;
     const std::string written = IniFileText(first);
 
     Settings second;
     const IniParse reread = ParseIniLines(SplitLines(written), second);
-    if (reread.problem) fuzz::Fail("settings", "the written file is refused: " + reread.problem->what);
+    if (!reread.firstFault.ok())
+        fuzz::Fail("settings", "the written file is refused: " + reread.firstFault.problem().text);
     if (reread.recognised < kUpToDate)
         fuzz::Fail("settings", "the written file counts as out of date (" +
                                    std::to_string(reread.recognised) + " entries recognised)");

@@ -258,35 +258,28 @@ std::optional<XmlPacking> xmlPacking(const osmium::io::File& file) {
 
 }  // namespace
 
-std::optional<ImportInput> ReadExtract(const std::string& path, std::string& error,
-                                       const std::function<void(int percent)>& progress) {
+Result<ImportInput> ReadExtract(const std::string& path, const std::function<void(int percent)>& progress) {
+    const auto refused = [&](const std::string& why) {
+        return Problem{path, 0, "The extract " + path + why};
+    };
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
-        error = "The extract " + path + " does not exist or is not a file.";
-        return std::nullopt;
-    }
+    if (!std::filesystem::is_regular_file(path, ec)) return refused(" does not exist or is not a file.");
     const size_t size = static_cast<size_t>(std::filesystem::file_size(path, ec));
     try {
         osmium::io::File file{path};
-        if (file.format() == osmium::io::file_format::unknown) {
-            error = "The extract " + path +
-                    " is not named as an OpenStreetMap file (.osm, .osm.pbf, .osm.bz2 or .osm.gz).";
-            return std::nullopt;
-        }
+        if (file.format() == osmium::io::file_format::unknown)
+            return refused(" is not named as an OpenStreetMap file (.osm, .osm.pbf, .osm.bz2 or .osm.gz).");
         // XML is looked over before the parser sees it: one pass more.
         const auto packing = xmlPacking(file);
         const int passes = packing ? 2 : 1;
         if (packing) {
-            if (auto refused = CheckXmlExtract(path, *packing, passProgress(progress, 0, passes))) {
-                error = *refused;
-                return std::nullopt;
-            }
+            Outcome checked = CheckXmlExtract(path, *packing, passProgress(progress, 0, passes));
+            if (!checked.ok()) return checked.problem();
         }
         ImportInput in;
         readExtractOnce(file, in, passProgress(progress, passes - 1, passes), size);
         return in;
     } catch (const std::exception& e) {
-        error = "The extract " + path + " cannot be read as OpenStreetMap data: " + e.what() + ".";
-        return std::nullopt;
+        return refused(std::string(" cannot be read as OpenStreetMap data: ") + e.what() + ".");
     }
 }

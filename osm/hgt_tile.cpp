@@ -22,15 +22,15 @@ int16_t bigEndian(const char* p) {
 
 }  // namespace
 
-std::optional<HgtTile> HgtTile::Parse(std::string bytes, int south, int west, std::string& error) {
+Result<HgtTile> HgtTile::Parse(std::string bytes, int south, int west) {
     HgtTile tile;
     for (int n : kSizes)
         if (bytes.size() == static_cast<size_t>(n) * static_cast<size_t>(n) * 2) tile.size_ = n;
-    if (tile.size_ == 0) {
-        error = "is not an SRTM elevation tile: " + std::to_string(bytes.size()) +
-                " bytes, where a tile of 1201 x 1201 or 3601 x 3601 samples has 2884802 or 25934402";
-        return std::nullopt;
-    }
+    if (tile.size_ == 0)
+        return Problem{
+            HgtTileName(south + 0.5, west + 0.5), 0,
+            "is not an SRTM elevation tile: " + std::to_string(bytes.size()) +
+                " bytes, where a tile of 1201 x 1201 or 3601 x 3601 samples has 2884802 or 25934402"};
     tile.south_ = south;
     tile.west_ = west;
     tile.bytes_ = std::move(bytes);
@@ -89,7 +89,7 @@ std::string HgtTileName(double lat, double lon) {
     return name;
 }
 
-const HgtTile* ElevationSource::tile(int south, int west, std::string& error) {
+Result<const HgtTile*> ElevationSource::tile(int south, int west) {
     auto& slot = tiles_[{south, west}];
     if (slot) return slot.get();
     const std::string name = HgtTileName(south + 0.5, west + 0.5);
@@ -104,27 +104,25 @@ const HgtTile* ElevationSource::tile(int south, int west, std::string& error) {
         bytes = ReadWholeFile(path, &why);
     }
     if (!bytes) {
-        error = why.missing ? "The elevation tile " + name + " is missing from " + folder_ + "."
-                            : "The elevation tile " + folder_ + "/" + name + " " + why.what + ".";
         tiles_.erase({south, west});
-        return nullptr;
+        return Problem{path, 0,
+                       why.missing ? "The elevation tile " + name + " is missing from " + folder_ + "."
+                                   : "The elevation tile " + folder_ + "/" + name + " " + why.what + "."};
     }
-    std::string what;
-    auto parsed = HgtTile::Parse(std::move(*bytes), south, west, what);
-    if (!parsed) {
-        error = "The elevation tile " + path + " " + what + ".";
+    auto parsed = HgtTile::Parse(std::move(*bytes), south, west);
+    if (!parsed.ok()) {
         tiles_.erase({south, west});
-        return nullptr;
+        return Problem{path, 0, "The elevation tile " + path + " " + parsed.problem().text + "."};
     }
-    slot = std::make_unique<HgtTile>(std::move(*parsed));
-    return slot.get();
+    slot = std::make_unique<HgtTile>(std::move(parsed.value()));
+    return static_cast<const HgtTile*>(slot.get());
 }
 
-std::optional<double> ElevationSource::Feet(double lat, double lon, std::string& error) {
+Result<double> ElevationSource::Feet(double lat, double lon) {
     if (!HasTiles()) return 0.0;
-    const HgtTile* t = tile(static_cast<int>(std::floor(lat)), static_cast<int>(std::floor(lon)), error);
-    if (!t) return std::nullopt;
-    const auto metres = t->Metres(lat, lon);
+    const auto t = tile(static_cast<int>(std::floor(lat)), static_cast<int>(std::floor(lon)));
+    if (!t.ok()) return t.problem();
+    const auto metres = t.value()->Metres(lat, lon);
     if (!metres) {
         ++voids_;
         return 0.0;

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "common/problem.h"
+
 // One SRTM elevation tile (".hgt"): a square of 1201 x 1201 (3 arc-seconds) or 3601 x 3601 (1
 // arc-second) big-endian 16-bit samples in metres, rows from north to south, covering one degree
 // whose south-west corner names the file (N37W122.hgt). -32768 marks a void.
@@ -15,9 +17,9 @@ class HgtTile {
   public:
     static constexpr int16_t kVoid = -32768;
 
-    // The tile from the file's bytes (taken over, not copied: a tile is up to 26 MB); nothing (with the
-    // reason) when the size is no tile's size.
-    static std::optional<HgtTile> Parse(std::string bytes, int south, int west, std::string& error);
+    // The tile from the file's bytes (taken over, not copied: a tile is up to 26 MB); the problem (its
+    // text the reason) when the size is no tile's size.
+    static Result<HgtTile> Parse(std::string bytes, int south, int west);
 
     // Metres at a position inside the tile, interpolated bilinearly over the four samples around it.
     // Voids are left out of the interpolation; with all four void the nearest sound sample within a
@@ -46,13 +48,13 @@ class ElevationSource {
     explicit ElevationSource(std::string folder = {}) : folder_(std::move(folder)) {}
 
     bool HasTiles() const { return !folder_.empty(); }
-    // Feet at a position; nothing with `error` set when its tile is missing or not a tile.
-    std::optional<double> Feet(double lat, double lon, std::string& error);
+    // Feet at a position; the problem when its tile is missing or not a tile.
+    Result<double> Feet(double lat, double lon);
     // Positions that fell on voids with no sound sample near (taken as 0).
     long VoidCount() const { return voids_; }
 
   private:
-    const HgtTile* tile(int south, int west, std::string& error);
+    Result<const HgtTile*> tile(int south, int west);
 
     std::string folder_;
     std::map<std::pair<int, int>, std::unique_ptr<HgtTile>> tiles_;

@@ -253,7 +253,10 @@ RegionImport BuildRegion(ImportInput input, const std::optional<BoundingBox>& bb
         out.changed.Add("one-way carriageway stretches joined into two-way roads", joined);
     StructureSegments structures(input.ways);
     std::vector<NetRoad> roads = MergeWays(std::move(input.ways));
-    if (!ProfileRoads(roads, structures, dem, madeNode, out.error)) return out;
+    if (Outcome profiled = ProfileRoads(roads, structures, dem, madeNode); !profiled.ok()) {
+        out.error = profiled.problem().text;
+        return out;
+    }
     keepMostImportant(roads, out.leftOut);
     const std::vector<Spot> spots = PlaceLandmarks(roads, input.places, structures, out.leftOut, madeNode);
     splitToFit(roads, spots, out.changed, madeNode);

@@ -14,39 +14,42 @@
 
 namespace {
 
-using Parser = std::optional<LoadProblem> (*)(std::string_view, RoadDatabase&);
+using Parser = Outcome (*)(std::string_view, RoadDatabase&);
 
-std::optional<std::string> readBack(const std::string& name, const std::string& path, Parser parse,
-                                    RoadDatabase& db) {
+Outcome readBack(const std::string& name, const std::string& path, Parser parse, RoadDatabase& db) {
     ReadFailure why;
     const auto text = ReadWholeFile(path, &why);
-    if (!text) return "The written " + name + " " + why.what + ".";
-    if (const auto problem = parse(*text, db))
-        return "The written " + name + " would not read back: " + ProblemLineText(*problem) + ".";
-    return std::nullopt;
+    if (!text) return Problem{name, 0, "The written " + name + " " + why.what + "."};
+    const Outcome read = parse(*text, db);
+    if (read.ok()) return read;
+    const Problem& p = read.problem();
+    return Problem{name, p.line, "The written " + name + " would not read back: " + ProblemLineText(p) + "."};
 }
 
 }  // namespace
 
-bool PlaceFiles(const std::string& folder, const std::vector<std::pair<std::string, std::string>>& files,
-                std::string& error, const FileSetOptions& options) {
-    return ReplaceFileSet(folder, files, options, error);
+Outcome PlaceFiles(const std::string& folder, const std::vector<std::pair<std::string, std::string>>& files,
+                   const FileSetOptions& options) {
+    return ReplaceFileSet(folder, files, options);
 }
 
-std::optional<std::string> CheckRegionFiles(const std::function<std::string(const std::string&)>& staged) {
+Outcome CheckRegionFiles(const std::function<std::string(const std::string&)>& staged) {
     RoadDatabase db;
     const std::pair<const char*, Parser> files[] = {
         {"ROADS3a.LIB", ParseRoadsA}, {"ROADS3b.LIB", ParseRoadsB}, {"START.LIB", ParseStartFile}};
     for (const auto& [name, parse] : files)
-        if (auto why = readBack(name, staged(name), parse, db)) return why;
-    if (RideableRoads(db) == 0) return std::string("The written road files hold no road.");
+        if (Outcome read = readBack(name, staged(name), parse, db); !read.ok()) return read;
+    if (RideableRoads(db) == 0) return Problem{"ROADS3b.LIB", 0, "The written road files hold no road."};
     // After the road files: its lines must name their roads.
-    if (auto why = readBack(kOneWayFileName, staged(kOneWayFileName), ParseOneWayFile, db)) return why;
+    if (Outcome read = readBack(kOneWayFileName, staged(kOneWayFileName), ParseOneWayFile, db); !read.ok())
+        return read;
     if (const auto entry = DensifyAllRoads(db))
-        return "The written road " + std::to_string(*entry) + " has more points than the program takes.";
+        return Problem{
+            "ROADS3b.LIB", 0,
+            "The written road " + std::to_string(*entry) + " has more points than the program takes."};
     if (!CalcAreaCenters(db).empty())
-        return std::string("The written road files have an area without roads.");
-    return std::nullopt;
+        return Problem{"ROADS3a.LIB", 0, "The written road files have an area without roads."};
+    return {};
 }
 
 long ClampElevations(RoadDatabase& db) {

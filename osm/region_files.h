@@ -9,15 +9,15 @@
 #include "common/road_model.h"
 
 // Puts a set of files into a folder (made when missing) as one step: a failure or a kill at any moment
-// leaves the folder with the whole old set or the whole new set (see ReplaceFileSet). False with
-// `error` set when anything fails; the folder then holds what it held before.
-bool PlaceFiles(const std::string& folder, const std::vector<std::pair<std::string, std::string>>& files,
-                std::string& error, const FileSetOptions& options = {});
+// leaves the folder with the whole old set or the whole new set (see ReplaceFileSet). A problem when
+// anything fails; the folder then holds what it held before.
+Outcome PlaceFiles(const std::string& folder, const std::vector<std::pair<std::string, std::string>>& files,
+                   const FileSetOptions& options = {});
 
 // Reads staged road files (ROADS3a.LIB, ROADS3b.LIB, START.LIB, ONEWAY.LIB, by name through `staged`) back
-// with the program's own readers and loads them as start-up does; the reason when the program would refuse
-// them.
-std::optional<std::string> CheckRegionFiles(const std::function<std::string(const std::string&)>& staged);
+// with the program's own readers and loads them as start-up does; the problem (its text the reason) when
+// the program would refuse them.
+Outcome CheckRegionFiles(const std::function<std::string(const std::string&)>& staged);
 
 // Elevations the ROADS3b.LIB field holds ("F6.0": -9999 to 99999 ft).
 constexpr float kLowestElevation = -9999;

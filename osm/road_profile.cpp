@@ -102,15 +102,15 @@ void keepNeeded(NetRoad& r, std::vector<Structure>& segs, std::vector<bool> keep
 
 // The road's own profile: tile heights at samples along it, bridged over structures, smoothed, then
 // straight again over the structures (the smoothing reaches a little way into them).
-bool ownProfile(NetRoad& r, std::vector<Structure>& segs, const NodeSet& ground, ElevationSource& dem,
-                int64_t& madeNode, std::string& error) {
+Outcome ownProfile(NetRoad& r, std::vector<Structure>& segs, const NodeSet& ground, ElevationSource& dem,
+                   int64_t& madeNode) {
     std::vector<bool> original;
     sampleEvenly(r, segs, original, madeNode);
     r.feet.resize(r.at.size());
     for (size_t i = 0; i < r.at.size(); ++i) {
-        const auto feet = dem.Feet(r.at[i].lat, r.at[i].lon, error);
-        if (!feet) return false;
-        r.feet[i] = *feet;
+        const auto feet = dem.Feet(r.at[i].lat, r.at[i].lon);
+        if (!feet.ok()) return feet.problem();
+        r.feet[i] = feet.value();
     }
     const std::vector<double> miles = MilesAlong(r.at);
     const std::vector<bool> pinned = onGround(r, ground);
@@ -119,7 +119,7 @@ bool ownProfile(NetRoad& r, std::vector<Structure>& segs, const NodeSet& ground,
     OneWayBetweenTurns(r.feet);
     straightenStructures(segs, miles, pinned, r.feet);
     keepNeeded(r, segs, std::move(original), miles);
-    return true;
+    return {};
 }
 
 // How much to raise node k to meet the fixed heights: straight between two fixed nodes less than two
@@ -203,16 +203,16 @@ void agreeAtJunctions(std::vector<NetRoad>& roads, const std::vector<std::vector
 
 }  // namespace
 
-bool ProfileRoads(std::vector<NetRoad>& roads, StructureSegments& structures, ElevationSource& dem,
-                  int64_t& madeNode, std::string& error) {
+Outcome ProfileRoads(std::vector<NetRoad>& roads, StructureSegments& structures, ElevationSource& dem,
+                     int64_t& madeNode) {
     std::vector<std::vector<Structure>> segs(roads.size());
     for (size_t i = 0; i < roads.size(); ++i) segs[i] = segmentStructures(roads[i], structures);
     const NodeSet ground = groundNodes(roads, segs);
     for (size_t i = 0; i < roads.size(); ++i) {
-        if (!ownProfile(roads[i], segs[i], ground, dem, madeNode, error)) return false;
+        if (Outcome made = ownProfile(roads[i], segs[i], ground, dem, madeNode); !made.ok()) return made;
         for (size_t k = 0; k < segs[i].size(); ++k)
             structures.Mark(roads[i].nodes[k], roads[i].nodes[k + 1], segs[i][k]);
     }
     agreeAtJunctions(roads, segs, ground);
-    return true;
+    return {};
 }

@@ -19,6 +19,6 @@ constexpr double kSampleMetres = 25;
 // heights where the road leaves it. A node shared by several roads takes one height, that of the most
 // important road through it, and the others bend towards it over kSmoothMetres, so a route's profile
 // has no step where it turns. Made nodes take ids from `madeNode`, counting down, and their segments
-// are added to `structures`. False with `error` when a tile is missing or broken.
-bool ProfileRoads(std::vector<NetRoad>& roads, StructureSegments& structures, ElevationSource& dem,
-                  int64_t& madeNode, std::string& error);
+// are added to `structures`. The problem when a tile is missing or broken.
+Outcome ProfileRoads(std::vector<NetRoad>& roads, StructureSegments& structures, ElevationSource& dem,
+                     int64_t& madeNode);

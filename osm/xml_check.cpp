@@ -272,11 +272,12 @@ std::unique_ptr<Unpacker> openUnpacker(const std::string& path, XmlPacking packi
 
 }  // namespace
 
-std::optional<std::string> CheckXmlExtract(const std::string& path, XmlPacking packing,
-                                           const std::function<void(int percent)>& progress) {
+Outcome CheckXmlExtract(const std::string& path, XmlPacking packing,
+                        const std::function<void(int percent)>& progress) {
     const std::string head = "The extract " + path;
+    const auto refused = [&](const std::string& why) { return ::Problem{path, 0, head + why}; };
     std::unique_ptr<Unpacker> in = openUnpacker(path, packing);
-    if (!in) return head + " cannot be opened.";
+    if (!in) return refused(" cannot be opened.");
     std::FILE* sized = std::fopen(path.c_str(), "rb");
     std::uint64_t packedSize = 0;
     if (sized) {
@@ -290,16 +291,17 @@ std::optional<std::string> CheckXmlExtract(const std::string& path, XmlPacking p
     std::uint64_t unpacked = 0;
     for (;;) {
         const long n = in->Read(buffer.data(), buffer.size());
-        if (n < 0) return head + " cannot be read as OpenStreetMap data: its packing is damaged.";
+        if (n < 0) return refused(" cannot be read as OpenStreetMap data: its packing is damaged.");
         if (n == 0) break;
         unpacked += static_cast<std::uint64_t>(n);
         if (packing != XmlPacking::Plain && unpacked > limit)
-            return head + " unpacks to over " + std::to_string(limit >> 20) + " MB, more than " +
-                   std::to_string(kMaxUnpackRatio) + " times its size, which OpenStreetMap data never does.";
+            return refused(" unpacks to over " + std::to_string(limit >> 20) + " MB, more than " +
+                           std::to_string(kMaxUnpackRatio) +
+                           " times its size, which OpenStreetMap data never does.");
         if (!scan.Feed(buffer.data(), static_cast<std::size_t>(n)))
-            return head + " cannot be read as OpenStreetMap data: " + scan.Problem() + ".";
+            return refused(" cannot be read as OpenStreetMap data: " + scan.Problem() + ".");
         if (progress && packedSize > 0)
             progress(static_cast<int>(std::min<std::uint64_t>(100, in->PackedOffset() * 100 / packedSize)));
     }
-    return std::nullopt;
+    return {};
 }

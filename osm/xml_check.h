@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "common/problem.h"
+
 // A look over an OpenStreetMap XML extract before the XML parser reads it, for what the parser does not
 // survive well: coordinates that are no plain decimal degrees (the parser's arithmetic overflows on
 // lat="1e300"), a comment, tag or text run of over 1 MB (a "comment bomb": the parser buffers it whole,
@@ -51,7 +53,7 @@ enum class XmlPacking { Plain, Gzip, Bzip2 };
 constexpr std::uint64_t kMaxUnpackRatio = 100;
 constexpr std::uint64_t kUnpackFloorBytes = 16u << 20;
 
-// Scans the extract at `path`; the reason (starting with the extract's name) when it is refused.
-// `progress` gets the share of the file read so far, in percent.
-std::optional<std::string> CheckXmlExtract(const std::string& path, XmlPacking packing,
-                                           const std::function<void(int percent)>& progress);
+// Scans the extract at `path`; a problem (its text starting with the extract's name) when it is
+// refused. `progress` gets the share of the file read so far, in percent.
+Outcome CheckXmlExtract(const std::string& path, XmlPacking packing,
+                        const std::function<void(int percent)>& progress);

@@ -46,7 +46,6 @@ std::optional<std::string> PdfFile::Commit() {
     const auto bytes = ReadWholeFile(temp_, &why);
     if (!bytes) return "the PDF could not be made: " + temp_ + " " + why.what;
     if (!isWholePdf(*bytes)) return "the PDF could not be made whole in " + temp_;
-    std::string error;
-    if (!WriteFileAtomic(target_, *bytes, &error)) return error;
+    if (Outcome written = WriteFileAtomic(target_, *bytes); !written.ok()) return written.problem().text;
     return std::nullopt;
 }

@@ -199,18 +199,13 @@ bool ActivityParser::Feed(const char* data, size_t size) {
 }
 
 ActivityRead ActivityParser::Finish() {
-    ActivityRead out;
     if (state_->problem.empty() && XML_Parse(state_->parser, "", 0, XML_TRUE) != XML_STATUS_OK)
         state_->problem = std::string("damaged: ") + XML_ErrorString(XML_GetErrorCode(state_->parser)) +
                           " at line " + std::to_string(XML_GetCurrentLineNumber(state_->parser));
     if (state_->problem.empty() && state_->kind == Kind::Unknown) state_->problem = "not a GPX or TCX file";
     if (state_->problem.empty() && state_->activity.points.empty()) state_->problem = "no track points";
-    if (!state_->problem.empty()) {
-        out.problem = state_->problem;
-        return out;
-    }
-    out.activity = std::move(state_->activity);
-    return out;
+    if (!state_->problem.empty()) return Problem{"", 0, state_->problem};
+    return std::move(state_->activity);
 }
 
 ActivityRead ReadActivityText(const std::string& text) {
@@ -228,10 +223,8 @@ bool endsWithFit(const std::string& path) {
     return ext == ".fit";
 }
 
-ActivityRead refused(const std::string& why) {
-    ActivityRead out;
-    out.problem = why;
-    return out;
+ActivityRead refused(const std::string& path, const std::string& why) {
+    return Problem{path, 0, why};
 }
 
 ActivityRead readFit(const std::string& path) {
@@ -239,15 +232,16 @@ ActivityRead readFit(const std::string& path) {
     const ChildOutput run =
         RunProgram({"gpsbabel", "-i", "garmin_fit", "-f", path, "-o", "gpx", "-F", "-"}, kMaxActivityBytes);
     if (!run.started)
-        return refused("FIT files are read through gpsbabel, which could not be run: " + run.error);
-    if (!run.error.empty()) return refused("gpsbabel " + run.error);
+        return refused(path, "FIT files are read through gpsbabel, which could not be run: " + run.error);
+    if (!run.error.empty()) return refused(path, "gpsbabel " + run.error);
     if (run.status != 0) {
         std::string why = run.err.substr(0, run.err.find('\n'));
-        return refused("damaged or not a FIT file" + (why.empty() ? std::string() : ": " + why));
+        return refused(path, "damaged or not a FIT file" + (why.empty() ? std::string() : ": " + why));
     }
     ActivityRead read = ReadActivityText(run.out);
-    if (!read.activity && read.problem == "no track points") read.problem = "no track points in the FIT file";
-    return read;
+    if (read.ok()) return read;
+    const std::string& what = read.problem().text;
+    return refused(path, what == "no track points" ? "no track points in the FIT file" : what);
 }
 
 }  // namespace
@@ -256,7 +250,7 @@ ActivityRead ReadActivityFile(const std::string& path) {
     // A folder, a FIFO or a device in a file's place is refused before anything opens it.
     ReadFailure why;
     const int fd = OpenRegularFile(path, &why);
-    if (fd < 0) return refused(why.what);
+    if (fd < 0) return refused(path, why.what);
     if (endsWithFit(path)) {
         close(fd);
         return readFit(ResolvePath(path));
@@ -264,7 +258,7 @@ ActivityRead ReadActivityFile(const std::string& path) {
     gzFile file = gzdopen(fd, "rb");  // reads an uncompressed file as it is
     if (!file) {
         close(fd);
-        return refused("cannot be opened");
+        return refused(path, "cannot be opened");
     }
     ActivityParser parser;
     std::string buf(kChunkBytes, '\0');
@@ -274,13 +268,15 @@ ActivityRead ReadActivityFile(const std::string& path) {
             int code = 0;
             const char* message = gzerror(file, &code);
             gzclose(file);
-            return refused(std::string("damaged: ") + (message ? message : "cannot be unpacked"));
+            return refused(path, std::string("damaged: ") + (message ? message : "cannot be unpacked"));
         }
         if (n == 0) break;
         if (!parser.Feed(buf.data(), static_cast<size_t>(n))) break;
     }
     gzclose(file);
-    return parser.Finish();
+    ActivityRead read = parser.Finish();
+    if (read.ok()) return read;
+    return refused(path, read.problem().text);
 }
 
 std::optional<double> IsoSeconds(const std::string& text) {

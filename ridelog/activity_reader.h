@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "common/problem.h"
+
 // Activity files from bike computers and phones: GPX 1.0/1.1 tracks and TCX activities (or courses),
 // plain or gzip-compressed, read as a stream; FIT files through gpsbabel.
 
@@ -22,11 +24,9 @@ struct Activity {
     std::vector<ActivityPoint> points;
 };
 
-// A file's activity, or why it is refused ("damaged: ...", "not a GPX or TCX file", ...).
-struct ActivityRead {
-    std::optional<Activity> activity;
-    std::string problem;
-};
+// A file's activity, or the problem whose text says why it is refused ("damaged: ...", "not a GPX or TCX
+// file", ...).
+using ActivityRead = Result<Activity>;
 
 // More points than a day's ride recorded every second: a file beyond it is refused, not read on.
 constexpr size_t kMaxActivityPoints = 200000;

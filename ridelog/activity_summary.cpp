@@ -54,8 +54,7 @@ std::vector<double> ActivityMiles(const Activity& a) {
     return miles;
 }
 
-ActivitySummaryResult SummariseActivity(const Activity& a) {
-    ActivitySummaryResult out;
+Result<ActivitySummary> SummariseActivity(const Activity& a) {
     const std::vector<double> miles = ActivityMiles(a);
     ActivitySummary s;
     std::optional<double> first;
@@ -75,19 +74,12 @@ ActivitySummaryResult SummariseActivity(const Activity& a) {
         }
         last = i;
     }
-    if (!first) {
-        out.problem = "no times (a planned route, not a recorded ride)";
-        return out;
-    }
-    if (s.movingSeconds <= 0) {
-        out.problem = "never moving";
-        return out;
-    }
+    if (!first) return Problem{"", 0, "no times (a planned route, not a recorded ride)"};
+    if (s.movingSeconds <= 0) return Problem{"", 0, "never moving"};
     s.startSeconds = *first;
     s.date = localDate(*first);
     s.miles = miles.empty() ? 0 : miles.back();
     s.feet = climbingFeet(a, miles);
     s.movingMph = movingMiles / (s.movingSeconds / kSecondsPerHour);
-    out.summary = s;
-    return out;
+    return s;
 }

@@ -18,14 +18,9 @@ struct ActivitySummary {
 // computer left running): its time is not riding time, as the log's speeds mean riding speed.
 constexpr double kStoppedMph = 2.0;
 
-// The summary of an activity, or why the log cannot take it ("no times": a planned route rather than a
-// ridden one, "never moving").
-struct ActivitySummaryResult {
-    std::optional<ActivitySummary> summary;
-    std::string problem;
-};
-
-ActivitySummaryResult SummariseActivity(const Activity& activity);
+// The summary of an activity, or the problem whose text says why the log cannot take it ("no times": a
+// planned route rather than a ridden one, "never moving").
+Result<ActivitySummary> SummariseActivity(const Activity& activity);
 
 // Miles from the start at each point: the device's own distances where every point has one that never
 // decreases (a wheel sensor, or the device's filtering, knows the winding of the road better than the

@@ -97,25 +97,27 @@ RideImportPlan PlanRideImport(const std::vector<std::string>& named, const std::
     std::vector<Found> found;
     for (const std::string& path : ActivityFiles(named, plan.refused)) {
         const ActivityRead read = ReadActivityFile(path);
-        if (!read.activity) {
-            plan.refused.push_back({path, read.problem});
+        if (!read.ok()) {
+            plan.refused.push_back({path, read.problem().text});
             continue;
         }
-        const ActivitySummaryResult sum = SummariseActivity(*read.activity);
-        if (!sum.summary) {
-            plan.refused.push_back({path, sum.problem});
+        const Activity& activity = read.value();
+        const auto sum = SummariseActivity(activity);
+        if (!sum.ok()) {
+            plan.refused.push_back({path, sum.problem().text});
             continue;
         }
+        const ActivitySummary& summary = sum.value();
         Ride ride;
-        ride.Date = sum.summary->date;
+        ride.Date = summary.date;
         ride.Bike = bike.empty() ? "R" : bike.substr(0, 1);
-        ride.Miles = static_cast<float>(sum.summary->miles);
-        ride.Feet = static_cast<float>(std::round(sum.summary->feet));
-        ride.Speed = static_cast<float>(sum.summary->movingMph);
-        if (const auto route = matcher.Match(*read.activity); route && *route < routes.size())
+        ride.Miles = static_cast<float>(summary.miles);
+        ride.Feet = static_cast<float>(std::round(summary.feet));
+        ride.Speed = static_cast<float>(summary.movingMph);
+        if (const auto route = matcher.Match(activity); route && *route < routes.size())
             ride.Desc = RouteDescription(routes[*route]);
         else
-            ride.Desc = oneLine(read.activity->title.empty() ? fileTitle(path) : read.activity->title);
+            ride.Desc = oneLine(activity.title.empty() ? fileTitle(path) : activity.title);
         if (auto why = RideWriteProblem(ride)) {
             plan.refused.push_back({path, "the ride has " + *why});
             continue;
@@ -124,7 +126,7 @@ RideImportPlan PlanRideImport(const std::vector<std::string>& named, const std::
             ++plan.already;
             continue;
         }
-        found.push_back({sum.summary->startSeconds, ride});
+        found.push_back({summary.startSeconds, ride});
     }
     std::stable_sort(found.begin(), found.end(),
                      [](const Found& a, const Found& b) { return a.start < b.start; });

@@ -84,9 +84,9 @@ RideLogParse ParseRideLogLines(const std::vector<std::string>& lines) {
         }
         out.rides.push_back(ReadRideLine(lines[i]));
         if (auto why = RideWriteProblem(out.rides.back()))
-            out.notes.push_back({static_cast<int>(i) + 1, *why});
+            out.notes.push_back({"", static_cast<int>(i) + 1, *why});
         else if (auto change = ChangeOnWriteBack(lines[i], out.rides.back()))
-            out.notes.push_back({static_cast<int>(i) + 1, *change});
+            out.notes.push_back({"", static_cast<int>(i) + 1, *change});
     }
     return out;
 }

@@ -3,27 +3,22 @@
 #include <string>
 #include <vector>
 
+#include "common/problem.h"
 #include "common/ride_log.h"
 
 // Ride log n is "RIDELOG<n>.LIB" in the data directory, its backup "RIDELOG<n>.BAK".
 std::string RideLogFileName(int n);
 std::string RideLogBackupName(int n);
 
-// A line of a ride log the program cannot keep as it is, 1-based as an editor counts.
-struct RideLogNote {
-    int line = 0;
-    std::string what;
-};
-
 // The rides of a ride log file. Every line after the header is a ride, whatever it holds: short and
 // empty lines give blank fields, letters in a number column give 0. Reading stops after kMaxRides
-// rides (`full`). `notes` names the lines whose numbers cannot be written back in their columns and
-// the lines the writer would change (a blank line, a digit in a number's blank first column, columns
-// shifted by a short date).
+// rides (`full`). `notes` names the lines (1-based, as an editor counts) whose numbers cannot be written back
+// in their columns and the lines the writer would change (a blank line, a digit in a number's blank first
+// column, columns shifted by a short date).
 struct RideLogParse {
     std::vector<Ride> rides;
     bool full = false;
-    std::vector<RideLogNote> notes;
+    std::vector<Problem> notes;
 };
 
 // Reads the lines of a ride log file (line ends already removed); line 1 is the header.

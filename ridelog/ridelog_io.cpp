@@ -29,7 +29,7 @@ std::string ReadFailureText(const Session& s, const std::string& reason) {
 std::string NotesText(const RideLogParse& parse) {
     std::string text = "RIDELOG.LIB file has rides that cannot be written back as they are:";
     for (size_t i = 0; i < parse.notes.size() && i < kNotesShown; ++i)
-        text += "\nline " + Digits(parse.notes[i].line) + ": " + parse.notes[i].what;
+        text += "\nline " + Digits(parse.notes[i].line) + ": " + parse.notes[i].text;
     if (parse.notes.size() > kNotesShown)
         text += "\n... and " + Digits(static_cast<long>(parse.notes.size() - kNotesShown)) + " more";
     return text +
@@ -76,9 +76,8 @@ void UseExistingRideLog(Session& session, const std::string& item, const std::st
 Outcome CreateRideLog(Session& session, const std::string& name) {
     const int n = session.settings.RideLog_count + 1;
     const std::string path = LogPath(session, n);
-    std::string error;
-    if (!WriteFileAtomic(path, NewRideLogFileText(name), &error))
-        return ErrorProblem("Start_RideLog", rw_errors::PathAccess(error), path);
+    if (Outcome written = WriteFileAtomic(path, NewRideLogFileText(name)); !written.ok())
+        return ErrorProblem("Start_RideLog", rw_errors::PathAccess(written.problem().text), path);
     Register(session.settings, name);
     session.Settings_Changed = 1;
     session.ridelog.RideLog_current = n;
@@ -112,7 +111,6 @@ Outcome WriteRideLog(Session& session, bool backup) {
         if (auto what = RideWriteProblem(log.Rides[static_cast<size_t>(i - 1)]))
             return ErrorProblem(kWriter, rw_errors::PathAccess("ride " + Digits(i) + ": " + *what), path);
     }
-    std::string error;
     if (log.unreadExisting && PathTaken(path)) {
         // The rides of a file that could not be read would be lost under the new one.
         return ErrorProblem(kWriter, rw_errors::PathAccess(NormalPath(path) + " exists but was not read"),
@@ -120,12 +118,12 @@ Outcome WriteRideLog(Session& session, bool backup) {
     }
     if (backup) {
         if (!FileExists(path)) return ErrorProblem(kWriter, rw_errors::FileNotFound(), path);
-        if (!CopyFileOver(path, session.DataPath(RideLogBackupName(log.RideLog_current)), &error))
-            return ErrorProblem(kWriter, rw_errors::PathAccess(error), path);
+        const Outcome copied = CopyFileOver(path, session.DataPath(RideLogBackupName(log.RideLog_current)));
+        if (!copied.ok()) return ErrorProblem(kWriter, rw_errors::PathAccess(copied.problem().text), path);
     }
     const std::string title = session.settings.RideLog[static_cast<size_t>(log.RideLog_current)];
-    if (!WriteFileAtomic(path, RideLogFileText(title, log.Rides), &error))
-        return ErrorProblem(kWriter, rw_errors::PathAccess(error), path);
+    if (Outcome written = WriteFileAtomic(path, RideLogFileText(title, log.Rides)); !written.ok())
+        return ErrorProblem(kWriter, rw_errors::PathAccess(written.problem().text), path);
     log.RideLog_changed = 0;
     return Outcome();
 }

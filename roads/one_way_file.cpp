@@ -50,7 +50,7 @@ std::optional<std::string> parseLine(std::string_view line, const RoadDatabase& 
 
 }  // namespace
 
-std::optional<LoadProblem> ParseOneWayFile(std::string_view text, RoadDatabase& db) {
+Outcome ParseOneWayFile(std::string_view text, RoadDatabase& db) {
     db.One_Way.Road.clear();
     LineCursor cur(text);
     std::string_view line;
@@ -63,10 +63,10 @@ std::optional<LoadProblem> ParseOneWayFile(std::string_view text, RoadDatabase& 
             why = "road " + Digits(road) + " is listed twice";
         if (why) {
             db.One_Way.Road.clear();
-            return LoadProblem{kOneWayFileName, cur.Number(), *why};
+            return Problem{kOneWayFileName, cur.Number(), *why};
         }
     }
-    return std::nullopt;
+    return {};
 }
 
 std::string OneWayFileText(const RoadDatabase& db) {

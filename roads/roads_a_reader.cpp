@@ -9,7 +9,7 @@ namespace {
 
 constexpr const char* kFile = "ROADS3a.LIB";
 
-LoadProblem problem(int line, std::string what) {
+Problem problem(int line, std::string what) {
     return {kFile, line, std::move(what)};
 }
 
@@ -22,7 +22,7 @@ std::string areaLabel(const AreaRecord& area) {
 }
 
 // Road numbers of an area: a stream of integers over as many lines as it takes.
-std::optional<LoadProblem> readAreaRoads(LineCursor& cur, long count, AreaRecord& area) {
+Outcome readAreaRoads(LineCursor& cur, long count, AreaRecord& area) {
     std::string_view line;
     while (static_cast<long>(area.Roads.size()) < count) {
         if (!cur.Next(line))
@@ -50,16 +50,16 @@ std::optional<LoadProblem> readAreaRoads(LineCursor& cur, long count, AreaRecord
             area.Roads.push_back(static_cast<int>(n));
         }
     }
-    return std::nullopt;
+    return {};
 }
 
-std::optional<LoadProblem> readAreas(LineCursor& cur, RoadDatabase& db) {
+Outcome readAreas(LineCursor& cur, RoadDatabase& db) {
     std::string_view line;
     while (true) {
         if (!cur.Next(line))
             return problem(cur.Number() + 1,
                            "the file ends before the line of asterisks that closes the areas");
-        if (StartsWithStars(line)) return std::nullopt;
+        if (StartsWithStars(line)) return {};
         AreaRecord area;
         area.Name = PadRight(line, 24);
         const auto count = LeadingNumber(Columns(line, 25, 27));
@@ -67,12 +67,12 @@ std::optional<LoadProblem> readAreas(LineCursor& cur, RoadDatabase& db) {
         const long n = CInt(*count);
         if (n < 0) return problem(cur.Number(), areaLabel(area) + " has a negative road count");
         area.Roads.reserve(static_cast<size_t>(n));
-        if (auto p = readAreaRoads(cur, n, area)) return p;
+        if (Outcome p = readAreaRoads(cur, n, area); !p.ok()) return p;
         db.Area.push_back(std::move(area));
     }
 }
 
-std::optional<LoadProblem> readEntry(std::string_view line, int lineNo, RoadDatabase& db) {
+Outcome readEntry(std::string_view line, int lineNo, RoadDatabase& db) {
     const auto number = LeadingNumber(Columns(line, 1, 4));
     if (!number) return problem(lineNo, "the entry number (columns 1 to 4) is missing");
     const long n = CInt(*number);
@@ -85,39 +85,39 @@ std::optional<LoadProblem> readEntry(std::string_view line, int lineNo, RoadData
     entry.Kind = static_cast<int16_t>(line[5] - '0');
     entry.Name = PadRight(Columns(line, 8, 32), 25);
     db.Road_List.push_back(static_cast<int>(n));
-    return std::nullopt;
+    return {};
 }
 
-std::optional<LoadProblem> readEntries(LineCursor& cur, RoadDatabase& db) {
+Outcome readEntries(LineCursor& cur, RoadDatabase& db) {
     std::string_view line;
     while (true) {
         if (!cur.Next(line))
             return problem(cur.Number() + 1,
                            "the file ends before the line of asterisks that closes the entries");
-        if (StartsWithStars(line)) return std::nullopt;
-        if (auto p = readEntry(line, cur.Number(), db)) return p;
+        if (StartsWithStars(line)) return {};
+        if (Outcome p = readEntry(line, cur.Number(), db); !p.ok()) return p;
     }
 }
 
-std::optional<LoadProblem> readScale(LineCursor& cur, const char* name, float& value) {
+Outcome readScale(LineCursor& cur, const char* name, float& value) {
     std::string_view line;
     if (!cur.Next(line))
         return problem(cur.Number() + 1, std::string("the file ends before the ") + name + " line");
     const auto number = LeadingNumber(line);
     if (!number) return problem(cur.Number(), std::string(name) + " is not a number");
     if (!ToSingle(*number, value)) return problem(cur.Number(), std::string(name) + " is out of range");
-    return std::nullopt;
+    return {};
 }
 
 }  // namespace
 
-std::optional<LoadProblem> ParseRoadsA(std::string_view text, RoadDatabase& db) {
+Outcome ParseRoadsA(std::string_view text, RoadDatabase& db) {
     db.Area.clear();
     db.Road_List.clear();
     LineCursor cur(text);
-    if (auto p = readAreas(cur, db)) return p;
-    if (auto p = readEntries(cur, db)) return p;
-    if (auto p = readScale(cur, "XYFACTOR", db.XYFACTOR)) return p;
+    if (Outcome p = readAreas(cur, db); !p.ok()) return p;
+    if (Outcome p = readEntries(cur, db); !p.ok()) return p;
+    if (Outcome p = readScale(cur, "XYFACTOR", db.XYFACTOR); !p.ok()) return p;
     if (db.XYFACTOR == 0) db.XYFACTOR = 1;
     // The closing line of asterisks carries nothing; a file that ends without it loses nothing.
     return readScale(cur, "XMAP_SCALE", db.XMAP_SCALE);

@@ -13,7 +13,7 @@ constexpr const char* kFile = "ROADS3b.LIB";
 constexpr long kMaxPointId = kMaxEntry;
 constexpr float kMaxDegrees = 360;
 
-LoadProblem problem(int line, std::string what) {
+Problem problem(int line, std::string what) {
     return {kFile, line, std::move(what)};
 }
 
@@ -23,7 +23,7 @@ struct BlockHeader {
     bool locked = false;
 };
 
-std::optional<LoadProblem> readHeader(std::string_view line, int lineNo, BlockHeader& h) {
+Outcome readHeader(std::string_view line, int lineNo, BlockHeader& h) {
     const auto road = LeadingNumber(Columns(line, 1, 4));
     if (!road) return problem(lineNo, "the road number (columns 1 to 4) of a block is missing");
     const long n = CInt(*road);
@@ -35,7 +35,7 @@ std::optional<LoadProblem> readHeader(std::string_view line, int lineNo, BlockHe
         return problem(lineNo, "road " + Digits(n) + " has " + Digits(c) + " points; a road holds 0 to " +
                                    Digits(kMaxRoadPoints));
     h = {static_cast<int>(n), static_cast<int>(c), line.size() >= 10 && line[9] == '*'};
-    return std::nullopt;
+    return {};
 }
 
 // The common point line in one pass, read straight from the text with its line end: every field plain
@@ -141,7 +141,7 @@ std::optional<std::string> readPoint(std::string_view line, Road_Point& pt) {
     return std::nullopt;
 }
 
-std::optional<LoadProblem> readBlock(LineCursor& cur, const BlockHeader& h, RoadDatabase& db) {
+Outcome readBlock(LineCursor& cur, const BlockHeader& h, RoadDatabase& db) {
     RoadEntry& road = db.Road[static_cast<size_t>(h.road)];
     road.Locked = h.locked ? 1 : 0;
     // Each point is read into its place: a point built aside and copied in costs as much as reading it.
@@ -166,19 +166,19 @@ std::optional<LoadProblem> readBlock(LineCursor& cur, const BlockHeader& h, Road
             return problem(cur.Number(), "point " + Digits(i) + " of road " + Digits(h.road) + ": " + *what);
         }
     }
-    return std::nullopt;
+    return {};
 }
 
 }  // namespace
 
-std::optional<LoadProblem> ParseRoadsB(std::string_view text, RoadDatabase& db) {
+Outcome ParseRoadsB(std::string_view text, RoadDatabase& db) {
     LineCursor cur(text);
     std::string_view line;
     while (cur.Next(line)) {
         if (IsBlankLine(line)) continue;
         BlockHeader h;
-        if (auto p = readHeader(line, cur.Number(), h)) return p;
-        if (auto p = readBlock(cur, h, db)) return p;
+        if (Outcome p = readHeader(line, cur.Number(), h); !p.ok()) return p;
+        if (Outcome p = readBlock(cur, h, db); !p.ok()) return p;
     }
-    return std::nullopt;
+    return {};
 }

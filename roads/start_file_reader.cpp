@@ -5,7 +5,7 @@
 #include "common/numtext.h"
 #include "roads/text_fields.h"
 
-std::optional<LoadProblem> ParseStartFile(std::string_view text, RoadDatabase& db) {
+Outcome ParseStartFile(std::string_view text, RoadDatabase& db) {
     db.Start_Location.clear();
     LineCursor cur(text);
     std::string_view line;
@@ -13,13 +13,13 @@ std::optional<LoadProblem> ParseStartFile(std::string_view text, RoadDatabase& d
         if (IsBlankLine(line)) continue;
         if (db.Start_Count() == kMaxStartLocations) {
             db.Start_Location.clear();
-            return LoadProblem{"START.LIB", cur.Number(),
-                               "more than " + Digits(kMaxStartLocations) + " start locations"};
+            return Problem{"START.LIB", cur.Number(),
+                           "more than " + Digits(kMaxStartLocations) + " start locations"};
         }
         StartLocationRecord loc;
         loc.Code = PadRight(line, 3);
         loc.Name = line.size() > 5 ? std::string(line.substr(5)) : std::string();
         db.Start_Location.push_back(std::move(loc));
     }
-    return std::nullopt;
+    return {};
 }

@@ -33,39 +33,23 @@ std::string WithBikeExtension(const std::string& path) {
     return ext == ".gpx" || ext == ".tcx" ? path : path + ".gpx";
 }
 
-BikeFile BikeFileText(const RoadDatabase& roads, const RouteTable& routes, int route, BikeFormat format,
-                      int pace, long day) {
-    BikeFile file;
-    if (route < 1 || route > routes.Route_Count()) {
-        file.message = "No route is shown.";
-        return file;
-    }
+Result<std::string> BikeFileText(const RoadDatabase& roads, const RouteTable& routes, int route,
+                                 BikeFormat format, int pace, long day) {
+    if (route < 1 || route > routes.Route_Count()) return Problem{"", 0, "No route is shown."};
     TrackState track;
     const TraceResult trace = TraceStoredRoute(roads, routes, track, route);
-    if (!trace.traced) {
-        file.message = trace.message;
-        return file;
-    }
+    if (!trace.traced) return Problem{"", 0, trace.message};
     const Route& r = routes.At(route);
     const std::vector<RouteCue> cues = RouteCues(track, roads, trace);
-    if (format == BikeFormat::Gpx) {
-        file.text = RouteGpxText(track, cues, r.Number, r.Title);
-    } else {
-        const double miles = Val(trace.milesText);
-        const double hilly = miles > 0 ? track.Track_Climb / miles : 0;
-        file.text =
-            TcxCourseText(track, cues, r.Number, PredictedSpeed(static_cast<float>(hilly), pace), day);
-    }
-    file.ok = true;
-    return file;
+    if (format == BikeFormat::Gpx) return RouteGpxText(track, cues, r.Number, r.Title);
+    const double miles = Val(trace.milesText);
+    const double hilly = miles > 0 ? track.Track_Climb / miles : 0;
+    return TcxCourseText(track, cues, r.Number, PredictedSpeed(static_cast<float>(hilly), pace), day);
 }
 
-bool WriteBikeFile(const RoadDatabase& roads, const RouteTable& routes, int route, int pace, long day,
-                   const std::string& path, std::string* error) {
-    const BikeFile file = BikeFileText(roads, routes, route, BikeFormatOf(path), pace, day);
-    if (!file.ok) {
-        if (error) *error = file.message;
-        return false;
-    }
-    return WriteFileAtomic(path, file.text, error);
+Outcome WriteBikeFile(const RoadDatabase& roads, const RouteTable& routes, int route, int pace, long day,
+                      const std::string& path) {
+    const auto file = BikeFileText(roads, routes, route, BikeFormatOf(path), pace, day);
+    if (!file.ok()) return file.problem();
+    return WriteFileAtomic(path, file.value());
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "common/problem.h"
 #include "common/road_model.h"
 #include "common/route_model.h"
 
@@ -14,18 +15,12 @@ BikeFormat BikeFormatOf(const std::string& path);
 // The path with ".gpx" added when it ends in neither ".gpx" nor ".tcx" (any case).
 std::string WithBikeExtension(const std::string& path);
 
-struct BikeFile {
-    bool ok = false;
-    std::string text;     // the file when ok
-    std::string message;  // why not otherwise
-};
-
 // Traces stored route `route` (1-based) afresh and gives it in `format`; a TCX course is timed from the
 // morning of `day` (days from 1970-01-01) at the riding speed `pace` (0..20) predicts for its hills.
-BikeFile BikeFileText(const RoadDatabase& roads, const RouteTable& routes, int route, BikeFormat format,
-                      int pace, long day);
+Result<std::string> BikeFileText(const RoadDatabase& roads, const RouteTable& routes, int route,
+                                 BikeFormat format, int pace, long day);
 
 // Writes route `route` to `path` (through a temporary file) in the format its extension names, a TCX
-// course dated `day`. False with the reason in `error`.
-bool WriteBikeFile(const RoadDatabase& roads, const RouteTable& routes, int route, int pace, long day,
-                   const std::string& path, std::string* error);
+// course dated `day`. The problem's text is the reason when it cannot be made or written.
+Outcome WriteBikeFile(const RoadDatabase& roads, const RouteTable& routes, int route, int pace, long day,
+                      const std::string& path);

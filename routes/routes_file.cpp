@@ -46,76 +46,61 @@ std::string lineLabel(size_t index) {
     return "Line " + Digits(static_cast<long>(index + 1)) + ": ";
 }
 
+// A fault at lines[index], its text led by "Line N: ".
+Problem lineProblem(size_t index, const std::string& what) {
+    return Problem{kRoutesFileName, static_cast<int>(index + 1), lineLabel(index) + what};
+}
+
 // Reads the entries of `route` from lines[next..end), leaving `next` at the first line after them.
-std::optional<RoutesFileProblem> readEntries(const std::vector<std::string>& lines, size_t end, size_t& next,
-                                             int count, Route& route) {
+Outcome readEntries(const std::vector<std::string>& lines, size_t end, size_t& next, int count,
+                    Route& route) {
     const std::string who = "route " + TrimRight(route.Number);
     while (route.Npts() < count) {
-        if (next >= end) {
-            return RoutesFileProblem{static_cast<int>(end), lineLabel(end - 1) + "the file ends after " +
-                                                                Digits(route.Npts()) + " of the " +
-                                                                Digits(count) + " entries of " + who + "."};
-        }
+        if (next >= end)
+            return lineProblem(end - 1, "the file ends after " + Digits(route.Npts()) + " of the " +
+                                            Digits(count) + " entries of " + who + ".");
         for (const std::string& token : splitEntries(lines[next])) {
-            const int lineNo = static_cast<int>(next + 1);
-            if (route.Npts() == count) {
-                return RoutesFileProblem{
-                    lineNo,
-                    lineLabel(next) + who + " has more entries than its count of " + Digits(count) + "."};
-            }
+            if (route.Npts() == count)
+                return lineProblem(next, who + " has more entries than its count of " + Digits(count) + ".");
             long value = 0;
-            if (!ParseInt(token, value)) {
-                return RoutesFileProblem{lineNo, lineLabel(next) + who + " has \"" + token +
-                                                     "\" where a whole number is expected."};
-            }
-            if (value < kSmallestEntry || value > kLargestEntry) {
-                return RoutesFileProblem{
-                    lineNo, lineLabel(next) + who + " has the entry " + Digits(value) + ", out of range."};
-            }
+            if (!ParseInt(token, value))
+                return lineProblem(next, who + " has \"" + token + "\" where a whole number is expected.");
+            if (value < kSmallestEntry || value > kLargestEntry)
+                return lineProblem(next, who + " has the entry " + Digits(value) + ", out of range.");
             route.Pts.push_back(static_cast<int16_t>(value));
         }
         ++next;
     }
-    return std::nullopt;
+    return {};
+}
+
+// Reads the route whose title is lines[next], leaving `next` at the first line after it.
+Outcome readRoute(const std::vector<std::string>& lines, size_t end, size_t& next, Route& route) {
+    route.Title = PadRightUtf8(lines[next], 80);
+    if (++next >= end) return lineProblem(next - 1, "a title without its number line.");
+    long count = 0;
+    if (auto what = ReadNumberLine(lines[next], route, count)) return lineProblem(next, *what);
+    route.Number = Upper(route.Number);
+    ++next;
+    route.Pts.reserve(static_cast<size_t>(count));
+    return readEntries(lines, end, next, static_cast<int>(count), route);
 }
 
 }  // namespace
 
-RoutesParse ParseRoutesLines(const std::vector<std::string>& lines) {
-    RoutesParse result;
+Result<std::vector<Route>> ParseRoutesLines(const std::vector<std::string>& lines) {
     size_t end = lines.size();
     while (end > 0 && Trim(lines[end - 1]).empty()) --end;
-
+    std::vector<Route> routes;
     size_t next = 0;
     while (next < end) {
-        if (result.routes.size() == static_cast<size_t>(kMaxRoutes)) {
-            result.problem = RoutesFileProblem{
-                static_cast<int>(next + 1), lineLabel(next) + "more than " + Digits(kMaxRoutes) + " routes."};
-            break;
-        }
+        if (routes.size() == static_cast<size_t>(kMaxRoutes))
+            return lineProblem(next, "more than " + Digits(kMaxRoutes) + " routes.");
         Route route;
-        route.Title = PadRightUtf8(lines[next], 80);
-        if (++next >= end) {
-            result.problem = RoutesFileProblem{static_cast<int>(next),
-                                               lineLabel(next - 1) + "a title without its number line."};
-            break;
-        }
-        long count = 0;
-        if (auto what = ReadNumberLine(lines[next], route, count)) {
-            result.problem = RoutesFileProblem{static_cast<int>(next + 1), lineLabel(next) + *what};
-            break;
-        }
-        route.Number = Upper(route.Number);
-        ++next;
-        route.Pts.reserve(static_cast<size_t>(count));
-        if (auto problem = readEntries(lines, end, next, static_cast<int>(count), route)) {
-            result.problem = problem;
-            break;
-        }
-        result.routes.push_back(std::move(route));
+        if (Outcome read = readRoute(lines, end, next, route); !read.ok()) return read.problem();
+        routes.push_back(std::move(route));
     }
-    if (result.problem) result.routes.clear();
-    return result;
+    return routes;
 }
 
 std::optional<std::string> ReadNumberLine(const std::string& line, Route& route, long& count) {
@@ -201,11 +186,10 @@ std::string RoutesFileText(const RouteTable& table) {
     return JoinCrLf(lines);
 }
 
-std::string RoutesReadFailureText(const std::string& dataPath,
-                                  const std::optional<RoutesFileProblem>& problem,
+std::string RoutesReadFailureText(const std::string& dataPath, const std::string& why,
                                   const std::string& keptAs) {
     std::string text = "Cannot find/open ROUTES3.LIB file.\n";
-    if (problem) text += problem->what + "\n";
+    if (!why.empty()) text += why + "\n";
     text += "in Directory: " + NormalPath(dataPath) + "\n";
     text += "If directory is incorrect, then edit RWv30.INI\n";
     text += "and change the 'Path$' variable.   \n";
@@ -230,20 +214,26 @@ std::string RoutesUnreadKeepName(const Session& session) {
     return exists ? FreeKeepName(session.DataPath("")) : std::string();
 }
 
+namespace {
+
+// The box saying the routes file was not read, naming the faulty line.
+Problem readFailure(const Session& session, const Problem& p) {
+    return Problem{session.DataPath(kRoutesFileName), p.line,
+                   RoutesReadFailureText(session.settings.path, p.text, RoutesUnreadKeepName(session))};
+}
+
+}  // namespace
+
 Outcome LoadRoutesFile(Session& session) {
     const std::string path = session.DataPath(kRoutesFileName);
     ReadFailure why;
     const auto lines = ReadTextLines(path, &why);
-    RoutesParse parsed;
-    if (lines) parsed = ParseRoutesLines(*lines);
-    if (!lines || parsed.problem) {
-        std::optional<RoutesFileProblem> problem = parsed.problem;
-        if (!lines && !why.missing) problem = RoutesFileProblem{0, "ROUTES3.LIB " + why.what + "."};
-        const std::string keep = RoutesUnreadKeepName(session);
-        return Problem{path, problem ? problem->line : 0,
-                       RoutesReadFailureText(session.settings.path, problem, keep)};
-    }
-    session.routes.Routes = std::move(parsed.routes);
+    if (!lines)
+        return readFailure(session,
+                           Problem{path, 0, why.missing ? std::string() : "ROUTES3.LIB " + why.what + "."});
+    auto parsed = ParseRoutesLines(*lines);
+    if (!parsed.ok()) return readFailure(session, parsed.problem());
+    session.routes.Routes = std::move(parsed.value());
     session.routes.Route_Order.assign(1, 0);
     session.routes.keepUnreadAs.clear();
     return Outcome();
@@ -259,9 +249,8 @@ Outcome keepUnreadFile(Session& session, const std::string& path) {
     if (table.keepUnreadAs.empty() || !PathTaken(path)) return Outcome();
     if (PathTaken(session.DataPath(table.keepUnreadAs)))
         table.keepUnreadAs = FreeKeepName(session.DataPath(""));
-    std::string error;
-    if (!MoveFile(path, session.DataPath(table.keepUnreadAs), &error))
-        return ErrorProblem(kWriter, rw_errors::PathAccess(error), path);
+    if (Outcome moved = MoveFile(path, session.DataPath(table.keepUnreadAs)); !moved.ok())
+        return ErrorProblem(kWriter, rw_errors::PathAccess(moved.problem().text), path);
     return Outcome();
 }
 
@@ -282,19 +271,17 @@ Outcome makeBackup(Session& session, const std::string& path) {
     const RouteTable& table = session.routes;
     const bool before = table.storedThisRun ? table.fileBeforeStores.has_value() : FileExists(path);
     if (!before) return ErrorProblem(kWriter, rw_errors::FileNotFound(), path);
-    std::string error;
     const std::string backup = session.DataPath(kRoutesBackupName);
-    const bool ok = table.storedThisRun ? WriteFileAtomic(backup, *table.fileBeforeStores, &error)
-                                        : CopyFileOver(path, backup, &error);
-    if (!ok) return ErrorProblem(kWriter, rw_errors::PathAccess(error), backup);
+    const Outcome made =
+        table.storedThisRun ? WriteFileAtomic(backup, *table.fileBeforeStores) : CopyFileOver(path, backup);
+    if (!made.ok()) return ErrorProblem(kWriter, rw_errors::PathAccess(made.problem().text), backup);
     return Outcome();
 }
 
 Outcome writeTable(Session& session, const std::string& path) {
     if (auto kept = keepUnreadFile(session, path); !kept.ok()) return kept;
-    std::string error;
-    if (!WriteFileAtomic(path, RoutesFileText(session.routes), &error))
-        return ErrorProblem(kWriter, rw_errors::PathAccess(error), path);
+    if (Outcome written = WriteFileAtomic(path, RoutesFileText(session.routes)); !written.ok())
+        return ErrorProblem(kWriter, rw_errors::PathAccess(written.problem().text), path);
     session.routes.keepUnreadAs.clear();
     return Outcome();
 }

@@ -13,22 +13,11 @@ constexpr const char* kRoutesBackupName = "ROUTES3.BAK";
 // A routes file that could not be read is kept under this name (then "ROUTES3.UNREAD2", ...).
 constexpr const char* kRoutesUnreadName = "ROUTES3.UNREAD";
 
-// What is wrong with a routes file: the 1-based line where reading stopped and why.
-struct RoutesFileProblem {
-    int line = 0;
-    std::string what;
-};
-
-// Either the routes read or the first problem met. A problem leaves `routes` empty.
-struct RoutesParse {
-    std::vector<Route> routes;
-    std::optional<RoutesFileProblem> problem;
-};
-
 // Reads the lines of a routes file (line ends already removed). Titles are padded or cut to 80
 // characters, numbers upper-cased; the entries of a route are read as free-form integers separated by
 // blanks, commas or line ends, exactly as many as its count says. Blank lines at the end are ignored.
-RoutesParse ParseRoutesLines(const std::vector<std::string>& lines);
+// The routes read, or the first problem met: its line where reading stopped, its text led by "Line N: ".
+Result<std::vector<Route>> ParseRoutesLines(const std::vector<std::string>& lines);
 
 // Reads a number line into `route` (number as written, miles, feet) and its entry `count`; says what is
 // wrong when the count is outside 1..320 or miles or feet could not be written back in their columns.
@@ -58,10 +47,9 @@ std::vector<int> RoutesFileOrder(const RouteTable& table);
 // The exact text of the routes file for a table, every line ended by CR LF.
 std::string RoutesFileText(const RouteTable& table);
 
-// The box shown when the routes file cannot be read; `problem` adds a line naming what was wrong, and
-// `keptAs` one saying where an existing file that was not read will be kept.
-std::string RoutesReadFailureText(const std::string& dataPath,
-                                  const std::optional<RoutesFileProblem>& problem,
+// The box shown when the routes file cannot be read; `why` (when not empty) adds a line naming what was
+// wrong, and `keptAs` one saying where an existing file that was not read will be kept.
+std::string RoutesReadFailureText(const std::string& dataPath, const std::string& why,
                                   const std::string& keptAs = std::string());
 
 // The first of "ROUTES3.UNREAD", "ROUTES3.UNREAD2", ... not taken in the folder `dataDir` (ending in "/").

@@ -113,8 +113,7 @@ std::string ListingNameFor(const Session& session, int route) {
     return DefaultListingName(session, route);
 }
 
-bool WriteListingFile(const Session& session, const std::string& title, const std::string& path,
-                      std::string* error) {
+Outcome WriteListingFile(const Session& session, const std::string& title, const std::string& path) {
     const int route = session.track.Cur_Route;
     const auto& routes = session.routes;
     const std::string number =
@@ -122,5 +121,5 @@ bool WriteListingFile(const Session& session, const std::string& title, const st
     // The listing folder is made on first use.
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-    return WriteFileAtomic(path, ListingBytes(session.track, session.roads, number, title), error);
+    return WriteFileAtomic(path, ListingBytes(session.track, session.roads, number, title));
 }

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "common/problem.h"
 #include "common/road_model.h"
 #include "common/session.h"
 #include "common/track.h"
@@ -35,7 +36,6 @@ std::string DefaultListingName(const Session& session, int route);
 // The listing file of route `route`: the one last chosen for it, else the proposed one.
 std::string ListingNameFor(const Session& session, int route);
 
-// Writes the listing file of the shown route to `path` (through a temporary file). False with the
-// system's reason in `error` when it cannot be written.
-bool WriteListingFile(const Session& session, const std::string& title, const std::string& path,
-                      std::string* error);
+// Writes the listing file of the shown route to `path` (through a temporary file). The problem's text
+// is the system's reason when it cannot be written.
+Outcome WriteListingFile(const Session& session, const std::string& title, const std::string& path);

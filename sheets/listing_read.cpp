@@ -46,12 +46,8 @@ void CheckTurn(const std::string& line, size_t number, bool& sawEnd, std::vector
 
 }  // namespace
 
-std::optional<ListingText> ParseListingText(const std::string& bytes, std::string* error) {
-    auto fail = [error](const std::string& why) -> std::optional<ListingText> {
-        if (error) *error = why;
-        return std::nullopt;
-    };
-    if (LooksBinary(bytes)) return fail("is not a text file");
+Result<ListingText> ParseListingText(const std::string& bytes) {
+    if (LooksBinary(bytes)) return Problem{"", 0, "is not a text file"};
     ListingText out;
     bool sawEnd = false, cut = false;
     for (const std::string& raw : SplitLines(bytes)) {
@@ -72,20 +68,16 @@ std::optional<ListingText> ParseListingText(const std::string& bytes, std::strin
         out.lines.push_back(line);
     }
     while (!out.lines.empty() && Trim(out.lines.back()).empty()) out.lines.pop_back();
-    if (out.lines.empty()) return fail("is empty");
+    if (out.lines.empty()) return Problem{"", 0, "is empty"};
     if (!sawEnd) out.notes.push_back("There is no END line: the listing may stop short of the finish.");
     return out;
 }
 
-std::optional<ListingText> ReadListingFile(const std::string& path, std::string* error) {
+Result<ListingText> ReadListingFile(const std::string& path) {
     ReadFailure why;
     const auto bytes = ReadWholeFile(path, &why);
-    if (!bytes) {
-        if (error) *error = "The listing file " + path + " " + why.what + ".";
-        return std::nullopt;
-    }
-    std::string reason;
-    auto text = ParseListingText(*bytes, &reason);
-    if (!text && error) *error = "The listing file " + path + " " + reason + ".";
+    if (!bytes) return Problem{path, 0, "The listing file " + path + " " + why.what + "."};
+    auto text = ParseListingText(*bytes);
+    if (!text.ok()) return Problem{path, 0, "The listing file " + path + " " + text.problem().text + "."};
     return text;
 }

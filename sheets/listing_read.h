@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "common/problem.h"
+
 // A listing file as the listing sheet prints it. The rider edits the file freely, so reading never
 // refuses what can still be printed: it keeps the lines (carriage returns dropped, tabs and other
 // control characters shown as blanks, over-long lines cut) and says what looks wrong.
@@ -16,9 +18,9 @@ struct ListingText {
     std::vector<std::string> notes;
 };
 
-// The lines of listing file bytes, or nothing with the reason in `error` when there is nothing to
-// print: an empty file, or binary data (NUL bytes or mostly control characters).
-std::optional<ListingText> ParseListingText(const std::string& bytes, std::string* error);
+// The lines of listing file bytes, or the problem when there is nothing to print: an empty file, or
+// binary data (NUL bytes or mostly control characters). Its text is the reason alone ("is empty").
+Result<ListingText> ParseListingText(const std::string& bytes);
 
-// Reads and parses a listing file; `error` names the file and why it cannot be printed.
-std::optional<ListingText> ReadListingFile(const std::string& path, std::string* error);
+// Reads and parses a listing file; the problem's text names the file and why it cannot be printed.
+Result<ListingText> ReadListingFile(const std::string& path);

@@ -42,9 +42,9 @@ bool makeDir(const std::string& dir) {
 
 bool WriteGenFile(const GenContext& ctx, const std::string& name, const std::string& text,
                   std::string& error) {
-    std::string why;
-    if (WriteFileAtomic(ctx.outDir + name, text, &why)) return true;
-    error = "cannot write " + ctx.outDir + name + ": " + why;
+    const Outcome written = WriteFileAtomic(ctx.outDir + name, text);
+    if (written.ok()) return true;
+    error = "cannot write " + ctx.outDir + name + ": " + written.problem().text;
     return false;
 }
 

@@ -79,9 +79,8 @@ bool genOverviews(const MapScene& scene, const MapState& m, const std::string& o
 
 bool GenMaps(const std::string& dataDir, const std::string& outDir, std::string& error) {
     RoadDatabase db;
-    if (auto problem = ReadRoadFiles(dataDir + "ROADS3a.LIB", dataDir + "ROADS3b.LIB", db)) {
-        return error = "cannot read the roads of " + dataDir + ": " + ProblemLineText(*problem), false;
-    }
+    if (Outcome read = ReadRoadFiles(dataDir + "ROADS3a.LIB", dataDir + "ROADS3b.LIB", db); !read.ok())
+        return error = "cannot read the roads of " + dataDir + ": " + ProblemLineText(read.problem()), false;
     const MapScene scene = BuildMapScene(db);
     MapState m;
     BuildRegionTable(m);

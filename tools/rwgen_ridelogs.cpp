@@ -138,7 +138,8 @@ bool GenRideLogs(GenContext& ctx, std::string& error) {
         error = "the routes file must be written first";
         return false;
     }
-    const std::vector<Route> routes = ParseRoutesLines(*lines).routes;
+    const auto parsed = ParseRoutesLines(*lines);
+    const std::vector<Route> routes = parsed.ok() ? parsed.value() : std::vector<Route>();
     std::vector<Route> longHilly;
     for (const Route& route : routes)
         if (route.Miles > 60 && route.Feet / route.Miles > 40) longHilly.push_back(route);

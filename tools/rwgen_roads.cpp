@@ -279,10 +279,12 @@ RoadDatabase buildRegion() {
 // The files must read back to the same text, and every road must fit after densification.
 bool verify(const RoadDatabase& db, const std::string& a, const std::string& b, std::string& error) {
     RoadDatabase back;
-    if (auto p = ParseRoadsA(a, back))
-        return error = "ROADS3a.LIB line " + Digits(p->line) + ": " + p->what, false;
-    if (auto p = ParseRoadsB(b, back))
-        return error = "ROADS3b.LIB line " + Digits(p->line) + ": " + p->what, false;
+    Outcome read = ParseRoadsA(a, back);
+    if (read.ok()) read = ParseRoadsB(b, back);
+    if (!read.ok()) {
+        const Problem& p = read.problem();
+        return error = p.file + " line " + Digits(p.line) + ": " + p.text, false;
+    }
     if (RoadsAText(back) != a || RoadsBText(back) != b)
         return error = "the road files do not read back", false;
     RoadDatabase dense = db;

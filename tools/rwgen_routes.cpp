@@ -321,8 +321,8 @@ std::optional<Route> capacityRoute(RouteMaker& maker, int road, const std::strin
 bool GenCapacityRoutes(const std::string& given, std::string& error) {
     const std::string dir = given.empty() || given.back() == '/' ? given : given + "/";
     RoadDatabase dense;
-    if (auto p = ReadRoadFiles(dir + "ROADS3a.LIB", dir + "ROADS3b.LIB", dense)) {
-        error = "cannot read " + p->file + ": " + p->what;
+    if (Outcome read = ReadRoadFiles(dir + "ROADS3a.LIB", dir + "ROADS3b.LIB", dense); !read.ok()) {
+        error = "cannot read " + read.problem().file + ": " + read.problem().text;
         return false;
     }
     DensifyAllRoads(dense);
@@ -345,5 +345,7 @@ bool GenCapacityRoutes(const std::string& given, std::string& error) {
         error = "only " + Digits(table.Route_Count()) + " capacity routes could be traced";
         return false;
     }
-    return WriteFileAtomic(dir + kRoutesFileName, RoutesFileText(table), &error);
+    const Outcome written = WriteFileAtomic(dir + kRoutesFileName, RoutesFileText(table));
+    if (!written.ok()) error = written.problem().text;
+    return written.ok();
 }

@@ -34,20 +34,19 @@ std::optional<std::string> LoadDataDirectory(ToolSession& tool, const std::strin
     s.home = dir;
     s.settings.path = dir;
     s.settings.Lpath = dir + "LISTINGS/";
-    if (auto p = ReadRoadFiles(s.DataPath("ROADS3a.LIB"), s.DataPath("ROADS3b.LIB"), s.roads))
-        return RoadFileProblemText(*p);
+    const Outcome roads = ReadRoadFiles(s.DataPath("ROADS3a.LIB"), s.DataPath("ROADS3b.LIB"), s.roads);
+    if (!roads.ok()) return RoadFileProblemText(roads.problem());
     ReadFailure why;
     const auto lines = ReadTextLines(s.DataPath(kRoutesFileName), &why);
     if (lines) {
-        RoutesParse parsed = ParseRoutesLines(*lines);
-        if (parsed.problem) return RoutesReadFailureText(dir, parsed.problem);
-        s.routes.Routes = std::move(parsed.routes);
+        auto parsed = ParseRoutesLines(*lines);
+        if (!parsed.ok()) return RoutesReadFailureText(dir, parsed.problem().text);
+        s.routes.Routes = std::move(parsed.value());
     } else if (!why.missing) {
         // A file that is there but cannot be read is never replaced by a new one.
-        return RoutesReadFailureText(
-            dir, RoutesFileProblem{0, std::string(kRoutesFileName) + " " + why.what + "."});
+        return RoutesReadFailureText(dir, std::string(kRoutesFileName) + " " + why.what + ".");
     } else if (!routesMayBeMissing) {
-        return RoutesReadFailureText(dir, std::nullopt);
+        return RoutesReadFailureText(dir, std::string());
     }
     Calc_Road_Points(s.roads, tool.dialogs);
     return std::nullopt;

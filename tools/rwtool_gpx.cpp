@@ -29,10 +29,9 @@ int bikeFile(const ToolArgs& given, BikeFormat format, const std::string& comman
     Session& s = tool.session;
     TraceResult traced;
     if (auto error = LoadAndTraceRoute(tool, dir, args[0], traced)) return Fail(*error);
-    const BikeFile file =
-        BikeFileText(s.roads, s.routes, s.track.Cur_Route, format, static_cast<int>(p), *day);
-    if (!file.ok) return Fail(file.message);
-    std::cout << file.text;
+    const auto file = BikeFileText(s.roads, s.routes, s.track.Cur_Route, format, static_cast<int>(p), *day);
+    if (!file.ok()) return Fail(file.problem().text);
+    std::cout << file.value();
     return 0;
 }
 

@@ -145,21 +145,21 @@ int CmdImportOsm(const ToolArgs& given) {
                                                       : " does not exist."));
 
     const std::string& extract = args[0];
-    std::string error;
-    auto input = ReadExtract(extract, error, ReadingProgress(extract));
-    if (!input) return Fail(error);
-    if (hasBox && input->hasExtent && !box.Meets(input->extent))
+    auto input = ReadExtract(extract, ReadingProgress(extract));
+    if (!input.ok()) return Fail(input.problem().text);
+    if (hasBox && input.value().hasExtent && !box.Meets(input.value().extent))
         return Fail("The bbox " + boxText(box) + " lies outside the extract, which covers " +
-                    boxText(input->extent) + ".");
+                    boxText(input.value().extent) + ".");
 
     ElevationSource elevations(hasDem ? dem : std::string());
-    RegionImport result =
-        BuildRegion(std::move(*input), hasBox ? std::optional<BoundingBox>(box) : std::nullopt, elevations);
+    RegionImport result = BuildRegion(std::move(input.value()),
+                                      hasBox ? std::optional<BoundingBox>(box) : std::nullopt, elevations);
     if (!result.error.empty()) return Fail(result.error);
     if (RideableRoads(result.db) == 0) return Fail(noRoadText(result));
     const long clamped = ClampElevations(result.db);
-    if (!PlaceFiles(out, regionFiles(result.db, out), error, {CheckRegionFiles, stopHook()}))
-        return Fail(error);
+    if (Outcome placed = PlaceFiles(out, regionFiles(result.db, out), {CheckRegionFiles, stopHook()});
+        !placed.ok())
+        return Fail(placed.problem().text);
 
     printTally("Kept:", result.kept);
     printTally("Left out:", result.leftOut);

@@ -70,9 +70,9 @@ int CmdPicture(const ToolArgs& given) {
     // in place of the old one.
     QByteArray png;
     QBuffer buffer(&png);
-    std::string error = "the picture could not be encoded";
-    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG") ||
-        !WriteFileAtomic(out, png.toStdString(), &error))
-        return Fail("Cannot write " + out + ": " + error);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
+        return Fail("Cannot write " + out + ": the picture could not be encoded");
+    if (Outcome written = WriteFileAtomic(out, png.toStdString()); !written.ok())
+        return Fail("Cannot write " + out + ": " + written.problem().text);
     return 0;
 }

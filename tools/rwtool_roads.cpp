@@ -42,9 +42,9 @@ int CmdRoads(const ToolArgs& given) {
         return UsageError("roads", "--dump " + Quoted(number) + " is not a road number");
 
     RoadDatabase db;
-    if (auto p = ReadRoadFiles(ResolvePath(dir + "ROADS3a.LIB"), ResolvePath(dir + "ROADS3b.LIB"), db)) {
-        return Fail(RoadFileProblemText(*p));
-    }
+    const Outcome read =
+        ReadRoadFiles(ResolvePath(dir + "ROADS3a.LIB"), ResolvePath(dir + "ROADS3b.LIB"), db);
+    if (!read.ok()) return Fail(RoadFileProblemText(read.problem()));
     ToolDialogs dialogs;
     Calc_Road_Points(db, dialogs);
     if (!db.ValidEntry(static_cast<int>(n)) || !isListed(db, static_cast<int>(n)))

@@ -72,14 +72,12 @@ int CmdSheet(const ToolArgs& given) {
 
     std::optional<ListingText> listing;
     if (type == "list") {
-        std::string error;
         // Without --listing the sheet prints the listing "Edit File Now" would write.
-        listing = hasListing
-                      ? ReadListingFile(listingPath, &error)
-                      : ParseListingText(ListingBytes(s.track, s.roads, s.routes.At(s.track.Cur_Route).Number,
-                                                      ShownTitle(s)),
-                                         &error);
-        if (!listing) return Fail(error);
+        auto read = hasListing ? ReadListingFile(listingPath)
+                               : ParseListingText(ListingBytes(
+                                     s.track, s.roads, s.routes.At(s.track.Cur_Route).Number, ShownTitle(s)));
+        if (!read.ok()) return Fail(read.problem().text);
+        listing = std::move(read.value());
         for (const std::string& note : listing->notes) std::cerr << PrintableText(note) << "\n";
     }
     EnsureGuiApplication();

@@ -57,11 +57,11 @@ bool BikeExport::SaveShownRoute() {
     const auto chosen = dialogs.SaveFile("Save for bike computer", proposed, kFilter);
     if (!chosen || chosen->empty()) return false;
     const std::string path = WithBikeExtension(*chosen);
-    std::string error;
-    if (!WriteBikeFile(s.roads, s.routes, route, host_.Controls().Pace_scroll->value(), CourseToday(), path,
-                       &error)) {
-        dialogs.Message("The route could not be saved as " + path + ":\n" + error, MsgButtons::Ok,
-                        MsgIcon::Exclamation, kDefaultTitle);
+    const Outcome written =
+        WriteBikeFile(s.roads, s.routes, route, host_.Controls().Pace_scroll->value(), CourseToday(), path);
+    if (!written.ok()) {
+        dialogs.Message("The route could not be saved as " + path + ":\n" + written.problem().text,
+                        MsgButtons::Ok, MsgIcon::Exclamation, kDefaultTitle);
         return false;
     }
     dialogs.Message("Route " + Trim(s.routes.At(route).Number) + " saved for the bike computer as\n" + path,

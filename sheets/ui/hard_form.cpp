@@ -208,10 +208,11 @@ void Hard_Form::Edit_File_Now_Click() {
     const std::string name = ResolvePath(Listname_Text->text().toStdString());
     if (name.empty()) return;
     if (List_Age_Option[0]->isChecked()) {
-        std::string error;
-        if (!WriteListingFile(session_, title_ ? title_() : TrimRight(session_.track.Title_Text), name,
-                              &error)) {
-            Report_Error(platform_.dialogs, "List_Edit_Button_Click", rw_errors::PathAccess(error));
+        const Outcome written =
+            WriteListingFile(session_, title_ ? title_() : TrimRight(session_.track.Title_Text), name);
+        if (!written.ok()) {
+            Report_Error(platform_.dialogs, "List_Edit_Button_Click",
+                         rw_errors::PathAccess(written.problem().text));
             return;
         }
     }
@@ -242,21 +243,20 @@ bool Hard_Form::printSheet(bool listingSheet, const ListingText* listing) {
 }
 
 bool Hard_Form::printListingSheet() {
-    std::string error;
     const std::string name = ListingNameFor(session_, session_.track.Cur_Route);
-    const auto listing = ReadListingFile(name, &error);
-    if (!listing) {
-        Report_Error(platform_.dialogs, "Hard_List_Profile", {53, error});
+    const auto listing = ReadListingFile(name);
+    if (!listing.ok()) {
+        Report_Error(platform_.dialogs, "Hard_List_Profile", {53, listing.problem().text});
         return false;
     }
-    if (!listing->notes.empty()) {
+    if (!listing.value().notes.empty()) {
         std::string text = "The listing file " + name + " looks odd:";
-        for (const std::string& note : listing->notes) text += "\n" + note;
+        for (const std::string& note : listing.value().notes) text += "\n" + note;
         if (platform_.dialogs.Message(text + "\nPrint it as it is?", MsgButtons::OkCancel, MsgIcon::Question,
                                       kDefaultTitle) != MsgAnswer::Ok)
             return false;
     }
-    return printSheet(true, &*listing);
+    return printSheet(true, &listing.value());
 }
 
 void Hard_Form::Make_Plot_Now_Click() {

@@ -55,7 +55,7 @@ TEST_F(FileWrite, WritesThroughALinkToItsTarget) {
     fs::create_directory(dir.file("real"));
     dir.write("real/ROUTES3.LIB", "old");
     fs::create_symlink("real/ROUTES3.LIB", dir.file("ROUTES3.LIB"));
-    ASSERT_TRUE(WriteFileAtomic(dir.file("ROUTES3.LIB"), "new"));
+    ASSERT_TRUE(WriteFileAtomic(dir.file("ROUTES3.LIB"), "new").ok());
     EXPECT_TRUE(fs::is_symlink(dir.file("ROUTES3.LIB")));
     EXPECT_EQ(dir.read("real/ROUTES3.LIB"), "new");
     EXPECT_EQ(dir.read("ROUTES3.LIB"), "new");
@@ -64,7 +64,7 @@ TEST_F(FileWrite, WritesThroughALinkToItsTarget) {
 TEST_F(FileWrite, KeepsTheFilesPermissions) {
     dir.write("private", "old");
     ASSERT_EQ(::chmod(dir.file("private").c_str(), 0600), 0);
-    ASSERT_TRUE(WriteFileAtomic(dir.file("private"), "new"));
+    ASSERT_TRUE(WriteFileAtomic(dir.file("private"), "new").ok());
     struct stat st {};
     ASSERT_EQ(::stat(dir.file("private").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0600u);
@@ -79,7 +79,7 @@ TEST_F(FileWrite, RemovesTempFilesOfKilledWritesOnly) {
     dir.write("ROUTES3.LIB.rwtmp" + alive, "still being written");
     dir.write("ROUTES3.LIB.rwtmp", "not ours");
     dir.write("OTHER.LIB.rwtmp" + dead, "another file's");
-    ASSERT_TRUE(WriteFileAtomic(dir.file("ROUTES3.LIB"), "new"));
+    ASSERT_TRUE(WriteFileAtomic(dir.file("ROUTES3.LIB"), "new").ok());
     EXPECT_FALSE(fs::exists(dir.file("ROUTES3.LIB.rwtmp" + dead)));
     EXPECT_FALSE(fs::exists(dir.file("ROUTES3.LIB.tmp" + dead)));
     EXPECT_TRUE(fs::exists(dir.file("ROUTES3.LIB.rwtmp" + alive)));
@@ -93,27 +93,30 @@ TEST_F(FileWrite, RemovesTempFilesOfKilledWritesOnly) {
 }
 
 TEST_F(FileWrite, FailureKeepsTheOldFileAndSaysWhy) {
-    std::string error;
-    EXPECT_FALSE(WriteFileAtomic(dir.file("missing/ROUTES3.LIB"), "new", &error));
-    EXPECT_EQ(error, "No such file or directory");
+    const Outcome written = WriteFileAtomic(dir.file("missing/ROUTES3.LIB"), "new");
+    ASSERT_FALSE(written.ok());
+    EXPECT_EQ(written.problem().file, dir.file("missing/ROUTES3.LIB"));
+    EXPECT_EQ(written.problem().text, "No such file or directory");
 }
 
 // A device in the target's place is written to, not replaced by a file (the tests may run as root, who
 // could rename over /dev/full); a folder there is refused.
 TEST_F(FileWrite, DevicesAreWrittenToAndFoldersRefused) {
-    std::string error;
-    EXPECT_FALSE(WriteFileAtomic("/dev/full", "new", &error));
-    EXPECT_EQ(error, "No space left on device");
+    const Outcome full = WriteFileAtomic("/dev/full", "new");
+    ASSERT_FALSE(full.ok());
+    EXPECT_EQ(full.problem().text, "No space left on device");
     struct stat st {};
     ASSERT_EQ(::stat("/dev/full", &st), 0);
     EXPECT_TRUE(S_ISCHR(st.st_mode));
-    EXPECT_TRUE(WriteFileAtomic("/dev/null", "new", &error)) << error;
+    const Outcome null = WriteFileAtomic("/dev/null", "new");
+    EXPECT_TRUE(null.ok()) << null.problem().text;
     ASSERT_EQ(::stat("/dev/null", &st), 0);
     EXPECT_TRUE(S_ISCHR(st.st_mode));
 
     fs::create_directory(dir.file("LISTINGS"));
-    EXPECT_FALSE(WriteFileAtomic(dir.file("LISTINGS"), "new", &error));
-    EXPECT_EQ(error, "Is a directory");
+    const Outcome folder = WriteFileAtomic(dir.file("LISTINGS"), "new");
+    ASSERT_FALSE(folder.ok());
+    EXPECT_EQ(folder.problem().text, "Is a directory");
     EXPECT_TRUE(fs::is_directory(dir.file("LISTINGS")));
 }
 

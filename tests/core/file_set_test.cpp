@@ -13,6 +13,7 @@
 
 #include "common/file_read.h"
 #include "fake_platform.h"
+#include "outcome_check.h"
 #include "roads/road_files.h"
 
 namespace fs = std::filesystem;
@@ -65,13 +66,12 @@ TEST(FileSet, AKillAtAnyStepLeavesTheWholeOldOrTheWholeNewSetOnceSettled) {
     for (int n = 1; n <= steps + 1; ++n) {
         SCOPED_TRACE("killed after step " + std::to_string(n));
         TempDir dir;
-        std::string error;
-        ASSERT_TRUE(ReplaceFileSet(dir.str(), kOld, {}, error)) << error;
+        ASSERT_TRUE(Done(ReplaceFileSet(dir.str(), kOld, {})));
         try {
-            ReplaceFileSet(dir.str(), kNew, killAfter(n), error);
+            ReplaceFileSet(dir.str(), kNew, killAfter(n));
         } catch (const Killed&) {
         }
-        ASSERT_TRUE(SettleFolder(dir.str(), error)) << error;
+        ASSERT_TRUE(Done(SettleFolder(dir.str())));
         const std::string set = setIn(dir);
         EXPECT_EQ(set, n <= 3 ? "old" : "new");
         ++seen[set];
@@ -84,14 +84,13 @@ TEST(FileSet, AKillAtAnyStepLeavesTheWholeOldOrTheWholeNewSetOnceSettled) {
 
 TEST(FileSet, TheNextReplacementFinishesAKilledOneFirst) {
     TempDir dir;
-    std::string error;
-    ASSERT_TRUE(ReplaceFileSet(dir.str(), kOld, {}, error)) << error;
+    ASSERT_TRUE(Done(ReplaceFileSet(dir.str(), kOld, {})));
     try {
-        ReplaceFileSet(dir.str(), kNew, killAfter(5), error);  // the marker and one rename are done
+        ReplaceFileSet(dir.str(), kNew, killAfter(5));  // the marker and one rename are done
     } catch (const Killed&) {
     }
     const Files onlyA = {{"A.LIB", "third a"}};
-    ASSERT_TRUE(ReplaceFileSet(dir.str(), onlyA, {}, error)) << error;
+    ASSERT_TRUE(Done(ReplaceFileSet(dir.str(), onlyA, {})));
     EXPECT_EQ(dir.read("A.LIB"), "third a");
     EXPECT_EQ(dir.read("B.LIB"), "new b");
     EXPECT_EQ(dir.read("C.LIB"), "new c");
@@ -102,16 +101,15 @@ TEST(FileSet, LinkedTargetsStayLinksThroughAKill) {
     for (int n : {2, 4, 6, 0}) {
         SCOPED_TRACE("killed after step " + std::to_string(n));
         TempDir dir, elsewhere;
-        std::string error;
         elsewhere.write("a-store.lib", "old a");
         fs::create_symlink(elsewhere.file("a-store.lib"), dir.file("A.LIB"));
-        ASSERT_TRUE(ReplaceFileSet(dir.str(), {kOld[1], kOld[2]}, {}, error)) << error;
+        ASSERT_TRUE(Done(ReplaceFileSet(dir.str(), {kOld[1], kOld[2]}, {})));
         ::chmod(elsewhere.file("a-store.lib").c_str(), 0640);
         try {
-            ReplaceFileSet(dir.str(), kNew, n > 0 ? killAfter(n) : FileSetOptions{}, error);
+            ReplaceFileSet(dir.str(), kNew, n > 0 ? killAfter(n) : FileSetOptions{});
         } catch (const Killed&) {
         }
-        ASSERT_TRUE(SettleFolder(dir.str(), error)) << error;
+        ASSERT_TRUE(Done(SettleFolder(dir.str())));
         EXPECT_EQ(setIn(dir), n > 0 && n <= 3 ? "old" : "new");
         EXPECT_TRUE(fs::is_symlink(dir.file("A.LIB")));
         struct stat st {};
@@ -125,17 +123,18 @@ TEST(FileSet, LinkedTargetsStayLinksThroughAKill) {
 
 TEST(FileSet, ARefusedCheckOrAFolderInTheWayChangesNothing) {
     TempDir dir;
-    std::string error;
-    ASSERT_TRUE(ReplaceFileSet(dir.str(), kOld, {}, error)) << error;
+    ASSERT_TRUE(Done(ReplaceFileSet(dir.str(), kOld, {})));
     FileSetOptions refuse;
     std::string checkedB;
-    refuse.check =
-        [&](const std::function<std::string(const std::string&)>& staged) -> std::optional<std::string> {
+    refuse.check = [&](const std::function<std::string(const std::string&)>& staged) -> Outcome {
         checkedB = *ReadWholeFile(staged("B.LIB"));
-        return std::string("B would not read back.");
+        return Problem{"B.LIB", 3, "B would not read back."};
     };
-    EXPECT_FALSE(ReplaceFileSet(dir.str(), kNew, refuse, error));
-    EXPECT_EQ(error, "B would not read back. Nothing was changed.");
+    const Outcome refused = ReplaceFileSet(dir.str(), kNew, refuse);
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.problem().file, "B.LIB");
+    EXPECT_EQ(refused.problem().line, 3);
+    EXPECT_EQ(refused.problem().text, "B would not read back. Nothing was changed.");
     EXPECT_EQ(checkedB, "new b");
     EXPECT_EQ(setIn(dir), "old");
     EXPECT_EQ(names(dir.str()).size(), 3u);
@@ -143,8 +142,10 @@ TEST(FileSet, ARefusedCheckOrAFolderInTheWayChangesNothing) {
     fs::create_directory(dir.file("D.LIB"));
     Files withD = kNew;
     withD.emplace_back("D.LIB", "d");
-    EXPECT_FALSE(ReplaceFileSet(dir.str(), withD, {}, error));
-    EXPECT_NE(error.find("D.LIB is not a file. Nothing was changed."), std::string::npos) << error;
+    const Outcome notAFile = ReplaceFileSet(dir.str(), withD, {});
+    ASSERT_FALSE(notAFile.ok());
+    EXPECT_NE(notAFile.problem().text.find("D.LIB is not a file. Nothing was changed."), std::string::npos)
+        << notAFile.problem().text;
     EXPECT_EQ(setIn(dir), "old");
 }
 
@@ -155,16 +156,16 @@ TEST(FileSet, StaleStagingIsClearedAndADamagedMarkerStopsTheRoadLoad) {
     fs::create_directory(dir.file(".rwimport-Ab12Cd"));
     dir.write(".rwimport-Ab12Cd/ROADS3a.LIB", "half");
     RoadDatabase db;
-    EXPECT_FALSE(ReadRoadFiles(dir.file("ROADS3a.LIB"), dir.file("ROADS3b.LIB"), db));
+    EXPECT_TRUE(ReadRoadFiles(dir.file("ROADS3a.LIB"), dir.file("ROADS3b.LIB"), db).ok());
     EXPECT_EQ(names(dir.str()), (std::vector<std::string>{"ROADS3a.LIB", "ROADS3b.LIB"}));
 
     dir.write(kCommitMarkerName,
               "Routewright import commit\nstaging .rwimport-Ab12Cd\nfile ../../etc/passwd\n");
     RoadDatabase again;
     const auto problem = ReadRoadFiles(dir.file("ROADS3a.LIB"), dir.file("ROADS3b.LIB"), again);
-    ASSERT_TRUE(problem);
-    EXPECT_EQ(RoadFileHeadline(*problem), "Cannot open " + dir.file("ROADS3a.LIB") + " file.");
-    EXPECT_NE(problem->what.find("holds .rwcommit"), std::string::npos) << problem->what;
+    ASSERT_FALSE(problem.ok());
+    EXPECT_EQ(RoadFileHeadline(problem.problem()), "Cannot open " + dir.file("ROADS3a.LIB") + " file.");
+    EXPECT_NE(problem.problem().text.find("holds .rwcommit"), std::string::npos) << problem.problem().text;
 }
 
 TEST(FileSet, OnlyMarkersThisProgramWritesAreCarriedOut) {

@@ -79,7 +79,7 @@ TEST(LineEnds, SettingsReadEveryEntry) {
     for (const LineEnd& e : kLineEnds) {
         Settings settings;
         const IniParse parse = ParseIniLines(SplitLines(WithEnds(crlf, e.end)), settings);
-        EXPECT_FALSE(parse.problem) << e.name;
+        EXPECT_TRUE(parse.firstFault.ok()) << e.name;
         EXPECT_GE(parse.recognised, 20) << e.name;
         EXPECT_EQ(IniFileText(settings), crlf) << e.name;
     }
@@ -88,10 +88,10 @@ TEST(LineEnds, SettingsReadEveryEntry) {
 TEST(LineEnds, RoutesFileReadsEveryRoute) {
     const std::string crlf = Example("ROUTES3.LIB");
     for (const LineEnd& e : kLineEnds) {
-        RoutesParse parse = ParseRoutesLines(SplitLines(WithEnds(crlf, e.end)));
-        ASSERT_FALSE(parse.problem) << e.name << ": " << parse.problem->what;
+        auto parse = ParseRoutesLines(SplitLines(WithEnds(crlf, e.end)));
+        ASSERT_TRUE(parse.ok()) << e.name << ": " << parse.problem().text;
         RouteTable table;
-        table.Routes = std::move(parse.routes);
+        table.Routes = std::move(parse.value());
         EXPECT_GT(table.Routes.size(), 10u) << e.name;
         EXPECT_EQ(RoutesFileText(table), crlf) << e.name;
         // The same route as route text for e-mail, as pasted from a mail with these line ends.
@@ -106,15 +106,15 @@ TEST(LineEnds, RoutesFileReadsEveryRoute) {
 TEST(LineEnds, RoadFilesReadEveryRoad) {
     const std::string a = Example("ROADS3a.LIB"), b = Example("ROADS3b.LIB"), start = Example("START.LIB");
     RoadDatabase base;
-    ASSERT_FALSE(ParseRoadsA(a, base));
-    ASSERT_FALSE(ParseRoadsB(b, base));
-    ASSERT_FALSE(ParseStartFile(start, base));
+    ASSERT_TRUE(ParseRoadsA(a, base).ok());
+    ASSERT_TRUE(ParseRoadsB(b, base).ok());
+    ASSERT_TRUE(ParseStartFile(start, base).ok());
     for (const LineEnd& e : kLineEnds) {
         RoadDatabase db;
         const auto pa = ParseRoadsA(WithEnds(a, e.end), db);
         const auto pb = ParseRoadsB(WithEnds(b, e.end), db);
         const auto ps = ParseStartFile(WithEnds(start, e.end), db);
-        ASSERT_FALSE(pa || pb || ps) << e.name;
+        ASSERT_TRUE(pa.ok() && pb.ok() && ps.ok()) << e.name;
         EXPECT_EQ(RoadsAText(db), RoadsAText(base)) << e.name;
         EXPECT_EQ(RoadsBText(db), RoadsBText(base)) << e.name;
         EXPECT_EQ(StartFileText(db), StartFileText(base)) << e.name;
@@ -124,15 +124,14 @@ TEST(LineEnds, RoadFilesReadEveryRoad) {
 TEST(LineEnds, ListingPrintsItsLinesApart) {
     const auto crlf = ReadWholeFile(std::string(RW_TEST_DATA) + "/sheets/ALV010.txt");
     ASSERT_TRUE(crlf);
-    std::string error;
-    const auto base = ParseListingText(*crlf, &error);
-    ASSERT_TRUE(base) << error;
-    ASSERT_GT(base->lines.size(), 8u);
+    const auto base = ParseListingText(*crlf);
+    ASSERT_TRUE(base.ok()) << base.problem().text;
+    ASSERT_GT(base.value().lines.size(), 8u);
     for (const LineEnd& e : kLineEnds) {
-        const auto listing = ParseListingText(WithEnds(*crlf, e.end), &error);
-        ASSERT_TRUE(listing) << e.name << ": " << error;
-        EXPECT_EQ(listing->lines, base->lines) << e.name;
-        EXPECT_EQ(listing->notes, base->notes) << e.name;
+        const auto listing = ParseListingText(WithEnds(*crlf, e.end));
+        ASSERT_TRUE(listing.ok()) << e.name << ": " << listing.problem().text;
+        EXPECT_EQ(listing.value().lines, base.value().lines) << e.name;
+        EXPECT_EQ(listing.value().notes, base.value().notes) << e.name;
     }
 }
 

@@ -18,6 +18,7 @@
 #include "osm/region_builder.h"
 #include "osm/region_files.h"
 #include "osm/road_ends.h"
+#include "outcome_check.h"
 #include "roads/densify.h"
 #include "roads/road_file_writer.h"
 #include "roads/road_files.h"
@@ -211,9 +212,8 @@ TEST(ImportedClimbing, ALandmarkAboveATunnelStaysOffIt) {
 }
 
 TEST(ImportedClimbing, TunnelsAndBridgesAreReadFromTheirTags) {
-    std::string error;
-    const auto input = ReadExtract(std::string(RW_TEST_DATA) + "/osm/structures.osm", error);
-    ASSERT_TRUE(input) << error;
+    const auto input = ReadExtract(std::string(RW_TEST_DATA) + "/osm/structures.osm");
+    ASSERT_TRUE(Done(input));
     // Way i is "Street i"; the fixture tags each as its comment says.
     const std::map<std::string, Structure> expected = {
         {"Street 1", Structure::Tunnel},  // tunnel=yes
@@ -227,8 +227,8 @@ TEST(ImportedClimbing, TunnelsAndBridgesAreReadFromTheirTags) {
         {"Street 9", Structure::Tunnel},  // tunnel=building_passage
         {"Street 10", Structure::None},   // bridge=no
     };
-    ASSERT_EQ(input->ways.size(), expected.size());
-    for (const WayInput& w : input->ways) EXPECT_EQ(w.structure, expected.at(w.name)) << w.name;
+    ASSERT_EQ(input.value().ways.size(), expected.size());
+    for (const WayInput& w : input.value().ways) EXPECT_EQ(w.structure, expected.at(w.name)) << w.name;
 }
 
 // The real sample: Monaco's streets on its SRTM tile, imported, written and read back as start-up does.
@@ -236,12 +236,11 @@ class MonacoClimbing : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         const std::string dir = std::string(RW_TEST_DATA) + "/osm/monaco";
-        std::string error;
-        auto input = ReadExtract(dir + "/monaco.osm.gz", error);
-        ASSERT_TRUE(input) << error;
-        ways = new std::vector<WayInput>(input->ways);
+        auto input = ReadExtract(dir + "/monaco.osm.gz");
+        ASSERT_TRUE(Done(input));
+        ways = new std::vector<WayInput>(input.value().ways);
         dem = new ElevationSource(dir);
-        RegionImport region = BuildRegion(std::move(*input), std::nullopt, *dem);
+        RegionImport region = BuildRegion(std::move(input.value()), std::nullopt, *dem);
         ASSERT_EQ(region.error, "");
         // Densified as at start-up; positions as built, not rounded to the files' four decimals, so
         // the points can be found among the extract's nodes.
@@ -380,12 +379,11 @@ TEST_F(MonacoClimbing, PointsOffStructuresStandNearTheTile) {
     };
     int checked = 0;
     double worst = 0;
-    std::string error;
     for (int n : built->Road_List) {
         for (const Road_Point& p : built->Road[static_cast<size_t>(n)].Pts) {
             const GeoPoint g{-static_cast<double>(p.X), static_cast<double>(p.Y)};
             if (p.Id <= 0 || onStructure(g)) continue;
-            const double off = std::fabs(p.Elev - *dem->Feet(g.lat, g.lon, error)) / kFeetPerMetre;
+            const double off = std::fabs(p.Elev - dem->Feet(g.lat, g.lon).value()) / kFeetPerMetre;
             EXPECT_LE(off, 15) << "road " << n << " at " << g.lat << " " << g.lon;
             worst = std::max(worst, off);
             ++checked;

@@ -9,6 +9,7 @@
 #include "fake_platform.h"
 #include "osm/extract_reader.h"
 #include "osm/road_network.h"
+#include "outcome_check.h"
 
 namespace {
 
@@ -27,10 +28,12 @@ void writePbf(const std::string& path) {
 TEST(ExtractReader, ReadsPbfAsXmlAndRefusesATruncatedFile) {
     TempDir dir;
     writePbf(dir.file("region.osm.pbf"));
-    std::string error;
-    const auto xml = ReadExtract(kFixture, error);
-    const auto pbf = ReadExtract(dir.file("region.osm.pbf"), error);
-    ASSERT_TRUE(xml && pbf) << error;
+    const auto xmlRead = ReadExtract(kFixture);
+    const auto pbfRead = ReadExtract(dir.file("region.osm.pbf"));
+    ASSERT_TRUE(Done(xmlRead));
+    ASSERT_TRUE(Done(pbfRead));
+    const ImportInput* xml = &xmlRead.value();
+    const ImportInput* pbf = &pbfRead.value();
     ASSERT_EQ(pbf->ways.size(), xml->ways.size());
     for (size_t i = 0; i < xml->ways.size(); ++i) {
         EXPECT_EQ(pbf->ways[i].name, xml->ways[i].name);
@@ -42,8 +45,10 @@ TEST(ExtractReader, ReadsPbfAsXmlAndRefusesATruncatedFile) {
 
     const std::string bytes = *ReadWholeFile(dir.file("region.osm.pbf"));
     dir.write("cut.osm.pbf", bytes.substr(0, bytes.size() * 2 / 3));
-    EXPECT_FALSE(ReadExtract(dir.file("cut.osm.pbf"), error));
-    EXPECT_NE(error.find("cannot be read as OpenStreetMap data"), std::string::npos) << error;
+    const auto cut = ReadExtract(dir.file("cut.osm.pbf"));
+    ASSERT_FALSE(cut.ok());
+    EXPECT_NE(cut.problem().text.find("cannot be read as OpenStreetMap data"), std::string::npos)
+        << cut.problem().text;
 }
 
 WayInput way(const std::string& name, std::vector<int64_t> nodes, int oneway = 0) {
@@ -83,9 +88,8 @@ namespace {
 
 // Extracts list their relations after the ways, yet a way's fate and name hang on its cycle route.
 TEST(ExtractReader, CycleRoutesListedAfterTheirWaysKeepAndNameThemInTheExtractsOrder) {
-    std::string error;
-    const auto in = ReadExtract(std::string(RW_TEST_DATA) + "/osm/cycle_route.osm", error);
-    ASSERT_TRUE(in) << error;
+    const auto in = ReadExtract(std::string(RW_TEST_DATA) + "/osm/cycle_route.osm");
+    ASSERT_TRUE(Done(in));
     struct Expected {
         int64_t id;
         std::string name;
@@ -98,14 +102,14 @@ TEST(ExtractReader, CycleRoutesListedAfterTheirWaysKeepAndNameThemInTheExtractsO
         {13, "Quarry Road", WayInput::Unnamed::No},  // its own name beats the route's
         {15, "Roundabout", WayInput::Unnamed::Roundabout},
     };
-    ASSERT_EQ(in->ways.size(), expected.size());
+    ASSERT_EQ(in.value().ways.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
         SCOPED_TRACE(expected[i].id);
-        EXPECT_EQ(in->ways[i].id, expected[i].id);
-        EXPECT_EQ(in->ways[i].name, expected[i].name);
-        EXPECT_EQ(in->ways[i].unnamed, expected[i].unnamed);
+        EXPECT_EQ(in.value().ways[i].id, expected[i].id);
+        EXPECT_EQ(in.value().ways[i].name, expected[i].name);
+        EXPECT_EQ(in.value().ways[i].unnamed, expected[i].unnamed);
     }
-    EXPECT_EQ(in->leftOut.Count("not a riding road class"), 1);  // the footway off the route
+    EXPECT_EQ(in.value().leftOut.Count("not a riding road class"), 1);  // the footway off the route
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "osm/extract_reader.h"
 #include "osm/region_builder.h"
 #include "osm/region_files.h"
+#include "outcome_check.h"
 #include "roads/area_centers.h"
 #include "roads/densify.h"
 #include "roads/road_file_writer.h"
@@ -47,21 +48,17 @@ class FixtureImport : public ::testing::Test {
   protected:
     void SetUp() override {
         dem.write("N37W122.hgt", hgt_fixture::TileBytes(hgt_fixture::RegionPlane));
-        std::string error;
-        auto input = ReadExtract(kFixture, error);
-        ASSERT_TRUE(input) << error;
+        auto input = ReadExtract(kFixture);
+        ASSERT_TRUE(Done(input));
         ElevationSource tiles(dem.str());
-        result = BuildRegion(std::move(*input), std::nullopt, tiles);
+        result = BuildRegion(std::move(input.value()), std::nullopt, tiles);
         ASSERT_EQ(result.error, "");
-        ASSERT_TRUE(PlaceFiles(out.str(),
-                               {{"ROADS3a.LIB", RoadsAText(result.db)},
-                                {"ROADS3b.LIB", RoadsBText(result.db)},
-                                {"START.LIB", StartFileText(result.db)}},
-                               error))
-            << error;
+        ASSERT_TRUE(Done(PlaceFiles(out.str(), {{"ROADS3a.LIB", RoadsAText(result.db)},
+                                                {"ROADS3b.LIB", RoadsBText(result.db)},
+                                                {"START.LIB", StartFileText(result.db)}})));
         const auto problem = ReadRoadFiles(out.file("ROADS3a.LIB"), out.file("ROADS3b.LIB"), read);
-        ASSERT_FALSE(problem) << problem->file << ": " << ProblemLineText(*problem);
-        EXPECT_FALSE(ParseStartFile(*ReadWholeFile(out.file("START.LIB")), read));
+        ASSERT_TRUE(problem.ok()) << problem.problem().file << ": " << ProblemLineText(problem.problem());
+        EXPECT_TRUE(ParseStartFile(*ReadWholeFile(out.file("START.LIB")), read).ok());
     }
 
     TempDir dem, out;

@@ -11,6 +11,7 @@
 #include "osm/region_builder.h"
 #include "osm/region_files.h"
 #include "osm/road_ends.h"
+#include "outcome_check.h"
 #include "roads/area_centers.h"
 #include "roads/densify.h"
 
@@ -252,14 +253,14 @@ TEST(ImportLimits, RegionsTheFilesCannotHoldAreRefused) {
 
 TEST(PlaceFiles, AllFilesOrNone) {
     TempDir dir;
-    std::string error;
-    ASSERT_TRUE(PlaceFiles(dir.file("new/region"), {{"A.LIB", "a"}, {"B.LIB", "b"}}, error)) << error;
+    ASSERT_TRUE(Done(PlaceFiles(dir.file("new/region"), {{"A.LIB", "a"}, {"B.LIB", "b"}})));
     EXPECT_EQ(*ReadWholeFile(dir.file("new/region/B.LIB")), "b");
     // B.LIB is a folder: A.LIB must keep its old contents.
     std::filesystem::remove(dir.file("new/region/B.LIB"));
     std::filesystem::create_directory(dir.file("new/region/B.LIB"));
-    EXPECT_FALSE(PlaceFiles(dir.file("new/region"), {{"A.LIB", "new a"}, {"B.LIB", "new b"}}, error));
-    EXPECT_NE(error.find("B.LIB is not a file"), std::string::npos) << error;
+    const Outcome placed = PlaceFiles(dir.file("new/region"), {{"A.LIB", "new a"}, {"B.LIB", "new b"}});
+    ASSERT_FALSE(placed.ok());
+    EXPECT_NE(placed.problem().text.find("B.LIB is not a file"), std::string::npos) << placed.problem().text;
     EXPECT_EQ(*ReadWholeFile(dir.file("new/region/A.LIB")), "a");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.file("new/region")), {}), 2);
 }

@@ -10,6 +10,7 @@
 #include "osm/extract_reader.h"
 #include "osm/region_builder.h"
 #include "osm/region_files.h"
+#include "outcome_check.h"
 #include "real_sample.h"
 #include "roads/one_way_file.h"
 #include "roads/road_file_writer.h"
@@ -24,21 +25,19 @@ const std::string kFixture = std::string(RW_TEST_DATA) + "/osm/oneway.osm";
 class OneWayImport : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string error;
-        auto input = ReadExtract(kFixture, error);
-        ASSERT_TRUE(input) << error;
+        auto input = ReadExtract(kFixture);
+        ASSERT_TRUE(Done(input));
         ElevationSource flat("");
-        result = BuildRegion(std::move(*input), std::nullopt, flat);
+        result = BuildRegion(std::move(input.value()), std::nullopt, flat);
         ASSERT_EQ(result.error, "");
-        ASSERT_TRUE(PlaceFiles(out.str(),
-                               {{"ROADS3a.LIB", RoadsAText(result.db)},
-                                {"ROADS3b.LIB", RoadsBText(result.db)},
-                                {"START.LIB", StartFileText(result.db)},
-                                {"ONEWAY.LIB", OneWayFileText(result.db)}},
-                               error, {CheckRegionFiles, {}}))
-            << error;
+        ASSERT_TRUE(Done(PlaceFiles(out.str(),
+                                    {{"ROADS3a.LIB", RoadsAText(result.db)},
+                                     {"ROADS3b.LIB", RoadsBText(result.db)},
+                                     {"START.LIB", StartFileText(result.db)},
+                                     {"ONEWAY.LIB", OneWayFileText(result.db)}},
+                                    {CheckRegionFiles, {}})));
         const auto problem = ReadRoadFiles(out.file("ROADS3a.LIB"), out.file("ROADS3b.LIB"), read);
-        ASSERT_FALSE(problem) << problem->file << ": " << ProblemLineText(*problem);
+        ASSERT_TRUE(problem.ok()) << problem.problem().file << ": " << ProblemLineText(problem.problem());
     }
 
     // Each road's name and direction, the pieces of a split road once.

@@ -11,6 +11,7 @@
 #include "osm/extract_reader.h"
 #include "osm/region_builder.h"
 #include "osm/region_files.h"
+#include "outcome_check.h"
 #include "roads/one_way_file.h"
 #include "roads/road_file_writer.h"
 #include "roads/roads_b_reader.h"
@@ -40,16 +41,15 @@ TEST(RegionFiles, ElevationsBeyondTheFieldAreBroughtIntoIt) {
     const float kept[] = {kHighestElevation, kLowestElevation, kHighestElevation, 0, 12, -9999};
     for (size_t i = 0; i < std::size(kept); ++i) EXPECT_EQ(db.Road[11].Pts[i].Elev, kept[i]) << i;
     RoadDatabase back;
-    EXPECT_FALSE(ParseRoadsB(RoadsBText(db), back));
+    EXPECT_TRUE(ParseRoadsB(RoadsBText(db), back).ok());
 }
 
 TEST(RegionFiles, StagedFilesAreReadBackAsTheProgramReadsThem) {
     TempDir dir;
-    std::string error;
-    auto input = ReadExtract(std::string(RW_TEST_DATA) + "/osm/region.osm", error);
-    ASSERT_TRUE(input) << error;
+    auto input = ReadExtract(std::string(RW_TEST_DATA) + "/osm/region.osm");
+    ASSERT_TRUE(Done(input));
     ElevationSource flat;
-    const RegionImport region = BuildRegion(std::move(*input), std::nullopt, flat);
+    const RegionImport region = BuildRegion(std::move(input.value()), std::nullopt, flat);
     dir.write("a", RoadsAText(region.db));
     dir.write("b", RoadsBText(region.db));
     dir.write("start", StartFileText(region.db));
@@ -59,12 +59,16 @@ TEST(RegionFiles, StagedFilesAreReadBackAsTheProgramReadsThem) {
                                                  {"START.LIB", dir.file("start")},
                                                  {"ONEWAY.LIB", dir.file("oneway")}};
     auto check = [&] { return CheckRegionFiles([&](const std::string& name) { return staged[name]; }); };
-    EXPECT_EQ(check(), std::nullopt);
+    EXPECT_TRUE(Done(check()));
 
     // A one-way road the road files lack.
     dir.write("strayoneway.LIB", "# head\r\n  999 forward\r\n");
     staged["ONEWAY.LIB"] = dir.file("strayoneway.LIB");
-    EXPECT_EQ(check(),
+    const Outcome stray = check();
+    ASSERT_FALSE(stray.ok());
+    EXPECT_EQ(stray.problem().file, "ONEWAY.LIB");
+    EXPECT_EQ(stray.problem().line, 2);
+    EXPECT_EQ(stray.problem().text,
               "The written ONEWAY.LIB would not read back: Line 2: entry 999 is no road with points.");
     staged["ONEWAY.LIB"] = dir.file("oneway");
 
@@ -75,13 +79,16 @@ TEST(RegionFiles, StagedFilesAreReadBackAsTheProgramReadsThem) {
     dir.write("emptyfield.LIB", b);
     staged["ROADS3b.LIB"] = dir.file("emptyfield.LIB");
     const auto refused = check();
-    ASSERT_TRUE(refused);
-    EXPECT_EQ(refused->rfind("The written ROADS3b.LIB would not read back: Line 2:", 0), 0u) << *refused;
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.problem().text.rfind("The written ROADS3b.LIB would not read back: Line 2:", 0), 0u)
+        << refused.problem().text;
 
     // Entries without a single point: nothing to ride.
     dir.write("noroads.LIB", "");
     staged["ROADS3b.LIB"] = dir.file("noroads.LIB");
-    EXPECT_EQ(check(), "The written road files hold no road.");
+    const Outcome noRoad = check();
+    ASSERT_FALSE(noRoad.ok());
+    EXPECT_EQ(noRoad.problem().text, "The written road files hold no road.");
 }
 
 }  // namespace

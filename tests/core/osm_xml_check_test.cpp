@@ -8,6 +8,7 @@
 #include "fake_platform.h"
 #include "osm/extract_reader.h"
 #include "osm/xml_check.h"
+#include "outcome_check.h"
 
 namespace {
 
@@ -80,28 +81,28 @@ TEST(XmlCheck, BombsAreStoppedWithAMessageBeforeTheParser) {
     // Tags the parser would take one by one, unpacking to far more than OpenStreetMap data packs to.
     writeGzip(dir.file("tags.osm.gz"), "<osm version=\"0.6\">", std::string(1 << 16, ' ') + "<a/>",
               (kUnpackFloorBytes >> 16) + 16, "</osm>");
-    std::string error;
     int lastPercent = -1;
-    EXPECT_FALSE(ReadExtract(dir.file("comment.osm.gz"), error, [&](int p) { lastPercent = p; }));
-    EXPECT_NE(
-        error.find("comment.osm.gz cannot be read as OpenStreetMap data: line 1: a comment, tag or text "
-                   "of over 1 MB"),
-        std::string::npos)
-        << error;
-    EXPECT_GE(lastPercent, 0);
-    EXPECT_FALSE(ReadExtract(dir.file("tags.osm.gz"), error));
-    EXPECT_NE(error.find("tags.osm.gz unpacks to over 16 MB, more than 100 times its size"),
+    const auto comment = ReadExtract(dir.file("comment.osm.gz"), [&](int p) { lastPercent = p; });
+    ASSERT_FALSE(comment.ok());
+    EXPECT_EQ(comment.problem().file, dir.file("comment.osm.gz"));
+    EXPECT_NE(comment.problem().text.find(
+                  "comment.osm.gz cannot be read as OpenStreetMap data: line 1: a comment, tag or text "
+                  "of over 1 MB"),
               std::string::npos)
-        << error;
+        << comment.problem().text;
+    EXPECT_GE(lastPercent, 0);
+    const auto tags = ReadExtract(dir.file("tags.osm.gz"));
+    ASSERT_FALSE(tags.ok());
+    EXPECT_NE(tags.problem().text.find("tags.osm.gz unpacks to over 16 MB, more than 100 times its size"),
+              std::string::npos)
+        << tags.problem().text;
 }
 
 TEST(XmlCheck, ProgressRunsOnceFromStartToEndOverEveryPass) {
     // The look-over and the one read of the extract each report; together they climb to 100.
     std::vector<int> seen;
-    std::string error;
-    ASSERT_TRUE(ReadExtract(std::string(RW_TEST_DATA) + "/osm/region.osm", error, [&](int p) {
-        seen.push_back(p);
-    })) << error;
+    ASSERT_TRUE(
+        Done(ReadExtract(std::string(RW_TEST_DATA) + "/osm/region.osm", [&](int p) { seen.push_back(p); })));
     ASSERT_GE(seen.size(), 2u);
     EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
     EXPECT_LE(seen.front(), 50);

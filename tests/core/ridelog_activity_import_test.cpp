@@ -152,13 +152,13 @@ TEST_F(ActivityImport, ALongStopIsLeftOutOfTheMovingSpeed) {
 
 TEST_F(ActivityImport, ARouteRiddenBackwardsOrElsewhereMatchesNoRoute) {
     // The loop ridden the other way round: the points in reverse order, times still running forward.
-    Activity backwards = *ReadActivityText(activity_files::RideGpx(s, "ALV010")).activity;
+    Activity backwards = ReadActivityText(activity_files::RideGpx(s, "ALV010")).value();
     std::vector<ActivityPoint> pts(backwards.points.rbegin(), backwards.points.rend());
     for (size_t i = 0; i < pts.size(); ++i) pts[i].seconds = backwards.points[i].seconds;
     backwards.points = pts;
     EXPECT_FALSE(matcher->Match(backwards));
     // The same ride moved a mile north is near no stored route.
-    Activity elsewhere = *ReadActivityText(activity_files::RideGpx(s, "ALV010")).activity;
+    Activity elsewhere = ReadActivityText(activity_files::RideGpx(s, "ALV010")).value();
     for (ActivityPoint& p : elsewhere.points) p.lat += 1.0 / 69;
     EXPECT_FALSE(matcher->Match(elsewhere));
 }
@@ -231,11 +231,11 @@ TEST(ActivityReader, ReadsGpxTenAndTcxActivities) {
         "<trkpt lat=\"42.11\" lon=\"-71.1\"><ele>20</ele><time>2026-05-01T18:05:00+00:00</time></trkpt>"
         "</trkseg></trk></gpx>";
     const ActivityRead a = ReadActivityText(gpx10);
-    ASSERT_TRUE(a.activity) << a.problem;
-    EXPECT_EQ(a.activity->title, "Evening & hills");
-    ASSERT_EQ(a.activity->points.size(), 2u);
-    EXPECT_DOUBLE_EQ(*a.activity->points[0].metres, 10.5);
-    EXPECT_DOUBLE_EQ(*a.activity->points[1].seconds - *a.activity->points[0].seconds, 300);
+    ASSERT_TRUE(a.ok()) << a.problem().text;
+    EXPECT_EQ(a.value().title, "Evening & hills");
+    ASSERT_EQ(a.value().points.size(), 2u);
+    EXPECT_DOUBLE_EQ(*a.value().points[0].metres, 10.5);
+    EXPECT_DOUBLE_EQ(*a.value().points[1].seconds - *a.value().points[0].seconds, 300);
 
     const std::string tcx =
         "<ns:TrainingCenterDatabase xmlns:ns=\"http://www.garmin.com/xmlschemas/TrainingCenterDatabase/v2\">"
@@ -247,19 +247,19 @@ TEST(ActivityReader, ReadsGpxTenAndTcxActivities) {
         "<ns:AltitudeMeters>55.2</ns:AltitudeMeters></ns:Trackpoint>"
         "</ns:Track></ns:Lap></ns:Activity></ns:Activities></ns:TrainingCenterDatabase>";
     const ActivityRead t = ReadActivityText(tcx);
-    ASSERT_TRUE(t.activity) << t.problem;
-    ASSERT_EQ(t.activity->points.size(), 1u);
-    EXPECT_DOUBLE_EQ(t.activity->points[0].lat, 42.1);
-    EXPECT_DOUBLE_EQ(t.activity->points[0].lon, -71.1);
-    EXPECT_DOUBLE_EQ(*t.activity->points[0].metres, 55.2);
+    ASSERT_TRUE(t.ok()) << t.problem().text;
+    ASSERT_EQ(t.value().points.size(), 1u);
+    EXPECT_DOUBLE_EQ(t.value().points[0].lat, 42.1);
+    EXPECT_DOUBLE_EQ(t.value().points[0].lon, -71.1);
+    EXPECT_DOUBLE_EQ(*t.value().points[0].metres, 55.2);
 }
 
 TEST(ActivityReader, RefusesEntityDeclarations) {
     const ActivityRead a = ReadActivityText(
         "<?xml version=\"1.0\"?><!DOCTYPE gpx [<!ENTITY a \"aaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;\">]>"
         "<gpx><trk><name>&b;</name></trk></gpx>");
-    EXPECT_FALSE(a.activity);
-    EXPECT_EQ(a.problem, "damaged: it declares entities");
+    ASSERT_FALSE(a.ok());
+    EXPECT_EQ(a.problem().text, "damaged: it declares entities");
 }
 
 TEST(ActivityReader, IsoTimes) {
@@ -292,10 +292,10 @@ TEST(ActivitySummary, ClimbingIsSmoothedAsTheRegionImportSmoothsIt) {
         p.seconds = 1.0e9 + i * 3;
         a.points.push_back(p);
     }
-    const ActivitySummaryResult r = SummariseActivity(a);
-    ASSERT_TRUE(r.summary) << r.problem;
-    EXPECT_NEAR(r.summary->feet, 50 * 3.28084, 8);
-    EXPECT_NEAR(r.summary->miles, 2000 * 0.0001 * 69.09, 0.1);
+    const auto r = SummariseActivity(a);
+    ASSERT_TRUE(r.ok()) << r.problem().text;
+    EXPECT_NEAR(r.value().feet, 50 * 3.28084, 8);
+    EXPECT_NEAR(r.value().miles, 2000 * 0.0001 * 69.09, 0.1);
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ TEST(RideLogLines, LinesTheWriterWouldChangeAreNamed) {
         const RideLogParse parse = ParseRideLogLines({"header", "070415 R  42.5  2300. 15.2 Hills", n.line});
         ASSERT_EQ(parse.notes.size(), 1u);
         EXPECT_EQ(parse.notes[0].line, 3);
-        EXPECT_NE(parse.notes[0].what.find(n.what), std::string::npos) << parse.notes[0].what;
+        EXPECT_NE(parse.notes[0].text.find(n.what), std::string::npos) << parse.notes[0].text;
     }
 }
 
@@ -105,7 +105,7 @@ TEST(RideLogLines, NumbersTooWideForTheirColumnsAreNamedNotWritten) {
     ASSERT_EQ(parse.rides.size(), 2u);
     ASSERT_EQ(parse.notes.size(), 1u);
     EXPECT_EQ(parse.notes[0].line, 3);
-    EXPECT_NE(parse.notes[0].what.find("distance"), std::string::npos);
+    EXPECT_NE(parse.notes[0].text.find("distance"), std::string::npos);
     // The list keeps its columns with stars in the field.
     EXPECT_EQ(Ride_Line(parse.rides[1]).substr(8, 6), "******");
     Ride r;

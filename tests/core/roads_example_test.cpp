@@ -23,10 +23,10 @@ class ExampleRegion : public ::testing::Test {
     static void SetUpTestSuite() {
         db_ = new RoadDatabase;
         const auto problem = ReadRoadFiles(kExample + "ROADS3a.LIB", kExample + "ROADS3b.LIB", *db_);
-        ASSERT_FALSE(problem) << problem->file << " " << ProblemLineText(*problem);
+        ASSERT_TRUE(problem.ok()) << problem.problem().file << " " << ProblemLineText(problem.problem());
         const auto start = ReadWholeFile(kExample + "START.LIB");
         ASSERT_TRUE(start);
-        ASSERT_FALSE(ParseStartFile(*start, *db_));
+        ASSERT_TRUE(ParseStartFile(*start, *db_).ok());
     }
     static void TearDownTestSuite() { delete db_; }
 

@@ -74,10 +74,10 @@ uint64_t DigestOf(const RoadDatabase& db) {
 TEST(RoadLoadDigest, ExampleDatabaseLoadsToTheSameBits) {
     RoadDatabase db;
     const auto problem = ReadRoadFiles(kExample + "ROADS3a.LIB", kExample + "ROADS3b.LIB", db);
-    ASSERT_FALSE(problem) << ProblemLineText(*problem);
+    ASSERT_TRUE(problem.ok()) << ProblemLineText(problem.problem());
     const auto start = ReadWholeFile(kExample + "START.LIB");
     ASSERT_TRUE(start);
-    ASSERT_FALSE(ParseStartFile(*start, db));
+    ASSERT_TRUE(ParseStartFile(*start, db).ok());
     EXPECT_EQ(DigestOf(db), 3438448362766257924u) << "as read";
     ASSERT_FALSE(DensifyAllRoads(db));
     CalcAreaCenters(db);

@@ -44,12 +44,12 @@ TEST(OneWayFile, ReadsRoadLinesAndRefusesMalformedOnesByLine) {
         db.One_Way.Road[12] = OneWay::Forward;  // left from an earlier read: never kept
         const auto problem = ParseOneWayFile(c.text, db);
         if (c.line == 0) {
-            EXPECT_FALSE(problem) << problem->what;
+            EXPECT_TRUE(problem.ok()) << problem.problem().text;
         } else {
-            ASSERT_TRUE(problem);
-            EXPECT_EQ(problem->file, "ONEWAY.LIB");
-            EXPECT_EQ(problem->line, c.line);
-            EXPECT_EQ(problem->what, c.what);
+            ASSERT_FALSE(problem.ok());
+            EXPECT_EQ(problem.problem().file, "ONEWAY.LIB");
+            EXPECT_EQ(problem.problem().line, c.line);
+            EXPECT_EQ(problem.problem().text, c.what);
         }
         EXPECT_EQ(db.One_Way.Road.size(), c.roads);
     }
@@ -67,7 +67,7 @@ TEST(OneWayFile, WrittenFileReadsBackEqualWithAnyLineEnds) {
         for (size_t at = 0; (at = ends.find("\r\n", at)) != std::string::npos; at += std::string(end).size())
             ends.replace(at, 2, end);
         RoadDatabase back = TinyRoads();
-        ASSERT_FALSE(ParseOneWayFile(ends, back));
+        ASSERT_TRUE(ParseOneWayFile(ends, back).ok());
         EXPECT_EQ(back.One_Way.Road, db.One_Way.Road);
         EXPECT_EQ(OneWayFileText(back), text);
     }
@@ -92,9 +92,7 @@ class OneWayLoad : public ::testing::Test {
         dir.write("ROADS3a.LIB", RoadsAText(db));
         dir.write("ROADS3b.LIB", RoadsBText(db));
     }
-    std::optional<LoadProblem> load() {
-        return ReadRoadFiles(dir.file("ROADS3a.LIB"), dir.file("ROADS3b.LIB"), read);
-    }
+    Outcome load() { return ReadRoadFiles(dir.file("ROADS3a.LIB"), dir.file("ROADS3b.LIB"), read); }
 
     TempDir dir;
     RoadDatabase read;
@@ -102,22 +100,22 @@ class OneWayLoad : public ::testing::Test {
 
 TEST_F(OneWayLoad, AFolderWithoutTheFileHasEveryRoadTwoWay) {
     read.One_Way.Road[11] = OneWay::Forward;  // from a region read before
-    EXPECT_FALSE(load());
+    EXPECT_TRUE(load().ok());
     EXPECT_TRUE(read.One_Way.Empty());
 }
 
 TEST_F(OneWayLoad, TheFileBesideTheRoadFilesIsRead) {
     dir.write("ONEWAY.LIB", "   12 backward\r\n");
-    ASSERT_FALSE(load());
+    ASSERT_TRUE(load().ok());
     EXPECT_EQ(read.One_Way.Road, (std::map<int, OneWay>{{12, OneWay::Backward}}));
 }
 
 TEST_F(OneWayLoad, AMalformedFileIsNamedWithItsLine) {
     dir.write("ONEWAY.LIB", "# head\n12 sideways\n");
     const auto problem = load();
-    ASSERT_TRUE(problem);
-    EXPECT_EQ(problem->file, dir.file("ONEWAY.LIB"));
-    EXPECT_EQ(RoadFileProblemText(*problem),
+    ASSERT_FALSE(problem.ok());
+    EXPECT_EQ(problem.problem().file, dir.file("ONEWAY.LIB"));
+    EXPECT_EQ(RoadFileProblemText(problem.problem()),
               "Cannot use " + dir.file("ONEWAY.LIB") +
                   " file: it is damaged.\nLine 2: \"sideways\" is no direction "
                   "(forward or backward)");
@@ -127,9 +125,9 @@ TEST_F(OneWayLoad, AMalformedFileIsNamedWithItsLine) {
 TEST_F(OneWayLoad, AFolderInTheFilesPlaceIsRefused) {
     std::filesystem::create_directory(dir.file("ONEWAY.LIB"));
     const auto problem = load();
-    ASSERT_TRUE(problem);
-    EXPECT_EQ(problem->line, 0);
-    EXPECT_NE(problem->what.find("folder"), std::string::npos) << problem->what;
+    ASSERT_FALSE(problem.ok());
+    EXPECT_EQ(problem.problem().line, 0);
+    EXPECT_NE(problem.problem().text.find("folder"), std::string::npos) << problem.problem().text;
 }
 
 }  // namespace

@@ -23,9 +23,9 @@ std::string fixture(const std::string& name) {
 
 RoadDatabase loadGood() {
     RoadDatabase db;
-    EXPECT_FALSE(ParseRoadsA(fixture("good/ROADS3a.LIB"), db));
-    EXPECT_FALSE(ParseRoadsB(fixture("good/ROADS3b.LIB"), db));
-    EXPECT_FALSE(ParseStartFile(fixture("good/START.LIB"), db));
+    EXPECT_TRUE(ParseRoadsA(fixture("good/ROADS3a.LIB"), db).ok());
+    EXPECT_TRUE(ParseRoadsB(fixture("good/ROADS3b.LIB"), db).ok());
+    EXPECT_TRUE(ParseStartFile(fixture("good/START.LIB"), db).ok());
     return db;
 }
 
@@ -75,8 +75,8 @@ TEST(RoadsReader, WriterGivesBackTheFilesByteForByte) {
 
 TEST(RoadsReader, BlankLinesAtTheEndOfThePointsFileAreFine) {
     RoadDatabase db;
-    EXPECT_FALSE(ParseRoadsA(fixture("good/ROADS3a.LIB"), db));
-    EXPECT_FALSE(ParseRoadsB(fixture("ok_b_trailing_blank_lines.LIB"), db));
+    EXPECT_TRUE(ParseRoadsA(fixture("good/ROADS3a.LIB"), db).ok());
+    EXPECT_TRUE(ParseRoadsB(fixture("ok_b_trailing_blank_lines.LIB"), db).ok());
     EXPECT_EQ(RoadsBText(db), fixture("good/ROADS3b.LIB"));
 }
 
@@ -123,7 +123,7 @@ TEST(RoadsReader, AreasAndScaleValues) {
         SCOPED_TRACE(c.what);
         RoadDatabase db;
         const auto p = ParseRoadsA(c.text, db);
-        EXPECT_FALSE(p) << (p ? p->what : "");
+        EXPECT_TRUE(p.ok()) << (p.ok() ? "" : p.problem().text);
         c.check(db);
     }
 }
@@ -176,8 +176,8 @@ TEST(RoadsReader, NumbersTooLargeForAnyCountAreReportedAsOutOfRange) {
           "  11,  1\r\n99999999999999999999999,37.2030,122.2020\r\n"}) {
         RoadDatabase db;
         const auto p = ParseRoadsB(text, db);
-        ASSERT_TRUE(p) << text;
-        EXPECT_NE(p->what.find("outside"), std::string::npos) << p->what;
+        ASSERT_FALSE(p.ok()) << text;
+        EXPECT_NE(p.problem().text.find("outside"), std::string::npos) << p.problem().text;
     }
 }
 
@@ -189,7 +189,7 @@ TEST(RoadsReader, LockFlagIsAStarInColumnTen) {
     for (const auto& [header, locked] : headers) {
         RoadDatabase db;
         const std::string text = header + "\r\n         0              ,37.2030,122.2020\r\n";
-        ASSERT_FALSE(ParseRoadsB(text, db)) << header;
+        ASSERT_TRUE(ParseRoadsB(text, db).ok()) << header;
         EXPECT_EQ(db.Road[11].Locked, locked) << header;
     }
 }
@@ -222,7 +222,7 @@ TEST(RoadsReader, StartLocationLines) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         RoadDatabase db;
-        EXPECT_FALSE(ParseStartFile(c.text, db));
+        EXPECT_TRUE(ParseStartFile(c.text, db).ok());
         c.check(db);
     }
 }
@@ -274,7 +274,7 @@ TEST(RoadsReader, FaultyFilesNameTheLineAndTheFault) {
         SCOPED_TRACE(c.file);
         RoadDatabase db;
         const std::string text = fixture(c.file);
-        std::optional<LoadProblem> p;
+        Outcome p;
         switch (c.reader) {
             case Reader::A:
                 p = ParseRoadsA(text, db);
@@ -286,9 +286,9 @@ TEST(RoadsReader, FaultyFilesNameTheLineAndTheFault) {
                 p = ParseStartFile(text, db);
                 break;
         }
-        ASSERT_TRUE(p.has_value());
-        EXPECT_EQ(p->line, c.line);
-        EXPECT_NE(p->what.find(c.what), std::string::npos) << p->what;
+        ASSERT_FALSE(p.ok());
+        EXPECT_EQ(p.problem().line, c.line);
+        EXPECT_NE(p.problem().text.find(c.what), std::string::npos) << p.problem().text;
         if (c.reader == Reader::Start) {
             EXPECT_EQ(db.Start_Count(), 0);
         }
@@ -299,12 +299,12 @@ TEST(RoadsReader, MoreThanTwoThousandEntriesIsAFault) {
     std::string text = "****\r\n";
     for (int i = 0; i < kMaxEntry; ++i) text += "   1 1 Same Number Road\r\n";
     RoadDatabase db;
-    ASSERT_FALSE(ParseRoadsA(text + "****\r\n1.000 = XYFACTOR\r\n0.000 = XMAP_SCALE\r\n", db));
+    ASSERT_TRUE(ParseRoadsA(text + "****\r\n1.000 = XYFACTOR\r\n0.000 = XMAP_SCALE\r\n", db).ok());
     text += "   2 1 One Too Many\r\n****\r\n1.000 = XYFACTOR\r\n0.000 = XMAP_SCALE\r\n";
     const auto p = ParseRoadsA(text, db);
-    ASSERT_TRUE(p.has_value());
-    EXPECT_EQ(p->line, kMaxEntry + 2);
-    EXPECT_EQ(p->what, "more than 2000 entries");
+    ASSERT_FALSE(p.ok());
+    EXPECT_EQ(p.problem().line, kMaxEntry + 2);
+    EXPECT_EQ(p.problem().text, "more than 2000 entries");
     EXPECT_EQ(db.Road_Count(), kMaxEntry);
 }
 

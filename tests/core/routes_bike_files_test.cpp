@@ -246,13 +246,13 @@ TEST(BikeFileNames, ExtensionChoosesTheFormat) {
 TEST_F(BikeFiles, StoredRouteIsTracedAfresh) {
     session.routes.Routes.push_back(MakeRoute("MST001", 4.2f, 300, {11, 12, 1001, 13, 14, 9999}, "Loop"));
     session.routes.Routes.push_back(MakeRoute("BAD001", 1, 1, {11, 12, 77, 9999}));
-    const BikeFile tcx = BikeFileText(session.roads, session.routes, 1, BikeFormat::Tcx, 13, kNewYear2001);
-    ASSERT_TRUE(tcx.ok);
-    EXPECT_EQ(count(tcx.text, "<CoursePoint>"), 4u);
-    const BikeFile bad = BikeFileText(session.roads, session.routes, 2, BikeFormat::Gpx, 13, kNewYear2001);
-    EXPECT_FALSE(bad.ok);
-    EXPECT_NE(bad.message.find("BAD001"), std::string::npos);
-    EXPECT_FALSE(BikeFileText(session.roads, session.routes, 3, BikeFormat::Gpx, 13, kNewYear2001).ok);
+    const auto tcx = BikeFileText(session.roads, session.routes, 1, BikeFormat::Tcx, 13, kNewYear2001);
+    ASSERT_TRUE(tcx.ok());
+    EXPECT_EQ(count(tcx.value(), "<CoursePoint>"), 4u);
+    const auto bad = BikeFileText(session.roads, session.routes, 2, BikeFormat::Gpx, 13, kNewYear2001);
+    ASSERT_FALSE(bad.ok());
+    EXPECT_NE(bad.problem().text.find("BAD001"), std::string::npos);
+    EXPECT_FALSE(BikeFileText(session.roads, session.routes, 3, BikeFormat::Gpx, 13, kNewYear2001).ok());
 }
 
 }  // namespace

@@ -17,18 +17,18 @@ TEST(ExampleRoutes, TraceToTheirStoredMilesAndFeet) {
     const auto lines = ReadTextLines(dir + "ROUTES3.LIB");
     if (!lines) GTEST_SKIP() << "no example routes";
     RoadDatabase roads;
-    const auto problem = ReadRoadFiles(dir + "ROADS3a.LIB", dir + "ROADS3b.LIB", roads);
-    ASSERT_FALSE(problem) << problem->what;
+    const Outcome read = ReadRoadFiles(dir + "ROADS3a.LIB", dir + "ROADS3b.LIB", roads);
+    ASSERT_TRUE(read.ok()) << read.problem().text;
     DensifyAllRoads(roads);
-    const RoutesParse parsed = ParseRoutesLines(*lines);
-    ASSERT_FALSE(parsed.problem) << parsed.problem->what;
-    EXPECT_GE(parsed.routes.size(), 25u);
-    EXPECT_LE(parsed.routes.size(), 40u);
+    const auto parsed = ParseRoutesLines(*lines);
+    ASSERT_TRUE(parsed.ok()) << parsed.problem().text;
+    EXPECT_GE(parsed.value().size(), 25u);
+    EXPECT_LE(parsed.value().size(), 40u);
 
     TrackState track;
     std::set<std::string> startCodes;
     bool secondCrossing = false, landmark = false;
-    for (const Route& r : parsed.routes) {
+    for (const Route& r : parsed.value()) {
         SCOPED_TRACE(r.Number);
         const TraceResult t = TraceRoutePoints(roads, track, r.Pts, r.Number);
         ASSERT_TRUE(t.traced) << t.message;

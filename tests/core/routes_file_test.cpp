@@ -14,10 +14,10 @@ namespace {
 const std::string kFixtures = std::string(RW_TEST_DATA) + "/routes/";
 
 RouteTable tableFrom(const std::vector<std::string>& lines) {
-    RoutesParse parsed = ParseRoutesLines(lines);
-    EXPECT_FALSE(parsed.problem) << parsed.problem->what;
+    auto parsed = ParseRoutesLines(lines);
+    EXPECT_TRUE(parsed.ok()) << parsed.problem().text;
     RouteTable table;
-    table.Routes = parsed.routes;
+    table.Routes = parsed.value();
     return table;
 }
 
@@ -54,10 +54,10 @@ TEST(RoutesFile, NumberLineAndEntryLines) {
 }
 
 TEST(RoutesFile, EmptyFileIsAnEmptyTable) {
-    const RoutesParse parsed = ParseRoutesLines({});
-    EXPECT_FALSE(parsed.problem);
-    EXPECT_TRUE(parsed.routes.empty());
-    EXPECT_FALSE(ParseRoutesLines({"", "  "}).problem);
+    const auto parsed = ParseRoutesLines({});
+    EXPECT_TRUE(parsed.ok());
+    EXPECT_TRUE(parsed.value().empty());
+    EXPECT_TRUE(ParseRoutesLines({"", "  "}).ok());
 }
 
 struct MalformedCase {
@@ -70,11 +70,10 @@ struct MalformedCase {
 class RoutesFileMalformed : public ::testing::TestWithParam<MalformedCase> {};
 
 TEST_P(RoutesFileMalformed, NamesTheLine) {
-    const RoutesParse parsed = ParseRoutesLines(GetParam().lines);
-    ASSERT_TRUE(parsed.problem);
-    EXPECT_EQ(parsed.problem->line, GetParam().line);
-    EXPECT_EQ(parsed.problem->what, GetParam().what);
-    EXPECT_TRUE(parsed.routes.empty());
+    const auto parsed = ParseRoutesLines(GetParam().lines);
+    ASSERT_FALSE(parsed.ok());
+    EXPECT_EQ(parsed.problem().line, GetParam().line);
+    EXPECT_EQ(parsed.problem().text, GetParam().what);
 }
 
 const std::string kGood1 = "Good";
@@ -128,12 +127,12 @@ TEST(RoutesFile, WhatIsWrittenReadsBack) {
                     MakeRoute("ZZZ999", 0.05f, 0.4f, {11, 12, 9999})};
     const std::string text = RoutesFileText(table);
     EXPECT_NE(text.find("   16-1005-9999 2000   -1 1000-2000-1234"), std::string::npos);
-    const RoutesParse parsed = ParseRoutesLines(SplitLines(text));
-    ASSERT_FALSE(parsed.problem) << parsed.problem->what;
-    ASSERT_EQ(parsed.routes.size(), 3u);
-    EXPECT_EQ(parsed.routes[1].Pts, crowded);  // written in number order
+    const auto parsed = ParseRoutesLines(SplitLines(text));
+    ASSERT_TRUE(parsed.ok()) << parsed.problem().text;
+    ASSERT_EQ(parsed.value().size(), 3u);
+    EXPECT_EQ(parsed.value()[1].Pts, crowded);  // written in number order
     RouteTable back;
-    back.Routes = parsed.routes;
+    back.Routes = parsed.value();
     EXPECT_EQ(RoutesFileText(back), text);
 }
 
@@ -149,29 +148,29 @@ TEST(RoutesFile, NumberLineFieldsWiderThanTheirColumnsAreRefused) {
          "Line 2: route ABC001 has 100000000 feet of climbing, more than the 8 columns of the file hold."},
     };
     for (const Case& c : cases) {
-        const RoutesParse parsed = ParseRoutesLines({"t", c.numberLine, entries});
-        ASSERT_TRUE(parsed.problem) << c.numberLine;
-        EXPECT_EQ(parsed.problem->what, c.what);
+        const auto parsed = ParseRoutesLines({"t", c.numberLine, entries});
+        ASSERT_FALSE(parsed.ok()) << c.numberLine;
+        EXPECT_EQ(parsed.problem().text, c.what);
     }
-    EXPECT_FALSE(ParseRoutesLines({"t", "ABC001,999999.9 miles,9999999. feet,   3 points", entries}).problem);
+    EXPECT_TRUE(ParseRoutesLines({"t", "ABC001,999999.9 miles,9999999. feet,   3 points", entries}).ok());
 }
 
 TEST(RoutesFile, MoreThan1500RoutesIsAProblem) {
     std::vector<std::string> lines;
     for (int i = 0; i < kMaxRoutes + 1; ++i) lines.insert(lines.end(), {kGood1, kGood2, kGood3});
-    RoutesParse parsed = ParseRoutesLines(lines);
-    ASSERT_TRUE(parsed.problem);
-    EXPECT_EQ(parsed.problem->what, "Line 4501: more than 1500 routes.");
+    auto parsed = ParseRoutesLines(lines);
+    ASSERT_FALSE(parsed.ok());
+    EXPECT_EQ(parsed.problem().text, "Line 4501: more than 1500 routes.");
     lines.resize(lines.size() - 3);
     parsed = ParseRoutesLines(lines);
-    EXPECT_FALSE(parsed.problem);
-    EXPECT_EQ(parsed.routes.size(), 1500u);
+    EXPECT_TRUE(parsed.ok());
+    EXPECT_EQ(parsed.value().size(), 1500u);
 }
 
 TEST(RoutesFile, EntriesSpreadAnyWayAreRead) {
     const auto parsed = ParseRoutesLines({"t", kGood2, "", "11,", "12", "9999"});
-    ASSERT_FALSE(parsed.problem) << parsed.problem->what;
-    EXPECT_EQ(parsed.routes[0].Pts, (std::vector<int16_t>{11, 12, 9999}));
+    ASSERT_TRUE(parsed.ok()) << parsed.problem().text;
+    EXPECT_EQ(parsed.value()[0].Pts, (std::vector<int16_t>{11, 12, 9999}));
 }
 
 TEST(RoutesFile, LoadReportsTheFileAndLineAndKeepsTheTable) {

@@ -129,7 +129,7 @@ struct Region {
     RoadDatabase roads;
     Region() {
         const std::string dir = std::string(RW_EXAMPLE_DATA) + "/";
-        EXPECT_FALSE(ReadRoadFiles(dir + "ROADS3a.LIB", dir + "ROADS3b.LIB", roads));
+        EXPECT_TRUE(ReadRoadFiles(dir + "ROADS3a.LIB", dir + "ROADS3b.LIB", roads).ok());
         DensifyAllRoads(roads);
     }
 };

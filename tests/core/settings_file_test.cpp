@@ -191,15 +191,17 @@ TEST(SettingsFile, BikeWithoutGearsIsRefusedWithTheLine) {
     for (const std::string line : {"Front_gears= ", "Rear_gears ="}) {
         Settings s;
         const IniParse parse = ParseIniLines({"Bike_#     = 1", "Bike_name  = Tourer", line}, s);
-        ASSERT_TRUE(parse.problem) << line;
-        EXPECT_EQ(parse.problem->line, 3) << line;
-        EXPECT_NE(parse.problem->what.find("holds no gear"), std::string::npos) << parse.problem->what;
+        ASSERT_FALSE(parse.firstFault.ok()) << line;
+        EXPECT_EQ(parse.firstFault.problem().line, 3) << line;
+        EXPECT_NE(parse.firstFault.problem().text.find("holds no gear"), std::string::npos)
+            << parse.firstFault.problem().text;
         EXPECT_EQ(s.Bikes[1].Bike_name, "Tourer");
         EXPECT_FALSE(s.Bikes[1].Front_gears.empty());
         EXPECT_FALSE(s.Bikes[1].Rear_gears.empty());
     }
     Settings s;
-    EXPECT_FALSE(ParseIniLines({"Bike_#     = 1", "Front_gears= 34", "Rear_gears = 11,28"}, s).problem);
+    EXPECT_TRUE(
+        ParseIniLines({"Bike_#     = 1", "Front_gears= 34", "Rear_gears = 11,28"}, s).firstFault.ok());
     EXPECT_EQ(s.Bikes[1].Front_gears, "34");
 }
 

@@ -177,13 +177,13 @@ TEST(ListingRead, PrintsWhatItCanAndSaysWhatIsWrong) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::string error;
-        const auto text = ParseListingText(c.bytes, &error);
-        ASSERT_EQ(text.has_value(), c.prints) << error;
-        if (!text) {
-            EXPECT_EQ(error, c.note);
+        const auto read = ParseListingText(c.bytes);
+        ASSERT_EQ(read.ok(), c.prints) << (read.ok() ? "" : read.problem().text);
+        if (!read.ok()) {
+            EXPECT_EQ(read.problem().text, c.note);
             continue;
         }
+        const ListingText* text = &read.value();
         EXPECT_EQ(text->lines.size(), c.lines);
         for (const std::string& line : text->lines) {
             EXPECT_LE(line.size(), kMaxListingColumns);
@@ -201,14 +201,15 @@ TEST(ListingRead, PrintsWhatItCanAndSaysWhatIsWrong) {
 TEST(ListingRead, ManyLinesAreCapped) {
     std::string bytes;
     for (int i = 0; i < 3000; ++i) bytes += " 1.0   1.0  END x\r\n";
-    const auto text = ParseListingText(bytes, nullptr);
-    ASSERT_TRUE(text);
-    EXPECT_EQ(text->lines.size(), kMaxListingLines);
-    ASSERT_EQ(text->notes.size(), 1u);
+    const auto text = ParseListingText(bytes);
+    ASSERT_TRUE(text.ok());
+    EXPECT_EQ(text.value().lines.size(), kMaxListingLines);
+    ASSERT_EQ(text.value().notes.size(), 1u);
 }
 
 TEST(ListingRead, MissingFileNamesItself) {
-    std::string error;
-    EXPECT_FALSE(ReadListingFile("/nonexistent/route.txt", &error));
-    EXPECT_EQ(error, "The listing file /nonexistent/route.txt does not exist.");
+    const auto read = ReadListingFile("/nonexistent/route.txt");
+    ASSERT_FALSE(read.ok());
+    EXPECT_EQ(read.problem().file, "/nonexistent/route.txt");
+    EXPECT_EQ(read.problem().text, "The listing file /nonexistent/route.txt does not exist.");
 }

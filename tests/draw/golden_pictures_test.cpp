@@ -122,11 +122,12 @@ const ExampleRegion& Example() {
         ExampleRegion r;
         const std::string dir = std::string(RW_EXAMPLE_DATA) + "/";
         const auto lines = ReadTextLines(dir + "ROUTES3.LIB");
-        if (!lines || ReadRoadFiles(dir + "ROADS3a.LIB", dir + "ROADS3b.LIB", r.session.roads)) return r;
+        if (!lines || !ReadRoadFiles(dir + "ROADS3a.LIB", dir + "ROADS3b.LIB", r.session.roads).ok())
+            return r;
         DensifyAllRoads(r.session.roads);
-        RoutesParse parsed = ParseRoutesLines(*lines);
-        if (parsed.problem) return r;
-        r.routes.Routes = std::move(parsed.routes);
+        auto parsed = ParseRoutesLines(*lines);
+        if (!parsed.ok()) return r;
+        r.routes.Routes = std::move(parsed.value());
         r.loaded = true;
         return r;
     }();
@@ -169,8 +170,8 @@ TEST_P(GoldenPictures, MatchTheirRecordedOperations) {
     const std::string got = Recorded(g.route, g.picture);
     const char* update = std::getenv("RW_UPDATE_GOLDEN");
     if (update && std::string(update) == "1") {
-        std::string error;
-        ASSERT_TRUE(WriteFileAtomic(path, got, &error)) << path << ": " << error;
+        const Outcome written = WriteFileAtomic(path, got);
+        ASSERT_TRUE(written.ok()) << path << ": " << written.problem().text;
         return;
     }
     const auto want = ReadTextLines(path);

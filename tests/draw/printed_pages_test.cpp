@@ -45,7 +45,7 @@ std::vector<PageCase> ExampleRoutes() {
     std::vector<PageCase> out;
     const auto lines = ReadTextLines(kExample + "ROUTES3.LIB");
     if (!lines) return out;
-    for (const Route& r : ParseRoutesLines(*lines).routes)
+    for (const Route& r : ParseRoutesLines(*lines).value_or({}))
         for (bool longTitle : {false, true}) out.push_back({TrimRight(r.Number), longTitle});
     return out;
 }
@@ -55,10 +55,10 @@ const Session& Example() {
     static const Session s = [] {
         Session e;
         if (auto ini = ReadTextLines(kExample + "RWv30.INI")) ParseIniLines(*ini, e.settings);
-        if (ReadRoadFiles(kExample + "ROADS3a.LIB", kExample + "ROADS3b.LIB", e.roads)) return e;
+        if (!ReadRoadFiles(kExample + "ROADS3a.LIB", kExample + "ROADS3b.LIB", e.roads).ok()) return e;
         DensifyAllRoads(e.roads);
         if (auto lines = ReadTextLines(kExample + "ROUTES3.LIB"))
-            e.routes.Routes = ParseRoutesLines(*lines).routes;
+            e.routes.Routes = ParseRoutesLines(*lines).value_or({});
         return e;
     }();
     return s;
@@ -136,16 +136,13 @@ TEST_P(PrintedPages, PlanSheet) {
 }
 
 TEST_P(PrintedPages, ListingSheetEveryPage) {
-    std::string error;
-    const auto listing =
-        ParseListingText(ListingBytes(s_.track, s_.roads, s_.routes.At(s_.track.Cur_Route).Number,
-                                      TrimRight(s_.track.Title_Text)),
-                         &error);
-    ASSERT_TRUE(listing) << error;
+    const auto listing = ParseListingText(ListingBytes(
+        s_.track, s_.roads, s_.routes.At(s_.track.Cur_Route).Number, TrimRight(s_.track.Title_Text)));
+    ASSERT_TRUE(listing.ok()) << listing.problem().text;
     RecordingCanvas c = Paper(kShort, kLong);
     std::vector<size_t> starts{0};
-    ASSERT_TRUE(
-        Hard_List_Profile(c, SheetSceneOf(s_), style_, *listing, [&] { starts.push_back(c.ops.size()); }));
+    ASSERT_TRUE(Hard_List_Profile(c, SheetSceneOf(s_), style_, listing.value(),
+                                  [&] { starts.push_back(c.ops.size()); }));
     starts.push_back(c.ops.size());
     for (size_t p = 0; p + 1 < starts.size(); ++p) {
         // The profile stands on the first page only.
@@ -186,10 +183,9 @@ TEST(PrintedListing, LongListingKeepsItsWholeTitleOnEveryPage) {
     const std::string title =
         "Loop out Misty Glen Avenue, home by Cypress Way (from Alder Valley Library) again";
     ASSERT_GE(title.size(), 80u);
-    std::string error;
-    auto listing =
-        ParseListingText(ListingBytes(s.track, s.roads, s.routes.At(1).Number, title.substr(0, 80)), &error);
-    ASSERT_TRUE(listing) << error;
+    auto read = ParseListingText(ListingBytes(s.track, s.roads, s.routes.At(1).Number, title.substr(0, 80)));
+    ASSERT_TRUE(read.ok()) << read.problem().text;
+    ListingText* listing = &read.value();
     const std::vector<std::string> turns(listing->lines.begin() + 2, listing->lines.end());
     for (int i = 0; i < 8; ++i) listing->lines.insert(listing->lines.end(), turns.begin(), turns.end());
     RecordingCanvas c = Paper(kShort, kLong);

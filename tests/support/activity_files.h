@@ -27,11 +27,11 @@ constexpr double kMetresPerMile = 1609.344;
 inline bool LoadExample(Session& s) {
     const std::string dir = std::string(RW_EXAMPLE_DATA) + "/";
     const auto lines = ReadTextLines(dir + "ROUTES3.LIB");
-    if (!lines || ReadRoadFiles(dir + "ROADS3a.LIB", dir + "ROADS3b.LIB", s.roads)) return false;
+    if (!lines || !ReadRoadFiles(dir + "ROADS3a.LIB", dir + "ROADS3b.LIB", s.roads).ok()) return false;
     DensifyAllRoads(s.roads);
-    const RoutesParse parsed = ParseRoutesLines(*lines);
-    if (parsed.problem) return false;
-    s.routes.Routes = parsed.routes;
+    const auto parsed = ParseRoutesLines(*lines);
+    if (!parsed.ok()) return false;
+    s.routes.Routes = parsed.value();
     return true;
 }
 

@@ -30,7 +30,6 @@ inline double Metres(GeoPoint a, GeoPoint b) {
 // Tile heights in metres every kStepMetres along the path (its nodes included).
 inline std::vector<double> SampledMetres(const std::vector<GeoPoint>& path, ElevationSource& dem) {
     std::vector<double> out;
-    std::string error;
     for (size_t i = 0; i + 1 < path.size(); ++i) {
         const int steps =
             std::max(1, static_cast<int>(std::ceil(Metres(path[i], path[i + 1]) / kStepMetres)));
@@ -38,11 +37,10 @@ inline std::vector<double> SampledMetres(const std::vector<GeoPoint>& path, Elev
             const double t = static_cast<double>(k) / steps;
             const GeoPoint p{path[i].lon + t * (path[i + 1].lon - path[i].lon),
                              path[i].lat + t * (path[i + 1].lat - path[i].lat)};
-            out.push_back(dem.Feet(p.lat, p.lon, error).value_or(0) / kFeetPerMetre);
+            out.push_back(dem.Feet(p.lat, p.lon).value_or(0) / kFeetPerMetre);
         }
     }
-    if (!path.empty())
-        out.push_back(dem.Feet(path.back().lat, path.back().lon, error).value_or(0) / kFeetPerMetre);
+    if (!path.empty()) out.push_back(dem.Feet(path.back().lat, path.back().lon).value_or(0) / kFeetPerMetre);
     return out;
 }
 

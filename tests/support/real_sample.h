@@ -21,9 +21,8 @@ inline std::string Folder() {
 }
 
 inline ImportInput Extract() {
-    std::string error;
-    auto input = ReadExtract(Folder() + "/monaco.osm.gz", error);
-    return input ? std::move(*input) : ImportInput{};
+    auto input = ReadExtract(Folder() + "/monaco.osm.gz");
+    return input.ok() ? std::move(input.value()) : ImportInput{};
 }
 
 inline RegionImport Import(ImportInput input) {

@@ -65,10 +65,10 @@ TEST_F(BikeExportTest, SavesTheShownRouteAsGpxAndTcx) {
     // Timed at the pace the panel shows.
     EXPECT_EQ(tcx, BikeFileText(session.roads, session.routes, session.track.Cur_Route, BikeFormat::Tcx, 18,
                                 CourseToday())
-                       .text);
+                       .value());
     EXPECT_NE(tcx, BikeFileText(session.roads, session.routes, session.track.Cur_Route, BikeFormat::Tcx, 13,
                                 CourseToday())
-                       .text);
+                       .value());
 }
 
 TEST_F(BikeExportTest, CancelWritesNothingAndAFailedWriteIsReported) {

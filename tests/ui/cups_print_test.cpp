@@ -78,11 +78,11 @@ TEST(CupsPrinting, RouteSheetReachesTheCupsPdfQueue) {
 
     const std::string dir = std::string(RW_EXAMPLE_DATA) + "/";
     Session s;
-    ASSERT_FALSE(ReadRoadFiles(dir + "ROADS3a.LIB", dir + "ROADS3b.LIB", s.roads));
+    ASSERT_TRUE(ReadRoadFiles(dir + "ROADS3a.LIB", dir + "ROADS3b.LIB", s.roads).ok());
     DensifyAllRoads(s.roads);
     const auto lines = ReadTextLines(dir + "ROUTES3.LIB");
     ASSERT_TRUE(lines);
-    s.routes.Routes = ParseRoutesLines(*lines).routes;
+    s.routes.Routes = ParseRoutesLines(*lines).value_or({});
     ASSERT_FALSE(s.routes.Routes.empty());
     ASSERT_TRUE(TraceStoredRoute(s.roads, s.routes, s.track, 1).traced);
     const std::string title = TrimRight(s.track.Title_Text);

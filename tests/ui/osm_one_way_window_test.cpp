@@ -2,6 +2,7 @@
 // naming it, and showing a stored route that rides one the wrong way warns but still shows it.
 #include "osm/extract_reader.h"
 #include "osm_window_fixture.h"
+#include "outcome_check.h"
 #include "routes/routes_file.h"
 
 namespace {
@@ -10,11 +11,10 @@ class OsmOneWayWindowTest : public OsmWindowTest {
   protected:
     void SetUp() override {
         OsmWindowTest::SetUp();
-        std::string error;
-        auto input = ReadExtract(std::string(RW_TEST_DATA) + "/osm/oneway.osm", error);
-        ASSERT_TRUE(input) << error;
+        auto input = ReadExtract(std::string(RW_TEST_DATA) + "/osm/oneway.osm");
+        ASSERT_TRUE(Done(input));
         ElevationSource flat("");
-        const RegionImport region = BuildRegion(std::move(*input), std::nullopt, flat);
+        const RegionImport region = BuildRegion(std::move(input.value()), std::nullopt, flat);
         // A stored route down Harbor Lane from Quarry Road to Canal Street: against its one way.
         const auto number = [&](const std::string& name) {
             for (int n : region.db.Road_List)

@@ -6,6 +6,7 @@
 #include "hgt_fixture.h"
 #include "osm/extract_reader.h"
 #include "osm_window_fixture.h"
+#include "outcome_check.h"
 
 namespace {
 
@@ -15,11 +16,10 @@ class OsmRegionWindowTest : public OsmWindowTest {
         OsmWindowTest::SetUp();
         TempDir dem;
         dem.write("N37W122.hgt", hgt_fixture::TileBytes(hgt_fixture::RegionPlane));
-        std::string error;
-        auto input = ReadExtract(std::string(RW_TEST_DATA) + "/osm/region.osm", error);
-        ASSERT_TRUE(input) << error;
+        auto input = ReadExtract(std::string(RW_TEST_DATA) + "/osm/region.osm");
+        ASSERT_TRUE(Done(input));
         ElevationSource tiles(dem.str());
-        openImported(BuildRegion(std::move(*input), std::nullopt, tiles));
+        openImported(BuildRegion(std::move(input.value()), std::nullopt, tiles));
     }
 };
 

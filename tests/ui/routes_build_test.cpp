@@ -260,10 +260,10 @@ TEST_F(RouteBuildTest, BuiltRouteIsSavedShownWrittenAndTracesTheSame) {
     ASSERT_TRUE(Choose(form->menus.File, form->menus.Exit_Program));
     const auto lines = ReadTextLines(home.file("ROUTES3.LIB"));
     ASSERT_TRUE(lines);
-    const RoutesParse parsed = ParseRoutesLines(*lines);
-    ASSERT_FALSE(parsed.problem);
+    const auto parsed = ParseRoutesLines(*lines);
+    ASSERT_TRUE(parsed.ok());
     const Route* saved = nullptr;
-    for (const Route& r : parsed.routes)
+    for (const Route& r : parsed.value())
         if (r.Number == "AAA001") saved = &r;
     ASSERT_NE(saved, nullptr);
     EXPECT_EQ(TrimRight(saved->Title), "Pointed out");
@@ -282,7 +282,7 @@ TEST_F(RouteBuildTest, SavedRouteIsOnDiskAndReadyForTheBikeWhenTheSaveAnswers) {
         const auto lines = ReadTextLines(home.file("ROUTES3.LIB"));
         EXPECT_TRUE(lines);
         std::vector<std::string> numbers;
-        for (const Route& r : ParseRoutesLines(lines ? *lines : std::vector<std::string>{}).routes)
+        for (const Route& r : ParseRoutesLines(lines ? *lines : std::vector<std::string>{}).value_or({}))
             numbers.push_back(TrimRight(r.Number));
         return numbers;
     };
@@ -511,8 +511,9 @@ TEST_F(RouteBuildTest, RouteToHereAddsWholeLegsUndoTakesOneBackAndTheSavedRouteT
     const auto lines = ReadTextLines(home.file("ROUTES3.LIB"));
     ASSERT_TRUE(lines);
     const Route* saved = nullptr;
-    const RoutesParse parsed = ParseRoutesLines(*lines);
-    for (const Route& r : parsed.routes)
+    const auto parsed = ParseRoutesLines(*lines);
+    ASSERT_TRUE(parsed.ok());
+    for (const Route& r : parsed.value())
         if (r.Number == "AAA001") saved = &r;
     ASSERT_NE(saved, nullptr);
     TrackState track;

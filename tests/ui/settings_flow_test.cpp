@@ -88,9 +88,9 @@ TEST(SettingsFile, ValuesBeyondTheirRangeAreRefusedWithTheLine) {
     for (const auto& c : cases) {
         Settings s;
         const IniParse parse = ParseIniLines({"' comment", c.line}, s);
-        ASSERT_TRUE(parse.problem) << c.line;
-        EXPECT_EQ(parse.problem->line, 2);
-        EXPECT_EQ(parse.problem->what, c.what);
+        ASSERT_FALSE(parse.firstFault.ok()) << c.line;
+        EXPECT_EQ(parse.firstFault.problem().line, 2);
+        EXPECT_EQ(parse.firstFault.problem().text, c.what);
         EXPECT_EQ(IniFileText(s), IniFileText(Settings{})) << "nothing out of range is stored";
     }
     // Negative numbers are written right after "=" and read back with their sign.
@@ -99,11 +99,11 @@ TEST(SettingsFile, ValuesBeyondTheirRangeAreRefusedWithTheLine) {
     negative.Size1S = -7.5f;
     negative.Rider_weight = -99;
     Settings back;
-    EXPECT_FALSE(ParseIniLines(linesOf(IniFileText(negative)), back).problem);
+    EXPECT_TRUE(ParseIniLines(linesOf(IniFileText(negative)), back).firstFault.ok());
     EXPECT_EQ(IniFileText(back), IniFileText(negative));
 
     Settings edge;
-    EXPECT_FALSE(ParseIniLines({"Character  = 32767", "P_bold     =-32768"}, edge).problem);
+    EXPECT_TRUE(ParseIniLines({"Character  = 32767", "P_bold     =-32768"}, edge).firstFault.ok());
     EXPECT_EQ(edge.P_bold, -32768);
 
     // At start-up the box names the line, and the file is rewritten without the bad value.

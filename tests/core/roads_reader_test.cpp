@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/textfile.h"
+#include "outcome_check.h"
 #include "roads/road_file_writer.h"
 #include "roads/roads_a_reader.h"
 #include "roads/roads_b_reader.h"
@@ -139,7 +140,7 @@ TEST(RoadsReader, PointFieldsReadAsTheLibraryReadsThem) {
         const std::string text =
             "  11,  1\r\n         1, " + std::string(field) + ", 268., 37.2030,122.2020\r\n";
         const auto p = ParseRoadsB(text, db);
-        ASSERT_FALSE(p) << field << ": " << p->what;
+        ASSERT_TRUE(Done(p)) << field;
         ASSERT_EQ(db.Road[11].Npts(), 1) << field;
         EXPECT_EQ(db.Road[11].Pts[0].Dist, static_cast<float>(std::strtod(field, nullptr))) << field;
     }
@@ -158,7 +159,7 @@ TEST(RoadsReader, PointFieldsReadAsTheLibraryReadsThem) {
                              "7.,1.25,268.,37.2030,122.2020\r\n"}) {
         RoadDatabase db;
         const auto p = ParseRoadsB("  11,  2\r\n" + std::string(line) + "         0,37.2040,122.2030", db);
-        ASSERT_FALSE(p) << line << ": " << p->what;
+        ASSERT_TRUE(Done(p)) << line;
         ASSERT_EQ(db.Road[11].Npts(), 2) << line;
         const Road_Point& got = db.Road[11].Pts[0];
         EXPECT_EQ(got.Id, expected.Id) << line;

@@ -130,7 +130,7 @@ class RouteBuildTest : public RoutesWindowTest {
         if (!Choose(form->menus.File, form->menus.Exit_Program)) return std::nullopt;
         const auto lines = ReadTextLines(home.file("ROUTES3.LIB"));
         if (!lines) return std::nullopt;
-        for (const Route& r : ParseRoutesLines(*lines).routes)
+        for (const Route& r : ParseRoutesLines(*lines).value_or({}))
             if (r.Number == number) return r;
         return std::nullopt;
     }

@@ -6,13 +6,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 #include <cmath>
 
 #include "common/ffix.h"
 #include "common/numtext.h"
 #include "common/platform_api.h"
 #include "common/session.h"
+#include "common/ui/main_controls.h"
 #include "common/ui/option_host.h"
+#include "platform/picture_box.h"
 #include "platform/qt_strings.h"
 #include "platform/wait_cursor.h"
 #include "routes/loop_start.h"
@@ -103,8 +106,18 @@ void Loop_Form::Open() {
     Figures_label->clear();
     showButtons();
     show();
+    placeBesideThePictures();
     raise();
     Start_combo->setFocus();
+}
+
+// In the top right corner, over the crossroad list: centred, the window would hide the loops it
+// shows on the plan.
+void Loop_Form::placeBesideThePictures() {
+    const QWidget* main = host_.HostWindow();
+    const QRect frame = main->geometry();
+    const int top = host_.Controls().Plan->mapToGlobal(QPoint(0, 0)).y();
+    move(std::max(frame.left(), frame.right() - frameGeometry().width()), std::max(frame.top(), top));
 }
 
 void Loop_Form::problem(const std::string& text) {

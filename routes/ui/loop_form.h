@@ -41,6 +41,7 @@ class Loop_Form : public QDialog {
     void reject() override;  // Cancel, Escape and the close box drop the proposals
 
   private:
+    void placeBesideThePictures();
     void problem(const std::string& text);
     void showProposal();
     void showButtons();

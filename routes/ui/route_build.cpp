@@ -600,7 +600,7 @@ void RouteBuild::ShowProposal(const std::vector<int16_t>& pts, const QString& ti
     c.Label_frame->show();
     c.Undo_button->setEnabled(false);
     c.Select_button->setEnabled(false);
-    c.Label2->setText("Next, Previous, Keep or Cancel in the loop window - ");
+    c.Label2->setText("Next, Previous, Keep or Cancel - ");
     s.views.View_Mode = 1;
     redrawViews();
 }

@@ -446,33 +446,8 @@ TEST_F(RouteBuildTest, RouteToHereAddsWholeLegsUndoTakesOneBackAndTheSavedRouteT
 
     // Two crossroads far out by road, each the one a click on its own pixel picks.
     const RoadGraph graph(session.roads);
-    WayFinder finder(graph);
-    const std::vector<double> reach = finder.DistancesFrom(WayStartOf(graph, session.building.track));
-    const double tpp = form->TwipsPerPixel();
-    auto clickPicks = [&](int s) {
-        const GraphSpot& spot = graph.Spot(s);
-        const Road_Point& p = session.roads.Road[static_cast<size_t>(spot.road)].Point(spot.pt);
-        const QPoint px = onPlan(p.X, p.Y);
-        const MapPos back{From_Plan_X(session.views, px.x() * tpp),
-                          From_Plan_Y(session.views, px.y() * tpp) * session.roads.XYFACTOR};
-        const auto picked = NearestSpot(graph, session.roads, back);
-        return picked && (*picked == s || *picked == spot.joined);
-    };
-    std::vector<int> targets;
-    for (double wanted : {0.5, 0.9}) {
-        double most = 0;
-        for (double d : reach) most = std::max(most, d);
-        int best = -1;
-        for (int s = 0; s < graph.SpotCount(); ++s) {
-            const double d = reach[static_cast<size_t>(s)];
-            if (d <= 0 || !graph.Addressable(s) || !clickPicks(s)) continue;
-            if (best < 0 ||
-                std::fabs(d - wanted * most) < std::fabs(reach[static_cast<size_t>(best)] - wanted * most))
-                best = s;
-        }
-        ASSERT_GE(best, 0);
-        targets.push_back(best);
-    }
+    const std::vector<int> targets = farSpots(graph, {0.5, 0.9});
+    for (int s : targets) ASSERT_GE(s, 0);
     auto clickOn = [&](int s) {
         const GraphSpot& spot = graph.Spot(s);
         const Road_Point& p = session.roads.Road[static_cast<size_t>(spot.road)].Point(spot.pt);
@@ -486,8 +461,7 @@ TEST_F(RouteBuildTest, RouteToHereAddsWholeLegsUndoTakesOneBackAndTheSavedRouteT
     clickOn(targets[0]);
     const int afterFirst = session.building.Work_Count();
     const std::vector<int16_t> firstLeg = session.building.Work_Pts;
-    const float miles =
-        session.building.track.P[static_cast<size_t>(session.building.track.Track_Count)].Cum_Dist;
+    const float miles = milesSoFar();
     const float climb = session.building.track.Track_Climb;
     EXPECT_GT(afterFirst, 3);
     EXPECT_GT(c().R_list->count(), listBefore + 1);

@@ -126,6 +126,10 @@ bool parsePlainKey(const KeyLine& k, Settings& s) {
 // Keys a file may hold or not, added after the file's recognised count was fixed: they count for
 // nothing, and a reader before them passes over their lines.
 bool parseLaterKey(const KeyLine& k, Settings& s) {
+    if (startsWith(k.line, "Units")) {
+        s.Units = UnitSystemNamed(k.rest());
+        return true;
+    }
     if (!startsWith(k.line, "Route_prefer")) return false;
     const std::string value = Trim(k.rest());
     s.Route_prefer = value == "flat" || value == "quiet" ? value : "short";
@@ -245,6 +249,7 @@ std::string IniFileText(const Settings& s) {
         "Rider_power = " + Ffix(s.Rider_power, kWeightCode),
     };
     if (s.Route_prefer != "short") out.push_back("Route_prefer= " + s.Route_prefer);
+    if (s.Units != UnitSystem::Imperial) out.push_back(std::string("Units= ") + UnitSystemName(s.Units));
     for (int n = 1; n <= s.RideLog_count && n <= kMaxRideLogs; ++n)
         out.push_back("RideLog" + Digits(n) + " = " + s.RideLog[static_cast<size_t>(n)]);
     if (s.Keyword_Total != 0) {

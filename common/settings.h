@@ -2,6 +2,8 @@
 #include <array>
 #include <string>
 
+#include "common/units.h"
+
 // The settings file in the home folder.
 constexpr const char* kIniFileName = "RWv30.INI";
 
@@ -41,6 +43,8 @@ struct Settings {
     // How "route to here" finds its way: "short", "flat" or "quiet". Written only when not "short",
     // so files of riders who never chose stay as they were.
     std::string Route_prefer = "short";
+    // What the rider reads and types; stored figures stay imperial. Written only when metric.
+    UnitSystem Units = UnitSystem::Imperial;
     // Ride-log titles by number 1..9; index 0 unused.
     std::array<std::string, kMaxRideLogs + 1> RideLog{};
     int RideLog_count = 1;

@@ -79,6 +79,7 @@ void RW_form::layOutAtStart() {
                         area.height() * 8 / 10);
     QDir::setCurrent(QString::fromStdString(session_.home));
     Character_size_Click(session_.settings.Character);
+    showUnitsChoice();
     Fonts_size();
     hide();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->availableGeometry());

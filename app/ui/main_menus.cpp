@@ -60,6 +60,10 @@ MainMenus BuildMainMenus(QMenuBar* bar) {
             item(m.Change_Character_Size, sizes[i], "Character_size" + std::to_string(i + 1));
         m.Character_size[i]->setCheckable(true);
     }
+    m.Units = menu(m.Options, "Units", "Menu_Units");
+    m.Units_choice[0] = item(m.Units, "Imperial (miles, feet, mph)", "Menu_Units_Imperial");
+    m.Units_choice[1] = item(m.Units, "Metric (km, metres, km/h)", "Menu_Units_Metric");
+    for (QAction* a : m.Units_choice) a->setCheckable(true);
     m.Defaults_File = menu(m.Options, "Defaults File ", "Menu_Defaults_File");
     m.Edit_Defaults_File = item(m.Defaults_File, "Edit Defaults File:  rwv30.ini", "Menu_Edit_Defaults_File");
 

@@ -32,6 +32,8 @@ struct MainMenus {
     QMenu* Options = nullptr;
     QMenu* Change_Character_Size = nullptr;
     std::array<QAction*, 3> Character_size{};  // small, medium, large
+    QMenu* Units = nullptr;
+    std::array<QAction*, 2> Units_choice{};  // imperial, metric ("Menu_Units_Imperial", "Menu_Units_Metric")
     QMenu* Defaults_File = nullptr;
     QAction* Edit_Defaults_File = nullptr;
 

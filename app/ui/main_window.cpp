@@ -75,6 +75,8 @@ void RW_form::connectMenus() {
     for (int i = 0; i < 3; ++i)
         connect(m.Character_size[static_cast<size_t>(i)], &QAction::triggered, this,
                 [this, i] { Character_size_Click(i + 1); });
+    connect(m.Units_choice[0], &QAction::triggered, this, [this] { Units_Click(UnitSystem::Imperial); });
+    connect(m.Units_choice[1], &QAction::triggered, this, [this] { Units_Click(UnitSystem::Metric); });
     connect(m.Edit_Defaults_File, &QAction::triggered, this, &RW_form::Edit_Defaults_File);
     connect(m.Search, &QAction::triggered, this, [this] { Show_Help(false); });
     connect(m.Contents, &QAction::triggered, this, [this] { Show_Help(false); });

@@ -7,6 +7,7 @@
 #include "app/ui/main_menus.h"
 #include "common/ui/option_hooks.h"
 #include "common/ui/option_host.h"
+#include "common/units.h"
 
 class BigWindow;
 class Printers;
@@ -55,6 +56,8 @@ class RW_form : public QMainWindow, public OptionHost {
 
     // Character sizes and layout.
     void Character_size_Click(int c);
+    // Shows and takes figures in `units` from now on; the choice is kept in the settings file.
+    void Units_Click(UnitSystem units);
     void Fonts_size();
     void Form_size();
 
@@ -92,6 +95,7 @@ class RW_form : public QMainWindow, public OptionHost {
     void rideLogChosen(QAction* action);
 
     bool probePrinter();
+    void showUnitsChoice();
     void buildRideLogMenu();
     void hideOptionControls();
     void loadBackground();

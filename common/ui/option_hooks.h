@@ -31,6 +31,9 @@ struct OptionHooks {
     // redraws what its pictures showed.
     std::function<void()> Layout_Changed;
 
+    // After the rider chose other units: what the running option shows is shown again in them.
+    std::function<void()> Units_Changed;
+
     // The predicted time of a stretch marked on the Big profile, at the prediction panel's pace.
     std::function<std::string(double miles, double feet)> Stretch_Time;
 

@@ -64,14 +64,18 @@ TEST(SettingsFile, RoundTripKeepsEveryValue) {
     s.Bike_count = 1;
     s.Bikes[1].Bike_name = "Steel tourer";
     s.Bikes[1].Tire_diam = 26.5f;
+    s.Units = UnitSystem::Metric;
     const std::string text = IniFileText(s);
 
     Settings back;
     IniParse parse = ParseIniLines(linesOf(text), back);
     EXPECT_GE(parse.recognised, 21);
     EXPECT_EQ(IniFileText(back), text);
-    EXPECT_EQ(linesOf(text)[43], "Bike_#     =  1");
-    EXPECT_EQ(linesOf(text)[48], "Tire_diam  = 26.500");
+    EXPECT_NE(text.find("\r\nUnits= metric\r\n"), std::string::npos);
+    EXPECT_EQ(linesOf(text)[44], "Bike_#     =  1");
+    EXPECT_EQ(linesOf(text)[49], "Tire_diam  = 26.500");
+    // Imperial, the default, writes no line: files of riders who never chose stay as they were.
+    EXPECT_EQ(IniFileText(Settings{}).find("Units"), std::string::npos);
 }
 
 struct IniLineCase {
@@ -122,6 +126,11 @@ TEST(SettingsFile, ReaderEdgeCases) {
         {{"Rider_weight= abc"},
          [](const Settings& s) { EXPECT_FLOAT_EQ(s.Rider_weight, 0); },
          "non-numeric is 0"},
+        {{"Units= metric"}, [](const Settings& s) { EXPECT_EQ(s.Units, UnitSystem::Metric); }, "metric"},
+        {{"Units = Metric "}, [](const Settings& s) { EXPECT_EQ(s.Units, UnitSystem::Metric); }, "any case"},
+        {{"Units= furlongs"},
+         [](const Settings& s) { EXPECT_EQ(s.Units, UnitSystem::Imperial); },
+         "an unknown system reads as imperial"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

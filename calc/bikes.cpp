@@ -3,6 +3,7 @@
 #include "calc/gears.h"
 #include "common/ffix.h"
 #include "common/numtext.h"
+#include "common/units.h"
 
 std::vector<std::string> BikeNameList(const Settings& s) {
     std::vector<std::string> list = {" 0 = Any Bike"};
@@ -41,13 +42,21 @@ const char* BikeTypeText(int option) {
     return (option >= 1 && option <= 4) ? types[option - 1] : types[0];
 }
 
-std::string EditorWeightText(float weight) {
-    return Trim(Ffix(weight, "I3"));
+std::string EditorWeightText(float weight, UnitSystem units) {
+    return Trim(ShownFixed(units, Measure::Weight, weight, "I3"));
+}
+
+double EditedWeight(const BikeEdit& edit) {
+    if (edit.units == UnitSystem::Imperial) return Val(edit.weightText);
+    return StoredFromBox(edit.units, Measure::Weight, edit.storedWeight,
+                         EditorWeightText(edit.storedWeight, edit.units), edit.weightText);
 }
 
 std::optional<std::string> BikeEditProblem(const BikeEdit& edit) {
-    const double w = Val(edit.weightText);
-    if (w < 0 || w >= 999.5) return "The bike weight must be 0 to 999 lbs.";
+    const double w = EditedWeight(edit);
+    if (w < 0 || w >= 999.5)
+        return edit.units == UnitSystem::Metric ? "The bike weight must be 0 to 453 kg."
+                                                : "The bike weight must be 0 to 999 lbs.";
     if (SplitGearList(edit.front).empty()) return "The front gears need at least one number.";
     if (SplitGearList(edit.rear).empty()) return "The rear gears need at least one number.";
     return std::nullopt;
@@ -58,7 +67,7 @@ bool SaveBike(Settings& s, int& settingsChanged, int slot, const BikeEdit& edit)
     Bike& b = s.Bikes[static_cast<size_t>(slot)];
     b.Bike_name = edit.name;
     b.Bike_type = BikeTypeText(edit.typeOption);
-    b.Bike_weight = static_cast<float>(Val(edit.weightText));
+    b.Bike_weight = static_cast<float>(EditedWeight(edit));
     const auto& tires = TireTable();
     const size_t tire = (edit.tire >= 0 && static_cast<size_t>(edit.tire) < tires.size())
                             ? static_cast<size_t>(edit.tire)

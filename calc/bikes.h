@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/settings.h"
+#include "common/units.h"
 
 // The name of a slot that holds no bike yet: the editor offers it for a new bike.
 constexpr const char* kFreeBikeName = "add new bike";
@@ -21,9 +22,9 @@ int CountedBikes(const Settings& s);
 int BikeTypeOption(const std::string& type);
 const char* BikeTypeText(int option);
 
-// The weight text the editor shows. Written wide enough for any weight the settings file holds, so a
-// bike of 100 lb or more keeps its weight through the editor.
-std::string EditorWeightText(float weight);
+// The weight text the editor shows, in pounds or in metric kg. Written wide enough for any weight the
+// settings file holds, so a bike of 100 lb or more keeps its weight through the editor.
+std::string EditorWeightText(float weight, UnitSystem units = UnitSystem::Imperial);
 
 // What the editor saves into a slot.
 struct BikeEdit {
@@ -32,10 +33,17 @@ struct BikeEdit {
     std::string weightText;
     int tire = 3;  // index into the tyre table
     std::string front, rear;
+    // The units the weight was typed in, and the stored weight the editor showed: kept exactly in
+    // metric while its text is left as it was.
+    UnitSystem units = UnitSystem::Imperial;
+    float storedWeight = 0;
 };
 // Why an edit cannot be stored, or nothing: the settings file holds weights of 0..999 lb, and a gear
 // list needs at least one number.
 std::optional<std::string> BikeEditProblem(const BikeEdit& edit);
+
+// The edit's weight in pounds.
+double EditedWeight(const BikeEdit& edit);
 
 // Stores the edit into slot `slot` (1..10) and marks the settings changed; saving into the free slot
 // after the stored ones makes it a stored bike. Returns whether the bike count grew.

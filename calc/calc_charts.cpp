@@ -66,6 +66,23 @@ double ChartX(double speed) {
     return std::log10(speed);
 }
 
+std::array<ChartPower, 6> ChartPowers(UnitSystem units) {
+    std::array<ChartPower, 6> out{};
+    for (size_t i = 0; i < out.size(); ++i) {
+        const int label = units == UnitSystem::Metric ? 100 * static_cast<int>(i + 1) : kChartPowers[i];
+        out[i] = {label, ToStored(units, Measure::Power, label)};
+    }
+    return out;
+}
+
+std::vector<SpeedMark> SpeedMarks(UnitSystem units, const std::vector<int>& imperial,
+                                  const std::vector<int>& metric) {
+    std::vector<SpeedMark> out;
+    for (int v : units == UnitSystem::Metric ? metric : imperial)
+        out.push_back({v, ChartX(ToStored(units, Measure::Speed, v))});
+    return out;
+}
+
 double CurveSpeed(const CalcValues& v, double grade, double power) {
     const double rider = v[kQRiderWeight] > 0 ? v[kQRiderWeight] : 100;
     const double weight = v[kQBikeWeight] + rider;

@@ -5,6 +5,7 @@
 #include "calc/calc_values.h"
 #include "calc/gears.h"
 #include "common/canvas.h"
+#include "common/units.h"
 #include "views/line_clip.h"
 
 // The two calculation charts in numbers. Both run across log10 of the speed in mph, 3 to 50 mph; chart 1
@@ -24,6 +25,23 @@ double ChartX(double speed);
 
 // The powers the speed-vs-grade chart draws, in lb-mph.
 constexpr std::array<int, 6> kChartPowers = {50, 100, 150, 200, 250, 300};
+
+// A power curve of the chart: its round label in the rider's units and the power it stands for in
+// lb-mph. Metric draws 100 to 600 watts, close to the imperial curves.
+struct ChartPower {
+    int label;
+    double power;
+};
+std::array<ChartPower, 6> ChartPowers(UnitSystem units);
+
+// A speed grid line: its round value in the rider's units and where it lies (log10 mph).
+struct SpeedMark {
+    int label;
+    double x;
+};
+// The speeds of `imperial` (mph) or `metric` (km/h), by `units`, placed on the chart.
+std::vector<SpeedMark> SpeedMarks(UnitSystem units, const std::vector<int>& imperial,
+                                  const std::vector<int>& metric);
 
 // The steady speed at `grade` and `power` under the calculator's weights, rolling and wind factors and
 // wind: the calculator's search, cut to 51 moves.

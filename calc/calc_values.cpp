@@ -38,14 +38,50 @@ const CalcBox* FindCalcBox(int k) {
     return nullptr;
 }
 
-std::string CalcBoxText(const CalcValues& v, int k) {
+std::optional<Measure> QuantityMeasure(int k) {
+    switch (k) {
+        case kQDistance:
+            return Measure::Distance;
+        case kQClimb:
+            return Measure::Height;
+        case kQBikeWeight:
+        case kQRiderWeight:
+        case kQWeightLoad:
+        case kQRollLoad:
+        case kQWindLoad:
+        case kQTotalLoad:
+        case kQPedalForce:
+            return Measure::Weight;  // loads as the weight they equal
+        case kQWindSpeed:
+        case kQSpeed:
+            return Measure::Speed;
+        case kQPower:
+            return Measure::Power;
+        case kQWork:
+            return Measure::Work;
+        default:
+            return std::nullopt;
+    }
+}
+
+double ShownQuantity(const CalcValues& v, int k, UnitSystem units) {
+    const double value = v[static_cast<size_t>(k)];
+    if (k == kQPowerWeight)
+        return ToShown(units, Measure::Power, value) / ToShown(units, Measure::Weight, 1.0);
+    if (const auto measure = QuantityMeasure(k)) return ToShown(units, *measure, value);
+    return value;
+}
+
+std::string CalcBoxText(const CalcValues& v, int k, UnitSystem units) {
     const CalcBox* box = FindCalcBox(k);
     if (box == nullptr) return "";
-    const double value = v[static_cast<size_t>(k)];
-    std::string text = Ffix(value, box->format);
+    return FixedInWidth(ShownQuantity(v, k, units), box->format);
+}
+
+std::string FixedInWidth(double value, const std::string& format) {
+    std::string text = Ffix(value, format);
     // A value too wide for its box's decimals (-1056 feet of climbing at -20 %) shows with fewer, down
     // to a whole number without its point, rather than leaving the box empty.
-    const std::string format = box->format;
     const std::string width = std::to_string(FieldWidth(format));
     const size_t point = format.find('.');
     for (int d = point == std::string::npos ? 0 : std::stoi(format.substr(point + 1)) - 1;

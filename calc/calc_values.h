@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/error_report.h"
+#include "common/units.h"
 
 // The calculator's quantities by their code k, 1..23 (0 unused). The code is also how a box tells the
 // calculation which quantity the rider changed.
@@ -47,8 +48,20 @@ struct CalcBox {
 const std::array<CalcBox, 20>& CalcBoxes();
 const CalcBox* FindCalcBox(int k);
 
-// The text a box shows for its quantity; a value too wide for the box's decimals drops them.
-std::string CalcBoxText(const CalcValues& v, int k);
+// The measure of a quantity the rider reads in their units (distance, climbing, weights and loads,
+// wind speed and speed, power, work); nothing for the others (grade, time, cadence, the friction
+// factors, the gear in inches, and the power to weight ratio, which converts as power over weight).
+std::optional<Measure> QuantityMeasure(int k);
+
+// A quantity's value as the rider reads it in `units`.
+double ShownQuantity(const CalcValues& v, int k, UnitSystem units);
+
+// The text a box shows for its quantity in `units`; a value too wide for the box's decimals drops them.
+std::string CalcBoxText(const CalcValues& v, int k, UnitSystem units = UnitSystem::Imperial);
+
+// `value` in the fixed-point layout `format` ("F5.1"), with fewer decimals, down to a whole number
+// without its point, where it is too wide for them.
+std::string FixedInWidth(double value, const std::string& format);
 
 // The numeric value of a box's text as a quantity: letters and empty text read 0; a number beyond the
 // range of a single is an Overflow error rather than an infinity.

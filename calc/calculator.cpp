@@ -62,24 +62,37 @@ std::optional<CalcFailure> ApplyGears(CalcState& c) {
 namespace {
 
 // The quantities the others are divided by: none of them can be 0 or less.
-std::optional<CalcFailure> NonPositiveRefusal(int k, float value) {
-    const char* box = k == kQDistance ? "Distance (miles)"
-                      : k == kQSpeed  ? "Speed (mph)"
-                      : k == kQTime   ? "Time (minutes)"
-                                      : nullptr;
-    if (box == nullptr || value > 0) return std::nullopt;
-    const std::string message = std::string("The ") + box + " box needs a value above 0 to calculate.";
+std::optional<CalcFailure> NonPositiveRefusal(int k, float value, UnitSystem units) {
+    const std::string box = k == kQDistance
+                                ? std::string("Distance (") + UnitWord(units, Measure::Distance) + ")"
+                            : k == kQSpeed ? std::string("Speed (") + UnitWord(units, Measure::Speed) + ")"
+                            : k == kQTime  ? std::string("Time (minutes)")
+                                           : std::string();
+    if (box.empty() || value > 0) return std::nullopt;
+    const std::string message = "The " + box + " box needs a value above 0 to calculate.";
     return CalcFailure{"Calculations", RwError{0, message}};
+}
+
+// The value the rider left in box k. Imperial boxes hold the model's own units and read as typed, as
+// they always have; a metric box is converted unless it still shows what it was filled with.
+std::optional<RwError> ReadTyped(const CalcValues& v, int k, const std::string& typed, UnitSystem units,
+                                 float& out) {
+    const auto measure = QuantityMeasure(k);
+    if (units == UnitSystem::Imperial || !measure) return ReadQuantity(typed, out);
+    const double stored = v[static_cast<size_t>(k)];
+    return StoreQuantity(StoredFromBox(units, *measure, stored, CalcBoxText(v, k, units), typed), out);
 }
 
 }  // namespace
 
-std::optional<CalcFailure> Calculate(CalcState& c, int k, const std::optional<std::string>& typed) {
+std::optional<CalcFailure> Calculate(CalcState& c, int k, const std::optional<std::string>& typed,
+                                     UnitSystem units) {
     CalcValues v = c.v;
     if (auto e = ReadQuantity(c.gearText, v[kQGear])) return CalcFailure{"Calculations", *e};
     if (typed && k >= 1 && k < kCalcValueCount) {
-        if (auto e = ReadQuantity(*typed, v[static_cast<size_t>(k)])) return CalcFailure{"Calculations", *e};
-        if (auto refused = NonPositiveRefusal(k, v[static_cast<size_t>(k)])) return refused;
+        if (auto e = ReadTyped(c.v, k, *typed, units, v[static_cast<size_t>(k)]))
+            return CalcFailure{"Calculations", *e};
+        if (auto refused = NonPositiveRefusal(k, v[static_cast<size_t>(k)], units)) return refused;
     }
     if (auto e = CalculateValues(v, k)) return CalcFailure{"Calculations", *e};
     c.v = v;

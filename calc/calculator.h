@@ -28,8 +28,10 @@ std::optional<CalcFailure> ApplyGears(CalcState& c);
 // One calculation after the rider changed quantity k, whose box now reads `typed` (nothing when the
 // value is already in place). The gear box is read first. Unless the gear itself changed, a stored bike
 // then shifts until the cadence suits the speed. On failure nothing changes. A distance, speed or time
-// of 0 or less is refused with a message naming its box: it has nothing to divide by.
-std::optional<CalcFailure> Calculate(CalcState& c, int k, const std::optional<std::string>& typed);
+// of 0 or less is refused with a message naming its box: it has nothing to divide by. `typed` is in
+// the rider's `units`; in metric a box left as it was shown keeps its value exactly.
+std::optional<CalcFailure> Calculate(CalcState& c, int k, const std::optional<std::string>& typed,
+                                     UnitSystem units = UnitSystem::Imperial);
 
 // Picks bike list entry `index` (0 any bike, else a stored bike): its gears, weight and wheel; the
 // friction option of its type. Then recalculates for the same power.

@@ -1,5 +1,8 @@
 #include "calc/check_steps.h"
 
+#include <cstdlib>
+
+#include "calc/calc_values.h"
 #include "common/ffix.h"
 #include "common/numtext.h"
 
@@ -12,7 +15,12 @@ std::string StepWindText(const std::string& wind, int step) {
 }
 
 std::string StepPowerText(const std::string& power, int step) {
+    const int floor = std::abs(step);
     double p = Val(power) + step;
-    if (p <= 25) p = 25;
-    return Ffix(p, "F5.1");
+    if (p <= floor) p = floor;
+    return FixedInWidth(p, "F5.1");
+}
+
+int PowerStep(UnitSystem units) {
+    return units == UnitSystem::Metric ? 50 : 25;
 }

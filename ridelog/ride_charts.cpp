@@ -5,6 +5,7 @@
 #include <map>
 
 #include "common/numtext.h"
+#include "common/units.h"
 
 namespace {
 
@@ -80,20 +81,45 @@ ChartScale WeeklyScale(const std::vector<std::string>& lines) {
     return {240, 20};
 }
 
-bool PacePoint(const ChartRide& r, double& x, double& y) {
-    if (r.speed < 5 || r.miles <= 0) return false;
-    x = static_cast<double>(r.feet) / static_cast<double>(r.miles);
-    y = static_cast<double>(r.speed) + (r.bike == "M" ? 2 : 0);
+bool PacePoint(const ChartRide& r, double& x, double& y, UnitSystem units) {
+    const double speed = ToStored(units, Measure::Speed, static_cast<double>(r.speed));
+    if (speed < 5 || r.miles <= 0) return false;
+    x = ToStored(units, Measure::HillyRatio, static_cast<double>(r.feet) / static_cast<double>(r.miles));
+    y = speed + (r.bike == "M" ? 2 : 0);
     return true;
 }
 
-int NearestPaceLine(const std::vector<std::string>& lines, double x, double y) {
+std::vector<PaceGridLine> PaceGridAcross(UnitSystem units) {
+    // The chart runs to 150 feet a mile, some 28 metres a km.
+    const int step = units == UnitSystem::Metric ? 2 : 10;
+    std::vector<PaceGridLine> out;
+    for (int v = 0;; v += step) {
+        const double at = ToStored(units, Measure::HillyRatio, v);
+        if (at > 150 + 1e-9) break;
+        out.push_back({at, v});
+    }
+    return out;
+}
+
+std::vector<PaceGridLine> PaceGridUp(UnitSystem units) {
+    // From 5 to 22 mph, some 8 to 35 km/h.
+    const int step = units == UnitSystem::Metric ? 2 : 1;
+    std::vector<PaceGridLine> out;
+    for (int v = 0;; v += step) {
+        const double at = ToStored(units, Measure::Speed, v);
+        if (at > 22 + 1e-9) break;
+        if (at >= 5 - 1e-9) out.push_back({at, v});
+    }
+    return out;
+}
+
+int NearestPaceLine(const std::vector<std::string>& lines, double x, double y, UnitSystem units) {
     if (lines.empty()) return -1;
     int best = 0;
     double bestDistance = 1e7;
     for (size_t i = 0; i < lines.size(); ++i) {
         double px = 0, py = 0;
-        if (!PacePoint(ChartRideOf(lines[i]), px, py)) continue;
+        if (!PacePoint(ChartRideOf(lines[i]), px, py, units)) continue;
         const double d = (px - x) * (px - x) + (py - y) * (py - y);
         if (d < bestDistance) {
             bestDistance = d;

@@ -2,8 +2,12 @@
 #include <string>
 #include <vector>
 
+#include "common/units.h"
+
 // The numbers behind the three ride log charts, taken from the list lines so that the charts show
-// exactly the listed rides in list order.
+// exactly the listed rides in list order. The figures are those the lines show (km, metres and km/h in
+// metric), so the distance charts count in the rider's unit; the pace chart alone places a ride by its
+// stored figures, where its class boundaries lie.
 
 struct ChartRide {
     int year = 0;  // two-digit year
@@ -44,9 +48,20 @@ ChartScale WeeklyScale(const std::vector<std::string>& lines);
 
 // A ride's place on the pace chart: hilly ratio across, speed up (2 mph more on a mountain bike).
 // False when the ride cannot be placed: slower than 5 mph, or without miles to divide by (a
-// hand-edited ride; it stays off the chart instead of stopping it).
-bool PacePoint(const ChartRide& ride, double& x, double& y);
+// hand-edited ride; it stays off the chart instead of stopping it). The chart's units are feet a mile
+// and mph whatever `units` the ride's figures are in.
+bool PacePoint(const ChartRide& ride, double& x, double& y, UnitSystem units = UnitSystem::Imperial);
 
 // The list line whose pace point lies nearest to (x, y) in chart units, the first of equally near
 // ones; the first line when none can be placed, -1 for an empty list.
-int NearestPaceLine(const std::vector<std::string>& lines, double x, double y);
+int NearestPaceLine(const std::vector<std::string>& lines, double x, double y,
+                    UnitSystem units = UnitSystem::Imperial);
+
+// Where the pace chart's grid lines lie (in its units, feet a mile across and mph up) and what they
+// read: every 10 feet a mile and every mph, or in metric every 2 metres a km and every 2 km/h.
+struct PaceGridLine {
+    double at;
+    int label;
+};
+std::vector<PaceGridLine> PaceGridAcross(UnitSystem units);
+std::vector<PaceGridLine> PaceGridUp(UnitSystem units);

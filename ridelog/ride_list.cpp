@@ -39,8 +39,15 @@ std::string Pace_Code(const Ride& ride) {
     return code;
 }
 
-std::string Ride_Line(const Ride& ride) {
-    return RideNumberColumns(ride) + " " + Pace_Code(ride) + " " + ride.Desc;
+std::string Ride_Line(const Ride& ride, UnitSystem units) {
+    // The shown figures go through the file's own columns, so a figure too wide shows as stars there.
+    Ride shown;
+    shown.Date = ride.Date;
+    shown.Bike = ride.Bike;
+    shown.Miles = static_cast<float>(ToShown(units, Measure::Distance, static_cast<double>(ride.Miles)));
+    shown.Feet = static_cast<float>(ToShown(units, Measure::Height, static_cast<double>(ride.Feet)));
+    shown.Speed = static_cast<float>(ToShown(units, Measure::Speed, static_cast<double>(ride.Speed)));
+    return RideNumberColumns(shown) + " " + Pace_Code(ride) + " " + ride.Desc;
 }
 
 bool PassesFilter(const Ride& ride, const RideFilter& filter) {
@@ -51,19 +58,21 @@ bool PassesFilter(const Ride& ride, const RideFilter& filter) {
     return true;
 }
 
-RideListing Load_RideLog_List(const std::vector<Ride>& rides, const RideFilter& filter) {
+RideListing Load_RideLog_List(const std::vector<Ride>& rides, const RideFilter& filter, UnitSystem units) {
     RideListing out;
     for (size_t i = 0; i < rides.size(); ++i) {
         const Ride& r = rides[i];
         if (!PassesFilter(r, filter)) continue;
-        out.lines.push_back(Ride_Line(r));
+        out.lines.push_back(Ride_Line(r, units));
         out.List_Ride.push_back(static_cast<int>(i) + 1);
         out.miles += static_cast<double>(r.Miles);
         out.feet += static_cast<double>(r.Feet);
     }
     out.label1 = FormatPattern(static_cast<double>(out.lines.size()), "#####0") + " rides in list.";
-    out.label2 = FormatPattern(out.miles, "######0") + " miles total.";
-    out.label3 = FormatPattern(out.feet, "########0") + " feet of climbing.";
+    out.label2 = FormatPattern(ToShown(units, Measure::Distance, out.miles), "######0") + " " +
+                 UnitWord(units, Measure::Distance) + " total.";
+    out.label3 = FormatPattern(ToShown(units, Measure::Height, out.feet), "########0") + " " +
+                 UnitWord(units, Measure::Height) + " of climbing.";
     return out;
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "common/ride_log.h"
+#include "common/units.h"
 
 struct Settings;
 
@@ -14,8 +15,9 @@ std::string Pace_Code(const Ride& ride);
 float Pace_Value(const Ride& ride);
 
 // The list line of a ride: its file line with the pace code and a blank before the description, which
-// starts at column 32.
-std::string Ride_Line(const Ride& ride);
+// starts at column 32. In metric the number columns hold km, metres and km/h in the same widths; the
+// pace code is always that of the stored figures.
+std::string Ride_Line(const Ride& ride, UnitSystem units = UnitSystem::Imperial);
 
 // The texts of the two filter boxes; "All" and "All Rides" let every ride through.
 struct RideFilter {
@@ -29,12 +31,13 @@ bool PassesFilter(const Ride& ride, const RideFilter& filter);
 struct RideListing {
     std::vector<std::string> lines;
     std::vector<int> List_Ride;  // ride index (1-based) of each line
-    double miles = 0, feet = 0;
-    // "N rides in list.", "N miles total.", "N feet of climbing."
+    double miles = 0, feet = 0;  // stored units
+    // "N rides in list.", "N miles total.", "N feet of climbing." (km and metres in metric)
     std::string label1, label2, label3;
 };
 
-RideListing Load_RideLog_List(const std::vector<Ride>& rides, const RideFilter& filter);
+RideListing Load_RideLog_List(const std::vector<Ride>& rides, const RideFilter& filter,
+                              UnitSystem units = UnitSystem::Imperial);
 
 // The year filter's entries: "All", then the year of every ride (four digits) in order of first
 // appearance.

@@ -13,11 +13,14 @@ namespace {
 constexpr Rgb kBlack{0, 0, 0};
 constexpr double kMargin = 0.2;
 
-// Speeds of the x grid: dotted lines, solid lines and labels.
-constexpr int kDottedSpeeds[] = {3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14,
-                                 15, 16, 17, 18, 19, 20, 25, 30, 35, 40, 45};
-constexpr int kSolidSpeeds[] = {5, 10, 15, 20, 30, 40};
-constexpr int kLabelledSpeeds[] = {3, 4, 5, 6, 7, 8, 9, 10, 15, 20, 30, 40, 50};
+// Speeds of the x grid: dotted lines, solid lines and labels; mph, and km/h for metric.
+const std::vector<int> kDottedSpeeds = {3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14,
+                                        15, 16, 17, 18, 19, 20, 25, 30, 35, 40, 45};
+const std::vector<int> kSolidSpeeds = {5, 10, 15, 20, 30, 40};
+const std::vector<int> kLabelledSpeeds = {3, 4, 5, 6, 7, 8, 9, 10, 15, 20, 30, 40, 50};
+const std::vector<int> kDottedKmh = {5, 6, 7, 8, 9, 10, 12, 14, 16, 18, 20, 25, 30, 35, 40, 45, 50, 60, 70};
+const std::vector<int> kSolidKmh = {10, 20, 30, 40, 60};
+const std::vector<int> kLabelledKmh = {5, 6, 8, 10, 15, 20, 30, 40, 60, 80};
 
 struct Frame {
     ChartRange r;
@@ -30,8 +33,8 @@ std::string WholeLabel(int value) {
     return Digits(value);
 }
 
-bool Contains(const int* first, const int* last, int v) {
-    return std::find(first, last, v) != last;
+bool Contains(const std::vector<int>& values, int v) {
+    return std::find(values.begin(), values.end(), v) != values.end();
 }
 
 void GridLine(Canvas& c, const BigChartStyle& s, bool solid, double x1, double y1, double x2, double y2) {
@@ -40,15 +43,14 @@ void GridLine(Canvas& c, const BigChartStyle& s, bool solid, double x1, double y
 }
 
 void SpeedGrid(Canvas& c, const BigChartStyle& s, const Frame& f) {
-    for (int v : kDottedSpeeds) {
-        const bool solid = Contains(std::begin(kSolidSpeeds), std::end(kSolidSpeeds), v);
-        GridLine(c, s, solid, ChartX(v), f.r.ymin, ChartX(v), f.r.ymax);
+    const std::vector<int>& solids = s.units == UnitSystem::Metric ? kSolidKmh : kSolidSpeeds;
+    for (const SpeedMark& m : SpeedMarks(s.units, kDottedSpeeds, kDottedKmh))
+        GridLine(c, s, Contains(solids, m.label), m.x, f.r.ymin, m.x, f.r.ymax);
+    for (const SpeedMark& m : SpeedMarks(s.units, kLabelledSpeeds, kLabelledKmh)) {
+        const std::string label = WholeLabel(m.label);
+        TextAt(c, m.x - c.TextWidth(label) / 2, f.r.ymin - f.ch / 2, label);
     }
-    for (int v : kLabelledSpeeds) {
-        const std::string label = WholeLabel(v);
-        TextAt(c, ChartX(v) - c.TextWidth(label) / 2, f.r.ymin - f.ch / 2, label);
-    }
-    const std::string title = "Speed  (mph)";
+    const std::string title = std::string("Speed  (") + UnitWord(s.units, Measure::Speed) + ")";
     TextAt(c, (f.r.xmin + f.r.xmax - c.TextWidth(title)) / 2, f.r.ymin - 2 * f.ch, title);
 }
 
@@ -120,15 +122,17 @@ bool AnyCrosses(const std::vector<ChartLine>& lines, const LabelBox& box, double
 // above.
 void Curves(Canvas& c, const BigChartStyle& s, const Frame& f, const CalcValues& v) {
     c.SetDrawWidth(s.curveWidth);
+    const std::array<ChartPower, 6> powers = ChartPowers(s.units);
     std::vector<std::vector<ChartLine>> curves;
-    for (const int power : kChartPowers) curves.push_back(ClipToRange(PowerCurve(v, power), f.r));
+    for (const ChartPower& p : powers) curves.push_back(ClipToRange(PowerCurve(v, p.power), f.r));
     for (const std::vector<ChartLine>& curve : curves)
         for (const ChartLine& piece : curve) ChartPolyline(c, piece);
-    for (size_t i = 0; i < kChartPowers.size(); ++i) {
-        const int power = kChartPowers[i];
+    for (size_t i = 0; i < powers.size(); ++i) {
+        const double power = powers[i].power;
         const int grade = 5 + static_cast<int>(i);
-        std::string label = Digits(power);
-        if (i + 1 == kChartPowers.size()) label += " Power  (lb/miles/hour)";
+        std::string label = Digits(powers[i].label);
+        if (i + 1 == powers.size())
+            label += s.units == UnitSystem::Metric ? " Power  (watts)" : " Power  (lb/miles/hour)";
         const double at = std::max(f.r.xmin, ChartX(CurveSpeed(v, grade, power)));
         std::vector<ChartLine> others;
         for (size_t k = 0; k < curves.size(); ++k)
@@ -237,6 +241,7 @@ BigChartStyle ScreenChartStyle(const Settings& s, double size1, double size2) {
     style.labels = {s.Font2_name, size2, false, 0};
     style.axisTitle = {"Arial", 10, true, 0};
     style.chainrings = {Palette(palette::Blue), kBlack, Palette(palette::Magenta)};
+    style.units = s.Units;
     return style;
 }
 
@@ -256,6 +261,7 @@ BigChartStyle PrintedChartStyle(const Settings& s, double printerScale) {
     style.chainrings = {kBlack, Palette(palette::Grey), kBlack};
     style.webAddress = kProductWebAddress;
     style.web = {s.Font3_name, size * 2 / 3, bold, 0};
+    style.units = s.Units;
     return style;
 }
 

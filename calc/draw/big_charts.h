@@ -6,6 +6,7 @@
 #include "calc/draw/chart_parts.h"
 #include "common/canvas.h"
 #include "common/settings.h"
+#include "common/units.h"
 
 // The calculation charts drawn large, over the whole canvas with a margin of a fifth of each range
 // around the data: in the Big window's chart box and on a printed page.
@@ -19,6 +20,7 @@ struct BigChartStyle {
     std::array<Rgb, 3> chainrings{};  // gear line colours by chainring
     std::string webAddress;           // printed at the top right when not empty
     ChartFont web;
+    UnitSystem units = UnitSystem::Imperial;  // of the speed axis and the power curves
 };
 
 // The Big window: the title in the unequal-spacing font at 1.5 times `size1`, labels in the

@@ -22,9 +22,5 @@ void SetChartScale(Canvas& c, const ChartRange& r, double margin);
 // A line through the points, solid or dotted, in the current colour and width.
 void ChartPolyline(Canvas& c, const ChartLine& line);
 
-// The speeds with grid lines on the small charts, and those labelled.
-inline constexpr int kSmallSpeedLines[] = {4, 5, 6, 7, 8, 9, 10, 15, 20, 30, 40};
-inline constexpr int kSmallSpeedLabels[] = {4, 6, 8, 10, 20, 30};
-
 inline const char* const kSpeedGradeTitle = "Speed vs Grade & Power";
 inline const char* const kSpeedCadenceTitle = "Speed vs Cadence and Gears";

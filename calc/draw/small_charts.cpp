@@ -9,14 +9,20 @@ namespace {
 constexpr Rgb kBlack{0, 0, 0};
 constexpr int kMarkColour = palette::LightRed;
 
-void SpeedGrid(Canvas& c, const ChartRange& r) {
+// The speeds with grid lines and those labelled, in mph, and in km/h for metric.
+const std::vector<int> kSpeedLines = {4, 5, 6, 7, 8, 9, 10, 15, 20, 30, 40};
+const std::vector<int> kSpeedLabels = {4, 6, 8, 10, 20, 30};
+const std::vector<int> kKmhLines = {6, 7, 8, 9, 10, 15, 20, 30, 40, 50, 60};
+const std::vector<int> kKmhLabels = {6, 8, 10, 20, 30, 50};
+
+void SpeedGrid(Canvas& c, const ChartRange& r, UnitSystem units) {
     c.SetDrawStyle(DrawStyle::Dot);
-    for (int v : kSmallSpeedLines) c.Line(ChartX(v), r.ymin, ChartX(v), r.ymax);
+    for (const SpeedMark& m : SpeedMarks(units, kSpeedLines, kKmhLines)) c.Line(m.x, r.ymin, m.x, r.ymax);
     c.SetDrawStyle(DrawStyle::Solid);
     const double ch = c.TextHeight("X");
-    for (int v : kSmallSpeedLabels) {
-        const std::string label = Digits(v);
-        TextAt(c, ChartX(v) - c.TextWidth(label) / 2, r.ymin + ch, label);
+    for (const SpeedMark& m : SpeedMarks(units, kSpeedLabels, kKmhLabels)) {
+        const std::string label = Digits(m.label);
+        TextAt(c, m.x - c.TextWidth(label) / 2, r.ymin + ch, label);
     }
 }
 
@@ -47,21 +53,21 @@ void Begin(Canvas& c, const ChartFont& font, const ChartRange& r) {
 
 }  // namespace
 
-void DrawSpeedGradeChart(Canvas& c, CalcState& st, const ChartFont& font) {
+void DrawSpeedGradeChart(Canvas& c, CalcState& st, const ChartFont& font, UnitSystem units) {
     const ChartRange r = SpeedGradeRange();
     Begin(c, font, r);
     if (!st.Chart1_Valid) {
         c.Cls();
         TextAt(c, r.xmin, r.ymax, kSpeedGradeTitle);
         LevelGrid(c, r, {-10, -5, 0, 5, 10});
-        SpeedGrid(c, r);
-        for (int power : kChartPowers) ChartPolyline(c, PowerCurve(st.v, power));
+        SpeedGrid(c, r, units);
+        for (const ChartPower& p : ChartPowers(units)) ChartPolyline(c, PowerCurve(st.v, p.power));
     }
     MoveMarker(c, st.Chart1_Mark, st.Chart1_Valid, ChartX(st.v[kQSpeed]), st.v[kQGrade]);
     st.Chart1_Valid = true;
 }
 
-void DrawSpeedCadenceChart(Canvas& c, CalcState& st, const ChartFont& font) {
+void DrawSpeedCadenceChart(Canvas& c, CalcState& st, const ChartFont& font, UnitSystem units) {
     const ChartRange r = SpeedCadenceRange();
     Begin(c, font, r);
     if (!st.gears.storedBike) {
@@ -77,7 +83,7 @@ void DrawSpeedCadenceChart(Canvas& c, CalcState& st, const ChartFont& font) {
         c.Cls();
         TextAt(c, r.xmin, r.ymax, kSpeedCadenceTitle);
         LevelGrid(c, r, {40, 60, 80, 100});
-        SpeedGrid(c, r);
+        SpeedGrid(c, r, units);
         const Rgb colours[] = {Palette(palette::Blue), kBlack, Palette(palette::Magenta)};
         for (const GearLine& g : GearLines(st.gears, Val(st.diameterText), 2)) {
             c.SetForeColor(colours[static_cast<size_t>(std::min(g.chainring, 3) - 1)]);

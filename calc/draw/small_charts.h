@@ -8,8 +8,10 @@
 // black and the current point gets a light red cross. Both remember the marker and set their flag.
 
 // Speed against grade for six powers under the current weights, friction and wind.
-void DrawSpeedGradeChart(Canvas& c, CalcState& st, const ChartFont& font);
+void DrawSpeedGradeChart(Canvas& c, CalcState& st, const ChartFont& font,
+                         UnitSystem units = UnitSystem::Imperial);
 
 // Speed against cadence in each gear of the bike in use, inside the shifting band. With any bike the
 // chart shows its title and asks for a bike. The speed and cadence are raised to at least 1 first.
-void DrawSpeedCadenceChart(Canvas& c, CalcState& st, const ChartFont& font);
+void DrawSpeedCadenceChart(Canvas& c, CalcState& st, const ChartFont& font,
+                           UnitSystem units = UnitSystem::Imperial);

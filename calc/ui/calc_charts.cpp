@@ -52,8 +52,10 @@ void CalcForm::connectCharts() {
 void CalcForm::LoadCharts() {
     if (s().Opt != kOptCalc) return;
     const ChartFont font{s().settings.Font1_name, size1_, false, 0};
-    DrawInto(*c().Chart1, [&](Canvas& canvas) { DrawSpeedGradeChart(canvas, state(), font); });
-    DrawInto(*c().Chart2, [&](Canvas& canvas) { DrawSpeedCadenceChart(canvas, state(), font); });
+    DrawInto(*c().Chart1,
+             [&](Canvas& canvas) { DrawSpeedGradeChart(canvas, state(), font, s().settings.Units); });
+    DrawInto(*c().Chart2,
+             [&](Canvas& canvas) { DrawSpeedCadenceChart(canvas, state(), font, s().settings.Units); });
 }
 
 void CalcForm::BigChart(int chart) {

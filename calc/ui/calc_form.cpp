@@ -94,6 +94,8 @@ void CalcForm::report(const std::string& procedure, int number, const std::strin
 
 void CalcForm::Load() {
     window_->hide();
+    shownUnits_ = s().settings.Units;
+    showCaptions();
     for (const TireEntry& t : TireTable()) c().Tire_size->addItem(t.size);
     c().Tire_size->setCurrentIndex(kDefaultTire);
     for (const std::string& l : DefaultFrontLists()) c().T1_cluster->addItem(Q(l));
@@ -120,10 +122,20 @@ void CalcForm::Open() {
     // Waiting for input from the start: an option or check box chosen before the first typed value
     // takes effect at once.
     setStep(static_cast<int>(CalcStep::Waiting));
+    followUnits();
     c().Calculations_frame->show();
     window_->show();
     window_->raise();
     host_.HostWindow()->hide();
+}
+
+void CalcForm::followUnits() {
+    if (s().settings.Units == shownUnits_) return;
+    shownUnits_ = s().settings.Units;
+    showCaptions();
+    showValues();
+    state().Chart1_Valid = state().Chart2_Valid = false;
+    LoadCharts();
 }
 
 void CalcForm::EndOption() {
@@ -141,7 +153,7 @@ void CalcForm::Calculations(int k) {
         if (k >= 1 && k < kCalcValueCount && c().box[static_cast<size_t>(k)])
             typed = c().box[static_cast<size_t>(k)]->text().toStdString();
         state().gearText = c().box[kQGear]->text().toStdString();
-        if (auto f = Calculate(state(), k, typed)) {
+        if (auto f = Calculate(state(), k, typed, s().settings.Units)) {
             if (f->error.number == 0)
                 host_.platform().dialogs.Message(f->error.text, MsgButtons::Ok, MsgIcon::Exclamation,
                                                  "Routewright Calculations");
@@ -244,7 +256,8 @@ void CalcForm::onCheck(int group, int index) {
             c().Power_Check[i]->setChecked(static_cast<int>(i) == index);
         }
         QLineEdit* power = c().box[kQPower];
-        power->setText(Q(StepPowerText(power->text().toStdString(), index == 0 ? 25 : -25)));
+        const int step = PowerStep(s().settings.Units);
+        power->setText(Q(StepPowerText(power->text().toStdString(), index == 0 ? step : -step)));
     }
     setStep(static_cast<int>(CalcStep::Calculating));
     Calculations(k);
@@ -291,7 +304,7 @@ bool CalcForm::eventFilter(QObject* watched, QEvent* event) {
 
 void CalcForm::showValues() {
     for (const CalcBox& b : CalcBoxes())
-        c().box[static_cast<size_t>(b.k)]->setText(Q(CalcBoxText(state().v, b.k)));
+        c().box[static_cast<size_t>(b.k)]->setText(Q(CalcBoxText(state().v, b.k, s().settings.Units)));
 }
 
 void CalcForm::showSigns() {

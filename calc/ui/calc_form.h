@@ -64,6 +64,9 @@ class CalcForm : public QObject {
     void onScroll();
     void onTypedKey(int k, int key);
     void showValues();
+    // The captions in the rider's units; on a change of units the boxes and charts follow.
+    void showCaptions();
+    void followUnits();
     void showSigns();
     void showFriction();
     void showGears();
@@ -80,5 +83,6 @@ class CalcForm : public QObject {
     CalcWindow* window_;    // owned by the main window, as this form is
     double w_ = 0, h_ = 0;  // character cell in pixels
     float size1_ = 0, size2_ = 0;
-    size_t charSize_ = 1;  // the size the menu ticks
+    size_t charSize_ = 1;                           // the size the menu ticks
+    UnitSystem shownUnits_ = UnitSystem::Imperial;  // those the boxes and charts were last shown in
 };

@@ -84,7 +84,7 @@ void CalcForm::ShowEditorSlot() {
         const QSignalBlocker quiet(c().Bike_type2[static_cast<size_t>(type)]);
         c().Bike_type2[static_cast<size_t>(type)]->setChecked(true);
     }
-    c().Bike_weight_text2->setText(Q(EditorWeightText(b.Bike_weight)));
+    c().Bike_weight_text2->setText(Q(EditorWeightText(b.Bike_weight, s().settings.Units)));
     // A tyre size the list lacks (a hand-edited settings file) shows the default tyre.
     const int tire = c().Tire_size->findText(Q(b.Tire_size));
     c().Tire_size->setCurrentIndex(tire >= 0 ? tire : kDefaultTire);
@@ -107,6 +107,10 @@ void CalcForm::SaveBike() {
     for (int i = 1; i <= 4; ++i)
         if (c().Bike_type2[static_cast<size_t>(i)]->isChecked()) edit.typeOption = i;
     edit.weightText = c().Bike_weight_text2->text().toStdString();
+    edit.units = s().settings.Units;
+    const int shown = state().Cur_Bike;
+    if (shown >= 1 && shown <= kMaxBikes)
+        edit.storedWeight = s().settings.Bikes[static_cast<size_t>(shown)].Bike_weight;
     edit.tire = c().Tire_size->currentIndex();
     edit.front = c().T1_cluster->currentText().toStdString();
     edit.rear = c().T2_cluster->currentText().toStdString();

@@ -38,6 +38,24 @@ const char* const kCaptions[] = {"",
                                  "Wind Load (lbs)",
                                  "Total  Load (lbs)",
                                  "Work  (lb-miles)"};
+// The same in metric; loads read as the weight they equal.
+const char* const kMetricCaptions[] = {"",
+                                       "Wind Speed (km/h)",
+                                       "Bike Weight (kg)",
+                                       "Rider Weight (kg)",
+                                       "Power/Wt.Ratio",
+                                       "Distance (km)",
+                                       "Climbing (metres)",
+                                       "Gradient (%)",
+                                       "",
+                                       "Power  (watts)",
+                                       "Speed  (km/h)",
+                                       "Time (minutes)",
+                                       "Weight Load (kg)",
+                                       "Rolling Load (kg)",
+                                       "Wind Load (kg)",
+                                       "Total  Load (kg)",
+                                       "Work  (kJ)"};
 
 template <size_t N>
 void OnChosen(CalcForm* form, const std::array<QRadioButton*, N>& options, void (CalcForm::*handler)()) {
@@ -51,7 +69,6 @@ void OnChosen(CalcForm* form, const std::array<QRadioButton*, N>& options, void 
 
 void CalcForm::connectControls() {
     CalcControls& k = c();
-    for (size_t i = 1; i <= 16; ++i) k.CL[i]->setText(kCaptions[i]);
     for (auto* group : {&k.Bike_Type, &k.Surface}) OnChosen(this, *group, &CalcForm::onOption);
     for (auto* group : {&k.Position, &k.Drafting}) OnChosen(this, *group, &CalcForm::onOption);
     for (int i = 0; i < 3; ++i)
@@ -79,6 +96,12 @@ void CalcForm::connectControls() {
     };
     connect(k.Menu_Help_on_Calculations, &QAction::triggered, this, [help] { help("Calculations"); });
     connect(k.Menu_Help_Contents, &QAction::triggered, this, [help] { help("Contents"); });
+}
+
+void CalcForm::showCaptions() {
+    const bool metric = s().settings.Units == UnitSystem::Metric;
+    for (size_t i = 1; i <= 16; ++i) c().CL[i]->setText(metric ? kMetricCaptions[i] : kCaptions[i]);
+    c().SB[4]->setText(metric ? "Bike Weight (kg)" : "Bike Weight (lbs)");
 }
 
 void CalcForm::connectEditor() {

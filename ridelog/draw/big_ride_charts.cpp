@@ -39,7 +39,17 @@ struct Texts {
     const char* legend;
 };
 
-Texts TextsOf(int n) {
+Texts TextsOf(int n, UnitSystem units) {
+    if (units == UnitSystem::Metric) {
+        if (n == 2)
+            return {"Total Kilometres vs. Days in Year", "Total Distance   (km)", "Months of Year",
+                    " Year, Kilometres"};
+        if (n == 3)
+            return {"Weekly Kilometres vs. Weeks in Year", "Weekly Distance   (km)", "Weeks of Year",
+                    " Year, Average Kilometres"};
+        return {"Pace vs. Speed & Hilly-Ratio", "Average Speed  (km/h)", "Hilly-Ratio  (uphill metres/km)",
+                " Year"};
+    }
     if (n == 2)
         return {"Total Miles vs. Days in Year", "Total Distance   (miles)", "Months of Year", " Year, Miles"};
     if (n == 3)
@@ -69,17 +79,17 @@ void XLabel(Canvas& c, const Measures& m, double x, const std::string& text) {
     TextAt(c, x - c.TextWidth(t) / 2, m.r.ymin - 0.5 * m.lh, t, kBlack);
 }
 
-void LabelledGrid(Canvas& c, int n, const Measures& m, const ChartScale& scale) {
+void LabelledGrid(Canvas& c, int n, const Measures& m, const ChartScale& scale, UnitSystem units) {
     const Range& r = m.r;
     c.SetDrawWidth(1);
     if (n == 1) {
-        for (int x = 0; x <= 150; x += 10) {
-            Dotted(c, x, r.ymin, x, r.ymax);
-            XLabel(c, m, x, Digits(x));
+        for (const PaceGridLine& g : PaceGridAcross(units)) {
+            Dotted(c, g.at, r.ymin, g.at, r.ymax);
+            XLabel(c, m, g.at, Digits(g.label));
         }
-        for (int y = 5; y <= 22; ++y) {
-            Dotted(c, r.xmin, y, r.xmax, y);
-            YLabel(c, m, y, Digits(y));
+        for (const PaceGridLine& g : PaceGridUp(units)) {
+            Dotted(c, r.xmin, g.at, r.xmax, g.at);
+            YLabel(c, m, g.at, Digits(g.label));
         }
         return;
     }
@@ -158,7 +168,7 @@ void Legend(Canvas& c, const Measures& m, const Texts& t, int n, const std::vect
 
 void Data(Canvas& c, int n, const std::vector<YearGroup>& groups, const ChartLook& look) {
     if (n == 1) {
-        PaceBody(c, groups, 150, look.boundaryWidth);
+        PaceBody(c, groups, 150, look.boundaryWidth, look.units);
         return;
     }
     if (n == 2) {
@@ -194,9 +204,9 @@ void DrawBigChart(Canvas& c, int n, const std::vector<std::string>& lines, const
     m.right = f.left + f.width;
     m.bottom = f.top + f.height;
     m.labelWidth = c.TextWidth(Digits(n == 1 ? 22 : n == 2 ? cumulative.ymax : weekly.ymax));
-    const Texts t = TextsOf(n);
+    const Texts t = TextsOf(n, look.units);
     Titles(c, m, t, look, f);
-    LabelledGrid(c, n, m, scale);
+    LabelledGrid(c, n, m, scale, look.units);
     const std::vector<YearGroup> groups = GroupsOf(lines, colours);
     Data(c, n, groups, look);
     Frame(c, m.r, n == 3 ? look.weeklyFrameWidth : look.frameWidth);

@@ -36,10 +36,15 @@ void Dotted(Canvas& c, double x1, double y1, double x2, double y2) {
     StyledLine(c, x1, y1, x2, y2, DrawStyle::Dot, kChartGrid);
 }
 
-void PaceBody(Canvas& c, const std::vector<YearGroup>& groups, double right, int boundaryWidth) {
+void PaceBody(Canvas& c, const std::vector<YearGroup>& groups, double right, int boundaryWidth,
+              UnitSystem units) {
     c.SetDrawWidth(1);
-    for (int x = 10; x <= 130; x += 10) Dotted(c, x, 5, x, 22);
-    for (int y = 6; y <= 21; ++y) Dotted(c, 0, y, right, y);
+    // Inside lines only: the small chart's edges are its box's, the large one's its frame.
+    constexpr double kNear = 1e-9;
+    for (const PaceGridLine& g : PaceGridAcross(units))
+        if (g.at > kNear && g.at < 140 - kNear) Dotted(c, g.at, 5, g.at, 22);
+    for (const PaceGridLine& g : PaceGridUp(units))
+        if (g.at > 5 + kNear && g.at < 22 - kNear) Dotted(c, 0, g.at, right, g.at);
     c.SetDrawWidth(boundaryWidth);
     for (int i = 1; i <= 6; ++i) {
         const double end = right > 140 ? 2 * i + 3 : 2 * i + 3.2;
@@ -52,7 +57,7 @@ void PaceBody(Canvas& c, const std::vector<YearGroup>& groups, double right, int
     for (const YearGroup& g : groups)
         for (const ChartRide& r : g.rides) {
             double x = 0, y = 0;
-            if (PacePoint(r, x, y)) Cross(c, x, y, kPaceCross, g.colour);
+            if (PacePoint(r, x, y, units)) Cross(c, x, y, kPaceCross, g.colour);
         }
 }
 

@@ -28,8 +28,10 @@ std::vector<YearGroup> GroupsOf(const std::vector<std::string>& lines, const Cha
 // A dotted light grey grid line.
 void Dotted(Canvas& c, double x1, double y1, double x2, double y2);
 
-// The pace chart's grid, class boundaries (to `right`: 140 small, 150 large), class names and crosses.
-void PaceBody(Canvas& c, const std::vector<YearGroup>& groups, double right, int boundaryWidth);
+// The pace chart's grid, class boundaries (to `right`: 140 small, 150 large), class names and crosses;
+// the grid in round figures of `units`, the lines' figures in them too.
+void PaceBody(Canvas& c, const std::vector<YearGroup>& groups, double right, int boundaryWidth,
+              UnitSystem units);
 
 // "yyyy, total" and "yy, average weekly miles up to the year's last listed week".
 std::string CumulativeLabel(const YearGroup& g);

@@ -31,10 +31,11 @@ void YearLabels(Canvas& c, const std::vector<YearGroup>& groups, double top, dou
 
 }  // namespace
 
-void DrawPaceChart(Canvas& c, const std::vector<std::string>& lines, const ChartColours& colours) {
+void DrawPaceChart(Canvas& c, const std::vector<std::string>& lines, const ChartColours& colours,
+                   UnitSystem units) {
     c.Cls();
     c.SetScale(0, 22, 140, -17);
-    PaceBody(c, GroupsOf(lines, colours), 140, 1);
+    PaceBody(c, GroupsOf(lines, colours), 140, 1, units);
 }
 
 ChartScale DrawCumulativeChart(Canvas& c, const std::vector<std::string>& lines,
@@ -64,11 +65,12 @@ ChartScale DrawWeeklyChart(Canvas& c, const std::vector<std::string>& lines, con
     return s;
 }
 
-void MarkSavedRide(Canvas& c, const ChartRide& ride, Rgb colour) {
+void MarkSavedRide(Canvas& c, const ChartRide& ride, Rgb colour, UnitSystem units) {
     c.SetScale(0, 22, 140, -17);
     c.SetDrawWidth(1);
     // Saved at any speed; only a ride without miles has no place.
     if (ride.miles <= 0) return;
-    const double x = static_cast<double>(ride.feet) / static_cast<double>(ride.miles);
-    Cross(c, x, static_cast<double>(ride.speed) + (ride.bike == "M" ? 2 : 0), kPaceCross, colour);
+    const double x = ToStored(units, Measure::HillyRatio, static_cast<double>(ride.feet) / ride.miles);
+    const double speed = ToStored(units, Measure::Speed, static_cast<double>(ride.speed));
+    Cross(c, x, speed + (ride.bike == "M" ? 2 : 0), kPaceCross, colour);
 }

@@ -33,8 +33,8 @@ class PageLines {
     double y_ = 0;
 };
 
-void Heading(Canvas& c, PageLines& page, const std::string& logTitle) {
-    const std::vector<std::string> heading = ListingHeading(logTitle);
+void Heading(Canvas& c, PageLines& page, const std::string& logTitle, UnitSystem units) {
+    const std::vector<std::string> heading = ListingHeading(logTitle, units);
     page.Top();
     c.SetFont("Courier", 16, false);
     page.Line(heading[0]);
@@ -51,10 +51,10 @@ void CentredAt(Canvas& c, double x0, double x1, double y, const std::string& tex
 }  // namespace
 
 void Print_Listing(Canvas& c, const std::vector<std::string>& lines, const std::string& logTitle,
-                   int ridesPerPage, const std::function<void()>& newPage) {
+                   int ridesPerPage, const std::function<void()>& newPage, UnitSystem units) {
     c.SetForeColor(kBlack);
     PageLines page(c);
-    Heading(c, page, logTitle);
+    Heading(c, page, logTitle, units);
     // A long description goes on in further lines rather than off the page's edge; they count
     // towards the page's lines, and a ride's lines stay on one page. A page ends at the line count or
     // where the next ride's lines would pass its bottom edge, whichever comes first: the count alone
@@ -64,11 +64,11 @@ void Print_Listing(Canvas& c, const std::vector<std::string>& lines, const std::
         cw > 0 ? static_cast<int>(std::min(1e6, std::floor(std::fabs(c.ScaleWidth()) / cw))) : -1;
     int onPage = 0;
     for (const std::string& line : lines) {
-        const std::vector<std::string> printed = ListingPrintLines(line, width);
+        const std::vector<std::string> printed = ListingPrintLines(line, width, units);
         if (onPage > 0 &&
             (onPage + static_cast<int>(printed.size()) > ridesPerPage || !page.Fits(printed.size()))) {
             newPage();
-            Heading(c, page, logTitle);
+            Heading(c, page, logTitle, units);
             onPage = 0;
         }
         for (const std::string& text : printed) page.Line(text);
@@ -76,7 +76,7 @@ void Print_Listing(Canvas& c, const std::vector<std::string>& lines, const std::
     }
 }
 
-void Print_Rides_Form(Canvas& c, const PageStyle& style) {
+void Print_Rides_Form(Canvas& c, const PageStyle& style, UnitSystem units) {
     c.SetScale(0, 11, 8.5, -11);
     c.SetForeColor(kBlack);
     SetPageFont(c, style, style.size, style.bold);
@@ -94,14 +94,15 @@ void Print_Rides_Form(Canvas& c, const PageStyle& style) {
     // Two heading lines in the band between 9.75 and 10.5 inches, one alone in the middle.
     const double lh = std::fabs(c.TextHeight("X"));
     const double upper = 10.125 + lh, lower = 10.125, middle = 10.125 + lh / 2;
+    const auto unit = [units](Measure m) { return "(" + std::string(UnitWord(units, m)) + ")"; };
     const struct {
         double x0, x1;
         const char* top;
-        const char* bottom;
+        std::string bottom;
     } columns[] = {{0.25, 1.5, "Date", "(yymmdd)"},
-                   {1.5, 2.75, "Distance", "(miles)"},
-                   {2.75, 4.0, "Climbing", "(feet)"},
-                   {4.0, 5.0, "Speed", "(mph)"}};
+                   {1.5, 2.75, "Distance", unit(Measure::Distance)},
+                   {2.75, 4.0, "Climbing", unit(Measure::Height)},
+                   {4.0, 5.0, "Speed", unit(Measure::Speed)}};
     for (const auto& col : columns) {
         CentredAt(c, col.x0, col.x1, upper, col.top);
         CentredAt(c, col.x0, col.x1, lower, col.bottom);
@@ -110,7 +111,7 @@ void Print_Rides_Form(Canvas& c, const PageStyle& style) {
 }
 
 void Print_Log(Canvas& c, int n, const std::vector<std::string>& lines, const ChartColours& colours,
-               const PageStyle& style) {
+               const PageStyle& style, UnitSystem units) {
     auto width = [&style](double k) {
         return std::max(1, static_cast<int>(std::lround(k * style.printerScale)));
     };
@@ -129,5 +130,6 @@ void Print_Log(Canvas& c, int n, const std::vector<std::string>& lines, const Ch
     look.curveWidth = width(2);
     look.weeklyFrameWidth = width(2);  // two plain pixels vanish at printer resolutions
     look.webAddress = kProductWebAddress;
+    look.units = units;
     DrawBigChart(c, n, lines, colours, look);
 }

@@ -41,13 +41,14 @@ QPoint ToPixel(const ChartFrame& f, const PictureBox& box, double x, double y) {
 
 void DrawSmallCharts(const std::array<PictureBox*, 3>& boxes, const std::vector<std::string>& lines,
                      const Session& s, double pointSize) {
-    DrawInto(*boxes[0], s, pointSize, [&](Canvas& c) { DrawPaceChart(c, lines, s.Chart_Color); });
+    DrawInto(*boxes[0], s, pointSize,
+             [&](Canvas& c) { DrawPaceChart(c, lines, s.Chart_Color, s.settings.Units); });
     DrawInto(*boxes[1], s, pointSize, [&](Canvas& c) { DrawCumulativeChart(c, lines, s.Chart_Color); });
     DrawInto(*boxes[2], s, pointSize, [&](Canvas& c) { DrawWeeklyChart(c, lines, s.Chart_Color); });
 }
 
 void MarkSavedRideOnChart(PictureBox& box, const ChartRide& ride, const Session& s) {
-    DrawInto(box, s, 8, [&](Canvas& c) { MarkSavedRide(c, ride, s.Chart_Color[0]); });
+    DrawInto(box, s, 8, [&](Canvas& c) { MarkSavedRide(c, ride, s.Chart_Color[0], s.settings.Units); });
 }
 
 void ShowBigChart(BigWindow& big, int n, const std::vector<std::string>& lines, Session& s,
@@ -59,6 +60,7 @@ void ShowBigChart(BigWindow& big, int n, const std::vector<std::string>& lines, 
     look.font = s.settings.Font1_name;
     look.size = pointSize;
     look.titleSize = 1.5 * pointSize;
+    look.units = s.settings.Units;
     DrawInto(box, s, pointSize, [&](Canvas& c) { DrawBigChart(c, n, lines, s.Chart_Color, look); });
     if (n != 1) return;
     const ChartFrame f = PaceFrame();
@@ -76,13 +78,13 @@ void ShowBigChart(BigWindow& big, int n, const std::vector<std::string>& lines, 
     text->raise();
 }
 
-void ShowNearestRide(BigWindow& big, const std::vector<std::string>& lines, QPoint pixel) {
+void ShowNearestRide(BigWindow& big, const std::vector<std::string>& lines, QPoint pixel, UnitSystem units) {
     const PictureBox& box = *big.c.Chart;
     if (box.width() <= 0 || box.height() <= 0) return;
     const ChartFrame f = PaceFrame();
     const double x = f.left + pixel.x() * f.width / box.width();
     const double y = f.top + pixel.y() * f.height / box.height();
-    const int line = NearestPaceLine(lines, x, y);
+    const int line = NearestPaceLine(lines, x, y, units);
     if (line < 0) return;
     big.c.Chart_Text->setText(QString::fromStdString(lines[static_cast<size_t>(line)]));
     big.c.Chart_Text->setCursorPosition(0);

@@ -25,5 +25,6 @@ void MarkSavedRideOnChart(PictureBox& box, const ChartRide& ride, const Session&
 // After the pace chart the read-out asks for a click.
 void ShowBigChart(BigWindow& big, int n, const std::vector<std::string>& lines, Session& s, double pointSize);
 
-// A press on the large pace chart at `pixel`: the nearest ride's list line in the read-out.
-void ShowNearestRide(BigWindow& big, const std::vector<std::string>& lines, QPoint pixel);
+// A press on the large pace chart at `pixel`: the nearest ride's list line (its figures in `units`) in
+// the read-out.
+void ShowNearestRide(BigWindow& big, const std::vector<std::string>& lines, QPoint pixel, UnitSystem units);

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 #include "common/numtext.h"
 #include "common/platform_api.h"
 #include "common/session.h"
+#include "common/units.h"
 #include "ridelog/ridelog_file.h"
 #include "ridelog/ui/ride_chart_boxes.h"
 #include "ridelog/ui/ridelog_flow.h"
@@ -33,7 +35,34 @@ std::string Text(const QLineEdit* box) {
     return box->text().toStdString();
 }
 
+// What the three figure boxes hold, in their order.
+constexpr Measure kFigureMeasure[] = {Measure::Distance, Measure::Height, Measure::Speed};
+
 }  // namespace
+
+void RW_Log::showUnitLabels() {
+    const UnitSystem units = session_.settings.Units;
+    const auto label = [units](const char* name, Measure m) {
+        return QString::fromStdString(std::string(name) + "(" + UnitWord(units, m) + ")");
+    };
+    c.RD_Distance_label->setText(label("Distance ", Measure::Distance));
+    c.RD_Climbing_label->setText(label("Climbing ", Measure::Height));
+    c.RD_Speed_label->setText(label("Speed  ", Measure::Speed));
+}
+
+QLineEdit* RW_Log::figureBox(size_t box) const {
+    return std::array<QLineEdit*, 3>{c.RD_Distance_text, c.RD_Climbing_text, c.RD_Speed_text}[box];
+}
+
+void RW_Log::fillFigure(size_t box, double stored, const std::string& shown) {
+    figures_[box] = {stored, shown};
+    figureBox(box)->setText(QString::fromStdString(shown));
+}
+
+double RW_Log::storedFigure(size_t box) const {
+    return StoredFromBox(session_.settings.Units, kFigureMeasure[box], figures_[box].stored,
+                         figures_[box].shown, Text(figureBox(box)));
+}
 
 bool RW_Log::inputMode() const {
     return c.Ride_Data_frame->title() == kInputCaption;
@@ -44,8 +73,8 @@ bool RW_Log::editMode() const {
 
 void RW_Log::clearInputBoxes(const QString& date) {
     c.RD_Date_text->setText(date);
-    for (QLineEdit* box : {c.RD_Distance_text, c.RD_Climbing_text, c.RD_Speed_text, c.RD_Description_text})
-        box->clear();
+    for (size_t box = 0; box < figures_.size(); ++box) fillFigure(box, 0, std::string());
+    c.RD_Description_text->clear();
 }
 
 void RW_Log::showFilters() {
@@ -69,14 +98,16 @@ void RW_Log::Input_Ride() {
 
 void RW_Log::Edit_Ride() {
     const int row = c.RideLog_List->currentRow();
-    if (row < 0) return;
+    if (row < 0 || row >= static_cast<int>(listRide_.size())) return;
     c.Filter_frame->hide();
     c.Ride_Data_frame->setTitle(kEditCaption);
     const std::string line = c.RideLog_List->item(row)->text().toStdString();
+    const Ride& ride = session_.ridelog.Rides[static_cast<size_t>(listRide_[static_cast<size_t>(row)] - 1)];
     c.RD_Date_text->setText(QString::fromStdString(Columns(line, 1, 6)));
-    c.RD_Distance_text->setText(QString::fromStdString(Columns(line, 10, 14)));
-    c.RD_Climbing_text->setText(QString::fromStdString(Columns(line, 16, 21)));
-    c.RD_Speed_text->setText(QString::fromStdString(Columns(line, 23, 26)));
+    // The line shows the figures in the rider's units; the ride keeps its stored ones until changed.
+    fillFigure(0, static_cast<double>(ride.Miles), Columns(line, 10, 14));
+    fillFigure(1, static_cast<double>(ride.Feet), Columns(line, 16, 21));
+    fillFigure(2, static_cast<double>(ride.Speed), Columns(line, 23, 26));
     c.RD_Description_text->setText(
         QString::fromStdString(line.size() > 31 ? line.substr(31) : std::string()));
     const std::string bike = Columns(line, 8, 8);
@@ -89,19 +120,20 @@ void RW_Log::Edit_Ride() {
 void RW_Log::RD_Save_button_Click() {
     // Defaults, shown in the boxes.
     if (c.RD_Description_text->text().isEmpty()) c.RD_Description_text->setText("bike ride");
-    if (Val(Text(c.RD_Speed_text)) <= 0) c.RD_Speed_text->setText(QString::fromStdString(Ffix(4, "F4.1")));
+    const UnitSystem units = session_.settings.Units;
+    if (Val(Text(c.RD_Speed_text)) <= 0) fillFigure(2, 4, ShownFixed(units, Measure::Speed, 4, "F4.1"));
     if (c.RD_Climbing_text->text().isEmpty() || Val(Text(c.RD_Climbing_text)) < 0)
-        c.RD_Climbing_text->setText(QString::fromStdString(Ffix(0, "I6")));
+        fillFigure(1, 0, ShownFixed(units, Measure::Height, 0, "I6"));
     if (Val(Text(c.RD_Distance_text)) <= 0)
-        c.RD_Distance_text->setText(QString::fromStdString(Ffix(10, "F6.1")));
+        fillFigure(0, 10, ShownFixed(units, Measure::Distance, 10, "F6.1"));
     if (Text(c.RD_RouteNum_Text).size() != 6) c.RD_RouteNum_Text->setText(QString(6, ' '));
 
     const std::string date = Text(c.RD_Date_text);
     Ride ride;
     ride.Date = PadRight(date, 6);
-    ride.Miles = static_cast<float>(Val(Text(c.RD_Distance_text)));
-    ride.Feet = static_cast<float>(Val(Text(c.RD_Climbing_text)));
-    ride.Speed = static_cast<float>(Val(Text(c.RD_Speed_text)));
+    ride.Miles = static_cast<float>(storedFigure(0));
+    ride.Feet = static_cast<float>(storedFigure(1));
+    ride.Speed = static_cast<float>(storedFigure(2));
     ride.Desc = Text(c.RD_Description_text);
     for (size_t i = 0; i < 3; ++i)
         if (c.RD_BikeType[i]->isChecked()) ride.Bike = kBikeLetters[i];
@@ -117,7 +149,7 @@ void RW_Log::RD_Save_button_Click() {
         return;
     }
     RideLogState& log = session_.ridelog;
-    const std::string line = Ride_Line(ride);
+    const std::string line = Ride_Line(ride, units);
     if (inputMode()) {
         if (!RoomForRide(session_, platform_)) return;
         log.Rides.push_back(ride);
@@ -161,8 +193,11 @@ void RW_Log::RouteNumLostFocus() {
     const std::string number = Upper(Text(c.RD_RouteNum_Text));
     for (const Route& route : session_.routes.Routes) {
         if (route.Number != number) continue;
-        c.RD_Distance_text->setText(QString::fromStdString(Ffix(route.Miles, "F6.1")));
-        c.RD_Climbing_text->setText(QString::fromStdString(Ffix(route.Feet, "I6")));
+        // Kept as the file will hold them, in the columns' precision.
+        const UnitSystem units = session_.settings.Units;
+        fillFigure(0, Val(Ffix(route.Miles, "F6.1")),
+                   ShownFixed(units, Measure::Distance, route.Miles, "F6.1"));
+        fillFigure(1, Val(Ffix(route.Feet, "I6")), ShownFixed(units, Measure::Height, route.Feet, "I6"));
         c.RD_Description_text->setText(QString::fromStdString(route.Title));
         c.RD_RouteNum_Text->setText(QString::fromStdString(number));
         c.RD_Speed_text->setFocus();

@@ -96,7 +96,7 @@ void WireBigWindow(OptionHost& host, Printers& printers, const OpenLogWindow& op
                      [&host, big, open](QPoint at, Qt::MouseButton) {
                          const Session& s = host.session();
                          if (s.Opt == kOptRideLog && s.views.Big_Chart_Kind == 5)
-                             ShowNearestRide(*big, LinesOf(open), at);
+                             ShowNearestRide(*big, LinesOf(open), at, s.settings.Units);
                      });
 }
 

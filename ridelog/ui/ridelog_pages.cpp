@@ -27,14 +27,15 @@ std::optional<std::string> PrintListingOn(QPrinter& printer, Session& s,
     PrinterCanvas canvas(printer, false);  // text only, never flood-filled
     const size_t current = static_cast<size_t>(s.ridelog.RideLog_current);
     const std::string title = current < s.settings.RideLog.size() ? s.settings.RideLog[current] : "";
-    Print_Listing(canvas, lines, title, ListingRidesPerPage(s.settings.Line_max),
-                  [&canvas] { canvas.NewPage(); });
+    Print_Listing(
+        canvas, lines, title, ListingRidesPerPage(s.settings.Line_max), [&canvas] { canvas.NewPage(); },
+        s.settings.Units);
     return Ended(canvas);
 }
 
 std::optional<std::string> PrintRidesFormOn(QPrinter& printer, Session& s) {
     PrinterCanvas canvas(printer, false);
-    Print_Rides_Form(canvas, StyleFor(printer, s));
+    Print_Rides_Form(canvas, StyleFor(printer, s), s.settings.Units);
     return Ended(canvas);
 }
 
@@ -43,6 +44,6 @@ std::optional<std::string> PrintLogOn(QPrinter& printer, Session& s, const std::
     if (bigChartKind < 5 || bigChartKind > 7) return std::string("There is nothing to print.");
     printer.setPageOrientation(QPageLayout::Landscape);
     PrinterCanvas canvas(printer, false);  // bars are boxes, never flood-filled
-    Print_Log(canvas, bigChartKind - 4, lines, s.Chart_Color, StyleFor(printer, s));
+    Print_Log(canvas, bigChartKind - 4, lines, s.Chart_Color, StyleFor(printer, s), s.settings.Units);
     return Ended(canvas);
 }

@@ -191,6 +191,7 @@ void RW_Log::buildInputFrame() {
 void RW_Log::Load() {
     c.Ride_Data_frame->hide();
     c.Filter_frame->hide();
+    showUnitLabels();
     Character_Size_Click(session_.settings.Character);
     setWindowTitle(QString::fromStdString(
         "RideLog for " + session_.settings.RideLog[static_cast<size_t>(session_.ridelog.RideLog_current)]));
@@ -228,7 +229,7 @@ void RW_Log::Load_Filters() {
 void RW_Log::Load_RideLog_List() {
     const RideFilter filter{c.Filter_Year->currentText().toStdString(),
                             c.Filter_Keyword->currentText().toStdString()};
-    const RideListing list = ::Load_RideLog_List(session_.ridelog.Rides, filter);
+    const RideListing list = ::Load_RideLog_List(session_.ridelog.Rides, filter, session_.settings.Units);
     c.RideLog_List->clear();
     c.RideLog_List->addItems(ToQStringList(list.lines));
     listRide_ = list.List_Ride;

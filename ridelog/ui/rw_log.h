@@ -124,11 +124,23 @@ class RW_Log : public QMainWindow {
     void keywordEntered();
     void showFilters();
     void clearInputBoxes(const QString& date);
+    void showUnitLabels();
+    // Fills a figure box with a stored figure shown in the rider's units, and remembers both so that
+    // the figure is kept exactly while the box is left as it was.
+    void fillFigure(size_t box, double stored, const std::string& shown);
+    QLineEdit* figureBox(size_t box) const;
+    double storedFigure(size_t box) const;
     QLineEdit* nextBox(QObject* box);
 
     Session& session_;
     Platform& platform_;
     std::vector<int> listRide_;
+    // What each figure box (distance, climbing, speed) was filled with, and the stored figure behind it.
+    struct BoxFigure {
+        double stored = 0;
+        std::string shown;
+    };
+    std::array<BoxFigure, 3> figures_{};
     double charWidth_ = 8, charHeight_ = 16;     // pixels
     float fontSize1_ = 7.5f, fontSize2_ = 7.5f;  // points
     bool closing_ = false;

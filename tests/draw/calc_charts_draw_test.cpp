@@ -248,4 +248,23 @@ TEST(CalcBigCharts, ToothLabelsStayBesideTheirGears) {
     }
 }
 
+// In metric the speed axis reads round km/h where those speeds lie, and the curves are round watts.
+TEST(CalcBigCharts, SpeedGradeChartInMetric) {
+    const CalcState c = NewCalculator(Settings{});
+    Settings metric;
+    metric.Units = UnitSystem::Metric;
+    RecordingCanvas rc = ChartCanvas();
+    DrawBigChart(rc, 1, c, ScreenChartStyle(metric, 7.5, 7.5));
+    EXPECT_TRUE(rc.HasText("Speed  (km/h)"));
+    EXPECT_FALSE(rc.HasText("Speed  (mph)"));
+    EXPECT_TRUE(rc.HasText("600 Power  (watts)"));
+    EXPECT_FALSE(rc.HasText("300 Power  (lb/miles/hour)"));
+    // 30 km/h labelled centred under its place (18.6 mph), 80 km/h near the right edge; a solid line at
+    // 40 km/h.
+    const double x30 = std::log10(30 / 1.609344), x40 = std::log10(40 / 1.609344);
+    EXPECT_NEAR(rc.FindText("30").x1, x30 - 0.02, 1e-9);
+    EXPECT_TRUE(rc.HasText("80"));
+    EXPECT_TRUE(rc.HasLine(x40, -15, x40, 15, kBlack, 1e-12));
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 // Golden pictures: every view of a few example routes drawn on the recording canvas and written as one
-// operation a line, compared with tests/data/views/golden/. A drawing change shows up as a diff of these
+// operation a line, compared with tests/data/views/golden/; the metric ride log pace chart likewise with
+// tests/data/ridelog/golden/. A drawing change shows up as a diff of these
 // lines; when the change is meant, RW_UPDATE_GOLDEN=1 rewrites the files (then read the diff in git).
 #include <gtest/gtest.h>
 
@@ -12,6 +13,9 @@
 #include "common/numtext.h"
 #include "common/textfile.h"
 #include "recording_canvas.h"
+#include "ridelog/draw/ride_log_charts.h"
+#include "ridelog/ride_list.h"
+#include "ridelog/ridelog_file.h"
 #include "roads/densify.h"
 #include "roads/road_files.h"
 #include "routes/routes_file.h"
@@ -163,11 +167,8 @@ void PrintTo(const GoldenCase& g, std::ostream* os) {
 
 class GoldenPictures : public ::testing::TestWithParam<GoldenCase> {};
 
-TEST_P(GoldenPictures, MatchTheirRecordedOperations) {
-    if (!Example().loaded) GTEST_SKIP() << "no example region";
-    const GoldenCase& g = GetParam();
-    const std::string path = kGoldenDir + g.route + "-" + g.view + ".txt";
-    const std::string got = Recorded(g.route, g.picture);
+// The recorded operations `got` against the golden file at `path`, or written there on request.
+void ExpectGolden(const std::string& path, const std::string& got, const std::string& what) {
     const char* update = std::getenv("RW_UPDATE_GOLDEN");
     if (update && std::string(update) == "1") {
         const Outcome written = WriteFileAtomic(path, got);
@@ -178,9 +179,41 @@ TEST_P(GoldenPictures, MatchTheirRecordedOperations) {
     ASSERT_TRUE(want) << path << " is missing: run the test with RW_UPDATE_GOLDEN=1 to write it";
     const std::vector<std::string> gotLines = Lines(got);
     if (*want == gotLines) return;
-    ADD_FAILURE() << g.route << " " << g.view << " draws differently from " << path << ":\n"
+    ADD_FAILURE() << what << " draws differently from " << path << ":\n"
                   << Diff(*want, gotLines)
                   << "If the change is meant, rerun with RW_UPDATE_GOLDEN=1 and commit the rewritten file.";
+}
+
+TEST_P(GoldenPictures, MatchTheirRecordedOperations) {
+    if (!Example().loaded) GTEST_SKIP() << "no example region";
+    const GoldenCase& g = GetParam();
+    ExpectGolden(kGoldenDir + g.route + "-" + g.view + ".txt", Recorded(g.route, g.picture),
+                 std::string(g.route) + " " + g.view);
+}
+
+// The large pace chart in metric over the fixture log: its grid at round metres a km and km/h, the
+// class boundaries as ever, and each ride where its stored figures put it.
+TEST(GoldenRideLogChart, MetricPaceChartMatchesItsRecordedOperations) {
+    const auto file = ReadTextLines(std::string(RW_TEST_DATA) + "/ridelog/RIDELOG1.LIB");
+    ASSERT_TRUE(file);
+    const RideListing list = Load_RideLog_List(ParseRideLogLines(*file).rides, {}, UnitSystem::Metric);
+    ChartColours colours{};
+    for (size_t i = 0; i < colours.size(); ++i) colours[i] = Rgb{static_cast<int>(10 * i + 5), 0, 0};
+    ChartLook look;
+    look.units = UnitSystem::Metric;
+    RecordingCanvas c(9000, 6000);
+    c.charWidth = 1;  // characters of a real font, in the chart's units
+    c.charHeight = 0.5;
+    DrawBigChart(c, 1, list.lines, colours, look);
+    // Written in hundredths of the chart's units (feet a mile across, mph up), fine enough to see a
+    // grid line or a ride moved by a conversion.
+    std::string got;
+    for (RecordedOp op : c.ops) {
+        for (double* v : {&op.x1, &op.y1, &op.x2, &op.y2}) *v *= 100;
+        for (CanvasPoint& p : op.points) p = {p.x * 100, p.y * 100};
+        got += OpLine(op) + "\n";
+    }
+    ExpectGolden(std::string(RW_TEST_DATA) + "/ridelog/golden/pace-metric.txt", got, "The metric pace chart");
 }
 
 // A short flat loop, a short hilly loop, and one that passes a landmark.

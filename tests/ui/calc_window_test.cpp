@@ -16,6 +16,7 @@
 #include "app/settings_file.h"
 #include "app/ui/controllers.h"
 #include "calc/calc_state.h"
+#include "calc/calculator.h"
 #include "common/file_read.h"
 #include "main_window_fixture.h"
 #include "menu_key_checks.h"
@@ -361,6 +362,43 @@ TEST_F(CalcWindowTest, LaysItselfOutAgainWhenResized) {
             EXPECT_GE(frame.width(), inner.width() / 3) << where;
         }
     }
+}
+
+// Options > Units > Metric between two openings: the window reads in km/h, kg and watts, what is
+// typed there is converted in, the check boxes step round figures, and imperial comes back unchanged.
+TEST_F(CalcWindowTest, MetricUnitsTakeKmhAndKgAndReadOutWatts) {
+    c().Menu_End_Option->trigger();
+    ASSERT_TRUE(Choose(form->menus.Units, form->menus.Units_choice[1]));
+    ASSERT_TRUE(Choose(form->menus.Calculations, form->menus.Routewright_Calculations));
+    EXPECT_EQ(c().CL[1]->text(), "Wind Speed (km/h)");
+    EXPECT_EQ(c().CL[3]->text(), "Rider Weight (kg)");
+    EXPECT_EQ(c().CL[9]->text(), "Power  (watts)");
+    EXPECT_EQ(box(kQSpeed), "26.47");  // 16.45 mph
+    EXPECT_EQ(box(kQPower), "198.9");  // 100 lb-mph
+
+    type(kQWindSpeed, "10");
+    type(kQRiderWeight, "80");
+    type(kQSpeed, "30");
+    // The same ride typed in the model's own units.
+    CalcState mph = NewCalculator(Settings{});
+    ASSERT_FALSE(Calculate(mph, kQWindSpeed, std::string("6.2137119")));
+    ASSERT_FALSE(Calculate(mph, kQRiderWeight, std::string("176.36980")));
+    ASSERT_FALSE(Calculate(mph, kQSpeed, std::string("18.641136")));
+    const double watts = box(kQPower).toDouble();
+    EXPECT_NEAR(watts, mph.v[kQPower] * 1.98853, 0.1);
+    EXPECT_NEAR(session.calc->v[kQSpeed], 18.641136, 1e-4);
+
+    c().Headwind_check[0]->click();
+    EXPECT_EQ(box(kQWindSpeed).trimmed(), "15.");
+    const double before = box(kQPower).toDouble();
+    c().Power_Check[1]->click();  // Weaker: 50 W less
+    EXPECT_NEAR(box(kQPower).toDouble(), before - 50, 0.051);
+
+    c().Menu_End_Option->trigger();
+    ASSERT_TRUE(Choose(form->menus.Units, form->menus.Units_choice[0]));
+    ASSERT_TRUE(Choose(form->menus.Calculations, form->menus.Routewright_Calculations));
+    EXPECT_EQ(c().CL[9]->text(), "Power  (lb-mph)");
+    EXPECT_EQ(box(kQRiderWeight), " 176.");
 }
 
 }  // namespace

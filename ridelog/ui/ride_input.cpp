@@ -42,8 +42,10 @@ constexpr Measure kFigureMeasure[] = {Measure::Distance, Measure::Height, Measur
 
 void RW_Log::showUnitLabels() {
     const UnitSystem units = session_.settings.Units;
+    // Metric names its units short: "Climbing (metres)" would run into its box.
     const auto label = [units](const char* name, Measure m) {
-        return QString::fromStdString(std::string(name) + "(" + UnitWord(units, m) + ")");
+        const char* unit = units == UnitSystem::Metric ? UnitAbbrev(units, m) : UnitWord(units, m);
+        return QString::fromStdString(std::string(name) + "(" + unit + ")");
     };
     c.RD_Distance_label->setText(label("Distance ", Measure::Distance));
     c.RD_Climbing_label->setText(label("Climbing ", Measure::Height));

@@ -373,6 +373,9 @@ TEST_F(CalcWindowTest, MetricUnitsTakeKmhAndKgAndReadOutWatts) {
     EXPECT_EQ(c().CL[1]->text(), "Wind Speed (km/h)");
     EXPECT_EQ(c().CL[3]->text(), "Rider Weight (kg)");
     EXPECT_EQ(c().CL[9]->text(), "Power  (watts)");
+    for (size_t i = 1; i <= 16; ++i)
+        EXPECT_LE(c().CL[i]->fontMetrics().horizontalAdvance(c().CL[i]->text()), c().CL[i]->width())
+            << c().CL[i]->text().toStdString();
     EXPECT_EQ(box(kQSpeed), "26.47");  // 16.45 mph
     EXPECT_EQ(box(kQPower), "198.9");  // 100 lb-mph
 

@@ -32,8 +32,17 @@ TEST_F(RideLogMetricTest, ListTotalsAndInputShowMetricFigures) {
     EXPECT_EQ(log->c.Filter_label[1]->text(), "217 km total.");
     EXPECT_EQ(log->c.Filter_label[2]->text(), "1768 metres of climbing.");
     EXPECT_EQ(log->c.RD_Distance_label->text(), "Distance (km)");
-    EXPECT_EQ(log->c.RD_Climbing_label->text(), "Climbing (metres)");
+    EXPECT_EQ(log->c.RD_Climbing_label->text(), "Climbing (m)");
     EXPECT_EQ(log->c.RD_Speed_label->text(), "Speed  (km/h)");
+    // Each label ends before its box.
+    log->Input_Ride();
+    const std::pair<QLabel*, QLineEdit*> rows[] = {{log->c.RD_Distance_label, log->c.RD_Distance_text},
+                                                   {log->c.RD_Climbing_label, log->c.RD_Climbing_text},
+                                                   {log->c.RD_Speed_label, log->c.RD_Speed_text}};
+    for (const auto& [label, box] : rows)
+        EXPECT_LE(label->x() + label->fontMetrics().horizontalAdvance(label->text()), box->x())
+            << label->text().toStdString();
+    log->RD_Cancel_button_Click();
     editRow(0);
     EXPECT_EQ(log->c.RD_Distance_text->text(), " 32.2");
     EXPECT_EQ(log->c.RD_Climbing_text->text(), "  122.");

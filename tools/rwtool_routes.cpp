@@ -179,6 +179,6 @@ int CmdImport(const ToolArgs& given) {
     if (result.status == ImportStatus::EmptyText) return Fail("No route text on standard input.");
     if (result.status != ImportStatus::Imported) return 1;  // the message went to standard error
     if (!Write_Routes_file(tool.session, tool.platform)) return 1;
-    std::cout << result.listLines.at(1) << "\n";
+    std::cout << ShownRouteListLine(tool.session.routes.At(result.routeIndex)) << "\n";
     return 0;
 }

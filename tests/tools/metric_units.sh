@@ -56,6 +56,12 @@ check "listing head in km and metres" "ALV010, 71.0 km, 87.metres of climbing" \
 check "listing never says miles or feet" "0" \
     "$("$rwtool" listing ALV033 --units metric --data "$example" | grep -ci 'mile\|feet')"
 
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp "$data"/* "$work"/
+check "an imported route's line in km and metres" "MST009   6.8    91 $(pad80 'Mill loop to Five Corners')" \
+    "$("$rwtool" export MST001 --data "$data" | "$rwtool" import --number MST009 --units metric --data "$work")"
+
 for bad in "predict 1 1 --units furlongs" "--units furlongs predict 1 1" "predict 1 1 --units" "--units"; do
     # shellcheck disable=SC2086
     check "--units in '$bad' is bad usage" 2 "$(status "$rwtool" $bad)"

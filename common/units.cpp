@@ -1,6 +1,7 @@
 #include "common/units.h"
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 
 #include "common/ffix.h"
@@ -58,6 +59,14 @@ const char* UnitAbbrev(UnitSystem units, Measure measure) {
 
 std::string ShownFixed(UnitSystem units, Measure measure, double stored, const std::string& code) {
     return Ffix(ToShown(units, measure, stored), code);
+}
+
+double ShownScaleValue(UnitSystem units, Measure measure, double stored) {
+    if (units == UnitSystem::Imperial) return stored;
+    // Scale steps have at most two decimals; a thousandth is below them and above the error a figure
+    // kept as a float brings (a few parts in ten million).
+    constexpr double kGrain = 1e3;
+    return std::round(ToShown(units, measure, stored) * kGrain) / kGrain;
 }
 
 double StoredFromBox(UnitSystem units, Measure measure, double stored, const std::string& shownText,

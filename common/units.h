@@ -35,6 +35,11 @@ const char* UnitAbbrev(UnitSystem units, Measure measure);
 // A stored value shown in the fixed-width layout of `code` (see Ffix), converted first.
 std::string ShownFixed(UnitSystem units, Measure measure, double stored, const std::string& code);
 
+// A stored value that lies on a round scale of the shown unit (a tick at 5 km, a grid line at 200 m),
+// as the rider reads it: converted and cleared of the rounding error the way there and back leaves
+// (5, not 4.9999999). Imperial values come back untouched.
+double ShownScaleValue(UnitSystem units, Measure measure, double stored);
+
 // The stored value for what the rider left in a box that was filled with `shownText` for `stored`:
 // `stored` itself while the box still holds that text, so a figure nobody touched never drifts through
 // a conversion and back; otherwise the typed figure converted.

@@ -34,22 +34,22 @@ std::string WithBikeExtension(const std::string& path) {
 }
 
 Result<std::string> BikeFileText(const RoadDatabase& roads, const RouteTable& routes, int route,
-                                 BikeFormat format, int pace, long day) {
+                                 BikeFormat format, int pace, long day, UnitSystem units) {
     if (route < 1 || route > routes.Route_Count()) return Problem{"", 0, "No route is shown."};
     TrackState track;
     const TraceResult trace = TraceStoredRoute(roads, routes, track, route);
     if (!trace.traced) return Problem{"", 0, trace.message};
     const Route& r = routes.At(route);
     const std::vector<RouteCue> cues = RouteCues(track, roads, trace);
-    if (format == BikeFormat::Gpx) return RouteGpxText(track, cues, r.Number, r.Title);
+    if (format == BikeFormat::Gpx) return RouteGpxText(track, cues, r.Number, r.Title, units);
     const double miles = Val(trace.milesText);
     const double hilly = miles > 0 ? track.Track_Climb / miles : 0;
     return TcxCourseText(track, cues, r.Number, PredictedSpeed(static_cast<float>(hilly), pace), day);
 }
 
 Outcome WriteBikeFile(const RoadDatabase& roads, const RouteTable& routes, int route, int pace, long day,
-                      const std::string& path) {
-    const auto file = BikeFileText(roads, routes, route, BikeFormatOf(path), pace, day);
+                      const std::string& path, UnitSystem units) {
+    const auto file = BikeFileText(roads, routes, route, BikeFormatOf(path), pace, day, units);
     if (!file.ok()) return file.problem();
     return WriteFileAtomic(path, file.value());
 }

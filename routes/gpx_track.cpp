@@ -30,15 +30,17 @@ std::string trackPoint(const TrackPoint& p, const std::string& ele) {
     return "      " + pointOpen("trkpt", p) + (ele.empty() ? "/>\n" : ">" + ele + "</trkpt>\n");
 }
 
-std::string cueDescription(const RouteCue& cue) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, " at %.2f mi, %.0f ft climbed", cue.miles, cue.climbFeet);
+std::string cueDescription(const RouteCue& cue, UnitSystem units) {
+    char buf[96];
+    std::snprintf(buf, sizeof buf, " at %.2f %s, %.0f %s climbed",
+                  ToShown(units, Measure::Distance, cue.miles), UnitAbbrev(units, Measure::Distance),
+                  ToShown(units, Measure::Height, cue.climbFeet), UnitAbbrev(units, Measure::Height));
     return cue.text + buf;
 }
 
-std::string routePoint(const TrackPoint& p, const std::string& ele, const RouteCue& cue) {
+std::string routePoint(const TrackPoint& p, const std::string& ele, const RouteCue& cue, UnitSystem units) {
     return "    " + pointOpen("rtept", p) + ">" + ele + "<name>" + XmlText(cue.text) + "</name><desc>" +
-           XmlText(cueDescription(cue)) + "</desc></rtept>\n";
+           XmlText(cueDescription(cue, units)) + "</desc></rtept>\n";
 }
 
 int pointCount(const TrackState& track) {
@@ -49,7 +51,7 @@ int pointCount(const TrackState& track) {
 }  // namespace
 
 std::string RouteGpxText(const TrackState& track, const std::vector<RouteCue>& cues, const std::string& name,
-                         const std::string& description) {
+                         const std::string& description, UnitSystem units) {
     const std::string nameDesc =
         "<name>" + XmlText(Trim(name)) + "</name>\n    <desc>" + XmlText(Trim(description)) + "</desc>\n";
     std::string out =
@@ -62,7 +64,7 @@ std::string RouteGpxText(const TrackState& track, const std::vector<RouteCue>& c
         if (cue.point < 1 || cue.point > n) continue;
         if (!routeOpen) out += "  <rte>\n    " + nameDesc;
         routeOpen = true;
-        out += routePoint(track.P[static_cast<size_t>(cue.point)], elevation(feet, cue.point), cue);
+        out += routePoint(track.P[static_cast<size_t>(cue.point)], elevation(feet, cue.point), cue, units);
     }
     if (routeOpen) out += "  </rte>\n";
     out += "  <trk>\n    " + nameDesc + "    <trkseg>\n";

@@ -50,12 +50,12 @@ std::optional<PageFit> FitPlanPage(HardRanges r, const PageBox& box) {
 
 // Distance from 0 to a whole number of intervals, elevation over three rounded steps and one below.
 void FitAxes(double& dmin, double& dmax, double& emin, double& emax, int maxTicks, PageFit& f, double& dstep,
-             double& estep) {
+             double& estep, UnitSystem units) {
     dstep = HardDistanceStep(dmax, maxTicks);
     const int ticks = HardDistanceTicks(dmax, dstep, maxTicks);
     dmin = 0;
     dmax = ticks * dstep;
-    const ElevationAxis axis = HardElevationAxis(emin, emax);
+    const ElevationAxis axis = HardElevationAxis(emin, emax, units);
     estep = axis.step;
     emin = axis.base - axis.step;
     emax = axis.top;
@@ -76,32 +76,40 @@ int HardDistanceTicks(double dmax, double step, int maxTicks) {
     return static_cast<int>(std::clamp(needed, static_cast<double>(fewest), static_cast<double>(maxTicks)));
 }
 
-ElevationAxis HardElevationAxis(double emin, double emax) {
+ElevationAxis HardElevationAxis(double emin, double emax, UnitSystem units) {
     ElevationAxis a;
-    a.step = RoundElevationStep((emax - emin) / kElevTicks);
+    a.step = RoundElevationStep((emax - emin) / kElevTicks, units);
     // One step up does not always cover the top (399..849 ft: 150 -> 200 ends at 800): keep stepping.
     for (int guard = 0; guard < 64; ++guard) {
         a.base = a.step * std::floor(emin / a.step);
         a.top = a.base + kElevTicks * a.step;
         if (emax <= a.top) break;
-        a.step = NextElevationStep(a.step);
+        a.step = NextElevationStep(a.step, units);
     }
     return a;
 }
 
-std::optional<PageFit> FitPage(HardRanges r, const PageBox& box, HardMode mode) {
+std::optional<PageFit> FitPage(HardRanges r, const PageBox& box, HardMode mode, UnitSystem units) {
     for (double d : {r.xmin, r.xmax, r.ymin, r.ymax, box.x0, box.x1, box.y0, box.y1})
         if (!std::isfinite(d)) return std::nullopt;
     if (box.x1 == box.x0 || box.y1 == box.y0) return std::nullopt;
     if (mode == HardMode::Plan) return FitPlanPage(r, box);
+    // The axes are rounded in the shown units (1 for imperial), then everything goes back to stored ones.
+    const double perDist = ToShown(units, Measure::Distance, 1),
+                 perHeight = ToShown(units, Measure::Height, 1);
+    const double kx = mode == HardMode::Profile ? perDist : perHeight;
+    const double ky = mode == HardMode::Profile ? perHeight : perDist;
+    r = {r.xmin * kx, r.ymin * ky, r.xmax * kx, r.ymax * ky};
     PageFit f;
     double dstep = 0, estep = 0;
     if (mode == HardMode::Profile)
-        FitAxes(r.xmin, r.xmax, r.ymin, r.ymax, 7, f, dstep, estep);
+        FitAxes(r.xmin, r.xmax, r.ymin, r.ymax, 7, f, dstep, estep, units);
     else
-        FitAxes(r.ymin, r.ymax, r.xmin, r.xmax, 9, f, dstep, estep);
-    f.shown = r;
+        FitAxes(r.ymin, r.ymax, r.xmin, r.xmax, 9, f, dstep, estep, units);
     f.pair = Transform(r, box);
-    f.step = mode == HardMode::Profile ? estep : dstep;
+    f.pair.xs *= kx;
+    f.pair.ys *= ky;
+    f.shown = {r.xmin / kx, r.ymin / ky, r.xmax / kx, r.ymax / ky};
+    f.step = mode == HardMode::Profile ? estep / perHeight : dstep / perDist;
     return f;
 }

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "common/units.h"
 #include "common/view_state.h"
 
 // A box on a printed page in inches (y up). In mode 3 y0 is the box's top: distance grows downwards.
@@ -40,7 +41,10 @@ struct PageFit {
 
 // Fits the ranges, widened as the mode rounds them, into `box`. Nothing when the ranges or the box
 // are not finite numbers, the box has no area, or both plan ranges are 0 (a route at one place).
-std::optional<PageFit> FitPage(HardRanges r, const PageBox& box, HardMode mode);
+// The ranges are stored values (miles, feet); a profile's steps are round in the shown `units`, while
+// the transform, the shown ranges and the step stay in stored values.
+std::optional<PageFit> FitPage(HardRanges r, const PageBox& box, HardMode mode,
+                               UnitSystem units = UnitSystem::Imperial);
 
 // The distance interval of a profile axis for a route of `dmax` miles when at most `maxTicks`
 // intervals may cover it (7 across the page, 9 down it), and the number of intervals used (4..7 or
@@ -49,8 +53,8 @@ double HardDistanceStep(double dmax, int maxTicks);
 int HardDistanceTicks(double dmax, double step, int maxTicks);
 
 // Elevation axis in three steps over [emin, emax]: the step, the base (a whole number of steps) and
-// top = base + 3 steps, at least as high as emax.
+// top = base + 3 steps, at least as high as emax. All in feet, or in metres for `units` metric.
 struct ElevationAxis {
     double step = 100, base = 0, top = 300;
 };
-ElevationAxis HardElevationAxis(double emin, double emax);
+ElevationAxis HardElevationAxis(double emin, double emax, UnitSystem units = UnitSystem::Imperial);

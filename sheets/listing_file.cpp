@@ -70,13 +70,16 @@ std::string ListingTurnLine(double go, double total, const std::string& turn, co
 }
 
 std::vector<std::string> ListingLines(const TrackState& track, const RoadDatabase& roads,
-                                      const std::string& number, const std::string& title) {
+                                      const std::string& number, const std::string& title, UnitSystem units) {
     const int npts = TrackPointCount(track);
     const double length = npts > 0 ? track.P[static_cast<size_t>(npts)].Cum_Dist : 0;
-    std::vector<std::string> lines{title,
-                                   number + ", " + FormatPattern(length, "###0.0") + " miles, " +
-                                       FormatPattern(track.Track_Climb, "####0.") + "feet of climbing",
-                                   "", kListingColumns};
+    auto dist = [units](double miles) { return ToShown(units, Measure::Distance, miles); };
+    std::vector<std::string> lines{
+        title,
+        number + ", " + FormatPattern(dist(length), "###0.0") + " " + UnitWord(units, Measure::Distance) +
+            ", " + FormatPattern(ToShown(units, Measure::Height, track.Track_Climb), "####0.") +
+            UnitWord(units, Measure::Height) + " of climbing",
+        "", kListingColumns};
     int road = npts > 0 ? track.P[1].Road : 0;
     lines.push_back("       START AT " +
                     PadRightUtf8(EntryName(roads, npts > 0 ? EntryAt(roads, track, 1) : 0), 25));
@@ -86,7 +89,8 @@ std::vector<std::string> ListingLines(const TrackState& track, const RoadDatabas
         TurnLine t;
         if (!ListedAt(track, roads, i, npts, road, t)) continue;
         const double total = track.P[static_cast<size_t>(i)].Cum_Dist;
-        lines.push_back(ListingTurnLine(total - last, total, t.turn, EntryName(roads, t.entry)));
+        lines.push_back(
+            ListingTurnLine(dist(total) - dist(last), dist(total), t.turn, EntryName(roads, t.entry)));
         last = total;
     }
     lines.push_back("");
@@ -95,8 +99,8 @@ std::vector<std::string> ListingLines(const TrackState& track, const RoadDatabas
 }
 
 std::string ListingBytes(const TrackState& track, const RoadDatabase& roads, const std::string& number,
-                         const std::string& title) {
-    return JoinCrLf(ListingLines(track, roads, number, title));
+                         const std::string& title, UnitSystem units) {
+    return JoinCrLf(ListingLines(track, roads, number, title, units));
 }
 
 std::string DefaultListingName(const Session& session, int route) {
@@ -121,5 +125,6 @@ Outcome WriteListingFile(const Session& session, const std::string& title, const
     // The listing folder is made on first use.
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-    return WriteFileAtomic(path, ListingBytes(session.track, session.roads, number, title));
+    return WriteFileAtomic(path,
+                           ListingBytes(session.track, session.roads, number, title, session.settings.Units));
 }

@@ -7,6 +7,7 @@
 #include <exception>
 #include <iomanip>
 #include <iostream>
+#include <optional>
 
 #include "common/ffix.h"
 #include "common/file_read.h"
@@ -14,6 +15,7 @@
 #include "common/utf8_text.h"
 #include "roads/text_fields.h"
 #include "tools/rwtool_args.h"
+#include "tools/rwtool_units.h"
 
 bool TakeOption(ToolArgs& args, const std::string& name, std::string& value, bool& bad) {
     for (size_t i = 0; i < args.size(); ++i) {
@@ -149,13 +151,20 @@ const CommandEntry kCommands[] = {
      "import-osm EXTRACT [--dem DIR] [--bbox W,S,E,N] [--out DIR]"},
 };
 
+const char* const kUnitsHelp =
+    "--units metric|imperial (with any command): the figures printed, and those taken (predict's MILES\n"
+    "FEET, loop's --miles and --feet), in km, metres and km/h, or in miles, feet and mph; default\n"
+    "imperial, whatever the settings file says.\n";
+
 int help() {
     std::cout << "usage: rwtool COMMAND [ARGS...]\n"
                  "       rwtool COMMAND --help | rwtool --help | rwtool --version\n\n"
                  "Routewright's calculations without a window. Commands:\n";
     for (const auto& c : kCommands)
         std::cout << "  " << std::left << std::setw(10) << c.name << " " << c.summary << "\n";
-    std::cout << "\nExit status: 0 done, 1 error (the reason on standard error), 2 bad usage.\n";
+    std::cout << "\n"
+              << kUnitsHelp
+              << "\nExit status: 0 done, 1 error (the reason on standard error), 2 bad usage.\n";
     return 0;
 }
 
@@ -167,7 +176,7 @@ int commandHelp(const CommandEntry& c, const UsageForm& form) {
         std::cout
             << "--data DIR (or --home DIR): the folder holding the region's files; default: the current "
                "folder.\n";
-    std::cout << "Exit status: 0 done, 1 error (the reason on standard error), 2 bad usage.\n";
+    std::cout << kUnitsHelp << "Exit status: 0 done, 1 error (the reason on standard error), 2 bad usage.\n";
     return 0;
 }
 
@@ -176,7 +185,18 @@ int run(int argc, char** argv) {
         std::cerr << "rwtool: no command given (rwtool --help lists them)\n";
         return 2;
     }
-    const std::string name = argv[1];
+    ToolArgs all(argv + 1, argv + argc);
+    if (const std::optional<std::string> badUnits = TakeUnitsOption(all)) {
+        for (const auto& c : kCommands)
+            if (!all.empty() && all[0] == c.name) return UsageError(c.name, *badUnits);
+        std::cerr << "rwtool: " << PrintableText(*badUnits) << " (rwtool --help)\n";
+        return 2;
+    }
+    if (all.empty()) {
+        std::cerr << "rwtool: no command given (rwtool --help lists them)\n";
+        return 2;
+    }
+    const std::string name = all[0];
     if (name == "--help" || name == "-h") return help();
     if (name == "--version") {
         std::cout << "rwtool (Routewright) " << RW_VERSION << "\n";
@@ -184,7 +204,7 @@ int run(int argc, char** argv) {
     }
     for (const auto& c : kCommands) {
         if (name != c.name) continue;
-        ToolArgs args(argv + 2, argv + argc);
+        ToolArgs args(all.begin() + 1, all.end());
         const UsageForm form = ParseUsage(c.usage);
         if (WantsHelp(args, form)) return commandHelp(c, form);
         NormalizeArgs(args, form);

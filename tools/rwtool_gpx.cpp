@@ -7,6 +7,7 @@
 #include "routes/tcx_course.h"
 #include "tools/rwtool.h"
 #include "tools/rwtool_data.h"
+#include "tools/rwtool_units.h"
 
 namespace {
 
@@ -29,7 +30,8 @@ int bikeFile(const ToolArgs& given, BikeFormat format, const std::string& comman
     Session& s = tool.session;
     TraceResult traced;
     if (auto error = LoadAndTraceRoute(tool, dir, args[0], traced)) return Fail(*error);
-    const auto file = BikeFileText(s.roads, s.routes, s.track.Cur_Route, format, static_cast<int>(p), *day);
+    const auto file =
+        BikeFileText(s.roads, s.routes, s.track.Cur_Route, format, static_cast<int>(p), *day, ToolUnits());
     if (!file.ok()) return Fail(file.problem().text);
     std::cout << file.value();
     return 0;

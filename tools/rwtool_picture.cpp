@@ -15,6 +15,7 @@
 #include "routes/tracing.h"
 #include "tools/rwtool.h"
 #include "tools/rwtool_data.h"
+#include "tools/rwtool_units.h"
 #include "views/draw/view_pictures.h"
 
 namespace {
@@ -58,6 +59,7 @@ int CmdPicture(const ToolArgs& given) {
     Session& s = tool.session;
     TraceResult traced;
     if (auto error = LoadAndTraceRoute(tool, dir, args[0], traced)) return Fail(*error);
+    tool.session.settings.Units = ToolUnits();
 
     EnsureGuiApplication();
     QImage image(w, h, QImage::Format_RGB32);

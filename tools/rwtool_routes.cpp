@@ -19,6 +19,7 @@
 #include "routes/ui/routes_file_flow.h"
 #include "tools/rwtool.h"
 #include "tools/rwtool_data.h"
+#include "tools/rwtool_units.h"
 
 namespace {
 
@@ -39,16 +40,36 @@ bool parseSort(const std::string& name, RouteSortKey& key) {
 }
 
 void printTrack(const TrackState& track) {
+    const UnitSystem units = ToolUnits();
     char line[200];
     for (int k = 1; k <= track.Track_Npts; ++k) {
         const TrackPoint& p = track.P[static_cast<size_t>(k)];
         std::snprintf(line, sizeof line, "%d,%d,%d,%.4f,%.4f,%.4f,%.1f\n", k, p.Road, p.Pt,
-                      static_cast<double>(p.X), static_cast<double>(p.Y), static_cast<double>(p.Cum_Dist),
-                      static_cast<double>(p.Elev));
+                      static_cast<double>(p.X), static_cast<double>(p.Y),
+                      ToShown(units, Measure::Distance, p.Cum_Dist), ToShown(units, Measure::Height, p.Elev));
         std::cout << line;
     }
-    std::snprintf(line, sizeof line, "climb,%.1f\n", static_cast<double>(track.Track_Climb));
+    std::snprintf(line, sizeof line, "climb,%.1f\n", ToShown(units, Measure::Height, track.Track_Climb));
     std::cout << line;
+}
+
+// A typed figure as the prediction takes it: the text itself in imperial (so the panel's own reading
+// of it holds), the stored value it stands for in metric.
+std::string StoredText(Measure measure, const std::string& text, double typed) {
+    if (ToolUnits() == UnitSystem::Imperial) return text;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.6f", StoredFromTool(measure, typed));
+    return buf;
+}
+
+// A predicted figure in the tool's units, in the layout the prediction gave it.
+std::string ShownPredicted(const PredictionInputs& inputs, const Prediction& prediction,
+                           const std::string& text, Measure measure) {
+    if (ToolUnits() == UnitSystem::Imperial) return text;
+    if (measure == Measure::Speed) return ShownFixed(ToolUnits(), measure, prediction.speed, "F5.2");
+    const float hilly =
+        static_cast<float>(Val(inputs.climbingText)) / static_cast<float>(Val(inputs.milesText));
+    return ShownFixed(ToolUnits(), measure, hilly, "F5.1");
 }
 
 }  // namespace
@@ -77,7 +98,11 @@ int CmdRoutes(const ToolArgs& given) {
     }
     ToolSession tool;
     if (auto error = LoadDataDirectory(tool, dir, false)) return Fail(*error);
-    printLines(BuildRouteList(tool.session.routes, state).lines);
+    const RouteListing listing = BuildRouteList(tool.session.routes, state);
+    std::vector<std::string> lines = listing.lines;
+    for (size_t i = 1; i < lines.size() && i < listing.order.size(); ++i)
+        lines[i] = ShownRouteListLine(tool.session.routes.At(listing.order[i]));
+    printLines(lines);
     return 0;
 }
 
@@ -92,7 +117,7 @@ int CmdTrace(const ToolArgs& given) {
     if (trackOnly) {
         printTrack(tool.session.track);
     } else {
-        printLines(result.lines);
+        printLines(ShownTraceLines(result, tool.session.track));
     }
     return 0;
 }
@@ -110,18 +135,22 @@ int CmdPredict(const ToolArgs& given) {
     const std::optional<int> r = RidingFactorPosition(rf);
     if (!r)
         return UsageError("predict", "--rf " + Quoted(rf) + " is not a riding factor (0..10 or 0.50..1.00)");
-    double number = 0;
-    for (const auto& [name, text] : {std::pair{"MILES", args[0]}, {"FEET", args[1]}})
-        if (!ParseDecimal(text, number))
-            return UsageError("predict", std::string(name) + " " + Quoted(text) + " is not a number");
-    const PredictionInputs inputs{args[0], args[1], static_cast<int>(p), *r};
+    double typed[2] = {0, 0};
+    for (int i : {0, 1})
+        if (!ParseDecimal(args[static_cast<size_t>(i)], typed[i]))
+            return UsageError("predict", std::string(i == 0 ? "MILES" : "FEET") + " " +
+                                             Quoted(args[static_cast<size_t>(i)]) + " is not a number");
+    const PredictionInputs inputs{StoredText(Measure::Distance, args[0], typed[0]),
+                                  StoredText(Measure::Height, args[1], typed[1]), static_cast<int>(p), *r};
     const Prediction prediction = Predict(inputs);
     const std::string message = PredictionMessage(inputs, prediction);
     if (!message.empty()) return Fail(message);
     // A distance of 0 predicts nothing, as the panel leaves its boxes.
     if (prediction.status == PredictionStatus::Computed) {
         const PredictionOutputs& o = prediction.outputs;
-        printLines({o.hillyRatio, o.averageSpeed, o.ridingTime, o.totalTime});
+        printLines({ShownPredicted(inputs, prediction, o.hillyRatio, Measure::HillyRatio),
+                    ShownPredicted(inputs, prediction, o.averageSpeed, Measure::Speed), o.ridingTime,
+                    o.totalTime});
     }
     return 0;
 }
@@ -150,6 +179,6 @@ int CmdImport(const ToolArgs& given) {
     if (result.status == ImportStatus::EmptyText) return Fail("No route text on standard input.");
     if (result.status != ImportStatus::Imported) return 1;  // the message went to standard error
     if (!Write_Routes_file(tool.session, tool.platform)) return 1;
-    std::cout << result.listLines.at(1) << "\n";
+    std::cout << ShownRouteListLine(tool.session.routes.At(result.routeIndex)) << "\n";
     return 0;
 }

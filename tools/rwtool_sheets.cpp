@@ -15,6 +15,7 @@
 #include "sheets/ui/sheet_print.h"
 #include "tools/rwtool.h"
 #include "tools/rwtool_data.h"
+#include "tools/rwtool_units.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ int CmdListing(const ToolArgs& given) {
     if (auto error = LoadAndTraceRoute(tool, dir, args[0], traced)) return Fail(*error);
     const Session& s = tool.session;
     const std::string& number = s.routes.At(s.track.Cur_Route).Number;
-    const std::string bytes = ListingBytes(s.track, s.roads, number, ShownTitle(s));
+    const std::string bytes = ListingBytes(s.track, s.roads, number, ShownTitle(s), ToolUnits());
     std::cout << bytes;
     return 0;
 }
@@ -69,13 +70,16 @@ int CmdSheet(const ToolArgs& given) {
     Session& s = tool.session;
     TraceResult traced;
     if (auto error = LoadAndTraceRoute(tool, dir, args[0], traced)) return Fail(*error);
+    s.settings.Units = ToolUnits();
 
     std::optional<ListingText> listing;
     if (type == "list") {
         // Without --listing the sheet prints the listing "Edit File Now" would write.
-        auto read = hasListing ? ReadListingFile(listingPath)
-                               : ParseListingText(ListingBytes(
-                                     s.track, s.roads, s.routes.At(s.track.Cur_Route).Number, ShownTitle(s)));
+        auto read =
+            hasListing
+                ? ReadListingFile(listingPath)
+                : ParseListingText(ListingBytes(s.track, s.roads, s.routes.At(s.track.Cur_Route).Number,
+                                                ShownTitle(s), ToolUnits()));
         if (!read.ok()) return Fail(read.problem().text);
         listing = std::move(read.value());
         for (const std::string& note : listing->notes) std::cerr << PrintableText(note) << "\n";

@@ -13,6 +13,7 @@
 #include "routes/tracing.h"
 #include "tools/rwtool.h"
 #include "tools/rwtool_data.h"
+#include "tools/rwtool_units.h"
 
 namespace {
 
@@ -26,6 +27,29 @@ bool parsePreference(const std::string& name, WayPreference& prefer) {
 
 std::string nameOf(const RoadDatabase& roads, int entry) {
     return TrimRight(roads.Road[static_cast<size_t>(std::abs(entry))].Name);
+}
+
+// A stored figure in the tool's units, trimmed: "12.34 miles" or "19.86 km" with `code` "F7.2".
+std::string shownFigure(Measure measure, double stored, const char* code, bool abbrev) {
+    const UnitSystem units = ToolUnits();
+    return Trim(ShownFixed(units, measure, stored, code)) + " " +
+           (abbrev ? UnitAbbrev(units, measure) : UnitWord(units, measure));
+}
+
+// A limit of a typed figure in whole shown units: "1000 miles", "1609 km".
+std::string shownLimit(Measure measure, double stored, bool abbrev) {
+    const UnitSystem units = ToolUnits();
+    return Digits(std::lround(ToShown(units, measure, stored))) + " " +
+           (abbrev ? UnitAbbrev(units, measure) : UnitWord(units, measure));
+}
+
+// A typed --miles or --feet (km or metres in metric) as the stored value, when it is a number from 0
+// to `most` stored units (above 0 for `positive`).
+bool typedStored(const std::string& text, Measure measure, double most, bool positive, double& stored) {
+    double typed = 0;
+    if (!ParseDecimal(text, typed)) return false;
+    stored = StoredFromTool(measure, typed);
+    return (positive ? stored > 0 : stored >= 0) && stored <= most;
 }
 
 }  // namespace
@@ -43,8 +67,9 @@ int PrintFoundRoute(ToolSession& tool, const std::vector<int16_t>& pts, const st
     std::string text = RouteExportText(route);
     if (text.size() < 2 || text.compare(text.size() - 2, 2, "\r\n") != 0) text += "\r\n";
     std::cout << text;
-    std::cerr << number << ": " << Trim(Ffix(route.Miles, "F7.2")) << " miles, "
-              << Trim(Ffix(route.Feet, "F7.0")) << " ft, " << pts.size() - 3 << " entries" << note << "\n";
+    std::cerr << number << ": " << shownFigure(Measure::Distance, route.Miles, "F7.2", false) << ", "
+              << shownFigure(Measure::Height, route.Feet, "F7.0", true) << ", " << pts.size() - 3
+              << " entries" << note << "\n";
     return 0;
 }
 
@@ -88,10 +113,13 @@ int CmdLoop(const ToolArgs& given) {
     TakeOption(args, "--count", countText, bad);
     LoopRequest request;
     long count = 0;
-    if (!ParseDecimal(milesText, request.miles) || request.miles <= 0 || request.miles > 1000)
-        return UsageError("loop", "--miles " + Quoted(milesText) + " is not a distance from 0 to 1000 miles");
-    if (!ParseDecimal(feetText, request.feet) || request.feet < 0 || request.feet > 100000)
-        return UsageError("loop", "--feet " + Quoted(feetText) + " is not a climbing from 0 to 100000 ft");
+    constexpr double kMostMiles = 1000, kMostFeet = 100000;
+    if (!typedStored(milesText, Measure::Distance, kMostMiles, true, request.miles))
+        return UsageError("loop", "--miles " + Quoted(milesText) + " is not a distance from 0 to " +
+                                      shownLimit(Measure::Distance, kMostMiles, false));
+    if (!typedStored(feetText, Measure::Height, kMostFeet, false, request.feet))
+        return UsageError("loop", "--feet " + Quoted(feetText) + " is not a climbing from 0 to " +
+                                      shownLimit(Measure::Height, kMostFeet, true));
     if (!ParseInt(countText, count) || count < 1 || count > 3)
         return UsageError("loop", "--count " + Quoted(countText) + " is not 1, 2 or 3");
     request.count = static_cast<int>(count);
@@ -108,8 +136,8 @@ int CmdLoop(const ToolArgs& given) {
     RouteTable numbers = tool.session.routes;
     for (const LoopProposal& loop : found.loops) {
         const std::string number = ProposedRouteNumber(numbers);
-        const std::string title = "Loop of " + Trim(Ffix(loop.miles, "F6.1")) + " miles from " +
-                                  nameOf(roads, request.start.road) + " and " +
+        const std::string title = "Loop of " + shownFigure(Measure::Distance, loop.miles, "F6.1", false) +
+                                  " from " + nameOf(roads, request.start.road) + " and " +
                                   nameOf(roads, request.start.id);
         const std::string note = ", " + Digits(std::lround(loop.reuse * 100)) + " % on roads ridden before";
         if (const int status = PrintFoundRoute(tool, loop.pts, number, title, note)) return status;

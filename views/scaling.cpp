@@ -68,14 +68,14 @@ int RoundDistanceAxis(double& xmax, double (*intervalOf)(double)) {
 }
 
 // Rounds the elevation axis to three steps above a base and one below it; returns the step.
-double RoundElevationAxis(double& ymin, double& ymax) {
-    double a = RoundElevationStep((ymax - ymin) / kProfileElevTicks);
+double RoundElevationAxis(double& ymin, double& ymax, UnitSystem units) {
+    double a = RoundElevationStep((ymax - ymin) / kProfileElevTicks, units);
     double base = std::floor(ymin / a) * a;
     double top = base + kProfileElevTicks * a;
     // A single larger step does not always reach the highest point (e.g. 399..849 ft: 150 -> 200 still
     // ends at 800), so keep stepping up until the top covers it; the series grows, so this ends.
     for (int guard = 0; ymax > top && guard < 64; ++guard) {
-        a = NextElevationStep(a);
+        a = NextElevationStep(a, units);
         base = std::floor(ymin / a) * a;
         top = base + kProfileElevTicks * a;
     }
@@ -84,14 +84,29 @@ double RoundElevationAxis(double& ymin, double& ymax) {
     return a;
 }
 
-Frame FitProfileFrame(Extents e, BoxSize box, double margin, double (*intervalOf)(double)) {
+// The frame fitted in shown units (Metric) taken back to the stored values the pictures draw in.
+void ToStoredFrame(Frame& f, double perDist, double perHeight) {
+    f.pair.xs *= perDist;
+    f.pair.ys *= perHeight;
+    f.shown = {static_cast<float>(f.shown.Xmin / perDist), static_cast<float>(f.shown.Ymin / perHeight),
+               static_cast<float>(f.shown.Xmax / perDist), static_cast<float>(f.shown.Ymax / perHeight)};
+    f.step = static_cast<float>(f.step / perHeight);
+}
+
+Frame FitProfileFrame(Extents e, BoxSize box, double margin, double (*intervalOf)(double), UnitSystem units) {
+    const bool metric = units == UnitSystem::Metric;
+    const double perDist = ToShown(units, Measure::Distance, 1),
+                 perHeight = ToShown(units, Measure::Height, 1);
+    if (metric)
+        e = {static_cast<float>(e.Xmin * perDist), static_cast<float>(e.Ymin * perHeight),
+             static_cast<float>(e.Xmax * perDist), static_cast<float>(e.Ymax * perHeight)};
     Frame f;
     f.margin = static_cast<float>(margin);
     double xmin = 0;  // the distance axis always starts at zero
     double xmax = e.Xmax;
     f.distTicks = RoundDistanceAxis(xmax, intervalOf);
     double ymin = e.Ymin, ymax = e.Ymax;
-    f.step = static_cast<float>(RoundElevationAxis(ymin, ymax));
+    f.step = static_cast<float>(RoundElevationAxis(ymin, ymax, units));
     f.elevTicks = kProfileElevTicks;
 
     // The whole margin goes to the left and the bottom, where the labels stand.
@@ -108,6 +123,7 @@ Frame FitProfileFrame(Extents e, BoxSize box, double margin, double (*intervalOf
     const float ys = static_cast<float>(-box.H / ry);
     f.pair = FloatPair(xs, xs * e.Xmin, ys, ys * e.Ymax);
     f.shown = e;
+    if (metric) ToStoredFrame(f, perDist, perHeight);
     return f;
 }
 
@@ -135,7 +151,15 @@ double FineDistanceInterval(double dmax) {
     return DistanceInterval(dmax);
 }
 
-double RoundElevationStep(double a) {
+double RoundElevationStep(double a, UnitSystem units) {
+    if (units == UnitSystem::Metric) {
+        static const double kMetres[] = {1, 1.5, 2, 3, 5};
+        constexpr double kSmallest = 30;
+        for (double decade = 10; decade < 1e30; decade *= 10)
+            for (double m : kMetres)
+                if (m * decade >= kSmallest && a <= m * decade) return m * decade;
+        return a;
+    }
     static const double kSeries[] = {1, 1.5, 2, 3, 5, 7};
     for (double decade = 100; decade < 1e30; decade *= 10)
         for (double m : kSeries)
@@ -143,8 +167,8 @@ double RoundElevationStep(double a) {
     return a;
 }
 
-double NextElevationStep(double a) {
-    return RoundElevationStep(a * 1.0001 + 1);
+double NextElevationStep(double a, UnitSystem units) {
+    return RoundElevationStep(a * 1.0001 + 1, units);
 }
 
 std::optional<Frame> FitPlan(const Extents& e, BoxSize box) {
@@ -152,14 +176,14 @@ std::optional<Frame> FitPlan(const Extents& e, BoxSize box) {
     return FitPlanFrame(e, box);
 }
 
-std::optional<Frame> FitProfile(const Extents& e, BoxSize box) {
+std::optional<Frame> FitProfile(const Extents& e, BoxSize box, UnitSystem units) {
     if (!Usable(e, box)) return std::nullopt;
-    return FitProfileFrame(e, box, kProfileMargin, DistanceInterval);
+    return FitProfileFrame(e, box, kProfileMargin, DistanceInterval, units);
 }
 
-std::optional<Frame> FitBigProfile(const Extents& e, BoxSize box) {
+std::optional<Frame> FitBigProfile(const Extents& e, BoxSize box, UnitSystem units) {
     if (!Usable(e, box)) return std::nullopt;
-    return FitProfileFrame(e, box, kBigProfileMargin, FineDistanceInterval);
+    return FitProfileFrame(e, box, kBigProfileMargin, FineDistanceInterval, units);
 }
 
 std::optional<Frame> FitTile(const Extents& e, BoxSize tile) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 
+#include "common/units.h"
 #include "common/view_state.h"
 
 // World extents: what a picture must show, or what its box shows after fitting.
@@ -32,11 +33,13 @@ struct Frame {
 std::optional<Frame> FitPlan(const Extents& e, BoxSize box);
 
 // Fits the main window's profile (margin 0.15, distance from 0 rounded up to 4..7 intervals,
-// elevation in three rounded steps above a base and one below it).
-std::optional<Frame> FitProfile(const Extents& e, BoxSize box);
+// elevation in three rounded steps above a base and one below it). The extents are stored values
+// (miles, feet); the intervals and steps are round in the shown `units`, while the frame's pair,
+// extents and step stay in stored values.
+std::optional<Frame> FitProfile(const Extents& e, BoxSize box, UnitSystem units = UnitSystem::Imperial);
 
 // The same for the Big window's profile (margin 0.08, distance intervals of FineDistanceInterval).
-std::optional<Frame> FitBigProfile(const Extents& e, BoxSize box);
+std::optional<Frame> FitBigProfile(const Extents& e, BoxSize box, UnitSystem units = UnitSystem::Imperial);
 
 // The frame of one map tile: its extents fill the tile exactly (no margin, no aspect fitting).
 // Nothing for an empty tile or empty extents.
@@ -52,6 +55,8 @@ double DistanceInterval(double dmax);
 double FineDistanceInterval(double dmax);
 
 // The elevation step a rounded up to 100, 150, 200, 300, 500, 700, 1000, ... (the series goes on in
-// the same pattern past 5000), and the next larger step of that series.
-double RoundElevationStep(double a);
-double NextElevationStep(double a);
+// the same pattern past 5000), and the next larger step of that series. In metres (`units` metric, a
+// given in metres) the steps are 30, 50, 100, 150, 200, 300, 500, 1000, ...: round in metres, the
+// smallest about the 100 ft of the feet series.
+double RoundElevationStep(double a, UnitSystem units = UnitSystem::Imperial);
+double NextElevationStep(double a, UnitSystem units = UnitSystem::Imperial);

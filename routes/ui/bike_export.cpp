@@ -57,8 +57,8 @@ bool BikeExport::SaveShownRoute() {
     const auto chosen = dialogs.SaveFile("Save for bike computer", proposed, kFilter);
     if (!chosen || chosen->empty()) return false;
     const std::string path = WithBikeExtension(*chosen);
-    const Outcome written =
-        WriteBikeFile(s.roads, s.routes, route, host_.Controls().Pace_scroll->value(), CourseToday(), path);
+    const Outcome written = WriteBikeFile(s.roads, s.routes, route, host_.Controls().Pace_scroll->value(),
+                                          CourseToday(), path, s.settings.Units);
     if (!written.ok()) {
         dialogs.Message("The route could not be saved as " + path + ":\n" + written.problem().text,
                         MsgButtons::Ok, MsgIcon::Exclamation, kDefaultTitle);

@@ -33,9 +33,7 @@ void PageSetUp(Canvas& c, const SheetScene& s, const PageStyle& st, LabelRoom& r
     // One line only: there is no room above the title on a landscape page.
     PrintTitle(c, room, FitTitle(c, st, title, f.x1 - f.x0, st.size + 6, st.size, false), f.x0, f.y1 + 0.6);
     SetPageFont(c, st, st.size + 2, true);
-    room.Print(c, f.x0, f.y1 + 0.25,
-               FormatPattern(Pt(t, t.Track_Count).Cum_Dist, "##0.0") + " miles, " +
-                   FormatPattern(t.Track_Climb, "####0.") + " feet of climbing");
+    room.Print(c, f.x0, f.y1 + 0.25, RouteFiguresText(t, s.units));
     PrintPageDate(c, st, room, f.x1, f.y1);
     SetPageFont(c, st, st.size + 2, true);
     room.Print(c, f.x1 - viewX, f.y1 - 0.02, view);
@@ -91,17 +89,20 @@ namespace {
 // The printed profile's figure: distance 0 .. Dmax across and elevation 0 .. Emax up, both rounded to
 // whole ticks so that the labels are round numbers (the profile's scaling with the elevation starting
 // at 0), and the step below the axis left for the flags.
-std::optional<SheetProfile> FitPrintedProfile(const TrackState& track, int n, const PageBox& f) {
+std::optional<SheetProfile> FitPrintedProfile(const TrackState& track, int n, const PageBox& f,
+                                              UnitSystem units) {
     double dmax = 0, emax = 0;
     for (int k = 1; k <= n; ++k) {
         dmax = std::max<double>(dmax, Pt(track, k).Cum_Dist);
         emax = std::max<double>(emax, Pt(track, k).Elev);
     }
-    const std::optional<PageFit> fit = FitPage({0, 0, dmax, std::max(emax, 1.0)}, f, HardMode::Profile);
+    const std::optional<PageFit> fit =
+        FitPage({0, 0, dmax, std::max(emax, 1.0)}, f, HardMode::Profile, units);
     if (!fit) return std::nullopt;
     SheetProfile p;
     p.pair = fit->pair;
     p.box = f;
+    p.units = units;
     p.Dmax = fit->shown.xmax;
     p.Top = fit->shown.ymax;
     p.distTicks = fit->distTicks;
@@ -118,12 +119,12 @@ void DrawPrintedLabels(Canvas& c, const PageStyle& st, const SheetProfile& p, do
     SetPageFont(c, st, st.size, st.bold);
     const double w = c.TextWidth("X") / 2, h = c.TextHeight("X") / 2;
     for (int i = 0; i <= p.distTicks; ++i) {
-        const std::string t = Plain(i * p.Dmax / p.distTicks);
+        const std::string t = Plain(p.ShownDistance(i * p.Dmax / p.distTicks));
         const CanvasPoint at = p.At(i * p.Dmax / p.distTicks, p.Floor);
         room.Print(c, at.x - w * (static_cast<double>(t.size()) + 2), at.y, t);
     }
     for (int i = 0; i <= p.elevTicks; ++i) {
-        const std::string t = Plain(i * p.Top / p.elevTicks);
+        const std::string t = Plain(p.ShownHeight(i * p.Top / p.elevTicks));
         const CanvasPoint at = p.At(std::min(dmin, 0.0), i * p.Top / p.elevTicks);
         room.Print(c, at.x - w * (static_cast<double>(t.size()) + 5), at.y + h, t);
     }
@@ -135,7 +136,7 @@ std::optional<Frame> Print_Profile(Canvas& c, const SheetScene& s, const PageSty
     const int n = SheetPointCount(s.track);
     if (n < 3) return std::nullopt;
     const PageBox f = PrintProfileFrame(PageWidth(c), PageHeight(c));
-    const std::optional<SheetProfile> fitted = FitPrintedProfile(s.track, n, f);
+    const std::optional<SheetProfile> fitted = FitPrintedProfile(s.track, n, f, s.units);
     if (!fitted) return std::nullopt;
     const SheetProfile& p = *fitted;
     double dmin = 1e30;

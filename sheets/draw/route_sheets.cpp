@@ -19,11 +19,9 @@ constexpr double kPageRight = 8.0;  // text keeps left of this (Letter is 8.5 wi
 
 std::string RouteFigures(const SheetScene& s) {
     const TrackState& t = s.track;
-    const int n = SheetPointCount(t);
     const int r = t.Cur_Route;
     const std::string number = r >= 1 && r <= s.routes.Route_Count() ? s.routes.At(r).Number : "";
-    return number + ", " + FormatPattern(n > 0 ? Pt(t, n).Cum_Dist : 0, "##0.0") + " miles, " +
-           FormatPattern(t.Track_Climb, "####0.") + " feet of climbing";
+    return number + ", " + RouteFiguresText(t, s.units);
 }
 
 std::string Plain(double v) {
@@ -33,13 +31,13 @@ std::string Plain(double v) {
 void DrawHorizontalLabels(Canvas& c, const PageStyle& st, const SheetProfile& p, LabelRoom& room) {
     SetPageFont(c, st, st.size, st.bold);
     for (int i = 0; i <= p.distTicks; ++i) {
-        const std::string t = Plain(i * p.DistanceStep());
+        const std::string t = Plain(p.ShownDistance(i * p.DistanceStep()));
         const CanvasPoint at = p.At(i * p.DistanceStep(), p.Floor);
         room.Print(c, at.x - c.TextWidth(t) / 2, at.y - kLabelGap, t);
     }
     const double th = c.TextHeight("X");
     for (int i = 0; i <= p.elevTicks; ++i) {
-        const std::string t = Plain(p.Base + i * p.a);
+        const std::string t = Plain(p.ShownHeight(p.Base + i * p.a));
         const CanvasPoint at = p.At(0, p.Base + i * p.a);
         room.Print(c, at.x - c.TextWidth(t) - 2 * kLabelGap, at.y + th / 2, t);
     }
@@ -128,18 +126,19 @@ void DrawVerticalLabels(Canvas& c, const PageStyle& st, const SheetProfile& p, L
     Rotate_Text(c, st, 270, 10, st.bold);
     for (int i = 0; i <= p.distTicks; ++i) {
         const CanvasPoint at = p.At(i * p.DistanceStep(), p.Floor);
-        room.Print(c, b.x0 - kLabelGap, at.y, Plain(i * p.DistanceStep()), 270);
+        room.Print(c, b.x0 - kLabelGap, at.y, Plain(p.ShownDistance(i * p.DistanceStep())), 270);
     }
-    room.Print(c, b.x0 - 0.2, (b.y0 + b.y1) / 2 + 0.75, "DISTANCE   (MILES)", 270);
+    room.Print(c, b.x0 - 0.2, (b.y0 + b.y1) / 2 + 0.75, AxisTitle("DISTANCE", p.units, Measure::Distance),
+               270);
     SetPageFont(c, st, st.size, st.bold);
     SetLineWidth(c, st, 3);
     const double cw = c.TextWidth("X"), th = c.TextHeight("X");
     for (int i = 0; i <= p.elevTicks; ++i) {
-        const std::string t = Plain(p.Base + i * p.a);
+        const std::string t = Plain(p.ShownHeight(p.Base + i * p.a));
         const CanvasPoint at = p.At(0, p.Base + i * p.a);
         room.Print(c, at.x - (static_cast<double>(t.size()) - 1) * cw, b.y0 + th, t);
     }
-    room.Print(c, b.x0 + 0.25, b.y0 + 0.4, "ELEVATION   (FEET)");
+    room.Print(c, b.x0 + 0.25, b.y0 + 0.4, AxisTitle("ELEVATION", p.units, Measure::Height));
 }
 
 // Names of the crossroads, landmarks, start and finish beside the curve, on a white ground so that they
@@ -190,7 +189,7 @@ bool Hard_Plan_Profile(Canvas& c, const SheetScene& s, const PageStyle& st) {
     LabelRoom room(PageWidth(c), PageHeight(c));
     room.AddFrame(kSheetProfileBox);
     room.AddFrame(kSheetPlanBox);
-    const std::optional<SheetProfile> p = FitSheetProfile(s.track, kSheetProfileBox, false);
+    const std::optional<SheetProfile> p = FitSheetProfile(s.track, kSheetProfileBox, false, s.units);
     // The texts whose place is fixed first, so that the labels that may move find room around them.
     if (p) {
         DrawSheetCurve(c, st, s.track, *p);
@@ -215,7 +214,7 @@ bool Hard_List_Profile(Canvas& c, const SheetScene& s, const PageStyle& st, cons
     if (!StartSheet(c, s, st)) return false;
     LabelRoom room(PageWidth(c), PageHeight(c));
     room.AddFrame(kListProfileBox);
-    const std::optional<SheetProfile> p = FitSheetProfile(s.track, kListProfileBox, true);
+    const std::optional<SheetProfile> p = FitSheetProfile(s.track, kListProfileBox, true, s.units);
     if (p) {
         DrawVerticalLabels(c, st, *p, room);
         SetPageFont(c, st, st.size * 2 / 3, st.bold);

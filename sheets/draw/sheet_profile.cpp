@@ -3,25 +3,42 @@
 #include <vector>
 
 #include "common/colour.h"
+#include "common/numtext.h"
 #include "sheets/draw/sheet_marks.h"
+#include "views/number_pattern.h"
 #include "views/track_extents.h"
 
 int SheetPointCount(const TrackState& track) {
     return TrackPointCount(track);
 }
 
-std::optional<SheetProfile> FitSheetProfile(const TrackState& track, const PageBox& box, bool distanceDown) {
+std::string RouteFiguresText(const TrackState& track, UnitSystem units) {
+    const int n = SheetPointCount(track);
+    const double miles = n > 0 ? Pt(track, n).Cum_Dist : 0;
+    return FormatPattern(ToShown(units, Measure::Distance, miles), "##0.0") + " " +
+           UnitWord(units, Measure::Distance) + ", " +
+           FormatPattern(ToShown(units, Measure::Height, track.Track_Climb), "####0.") + " " +
+           UnitWord(units, Measure::Height) + " of climbing";
+}
+
+std::string AxisTitle(const std::string& name, UnitSystem units, Measure measure) {
+    return name + "   (" + Upper(UnitWord(units, measure)) + ")";
+}
+
+std::optional<SheetProfile> FitSheetProfile(const TrackState& track, const PageBox& box, bool distanceDown,
+                                            UnitSystem units) {
     const ProfileExtents ext = TrackProfileExtents(track, -1000);
     if (!ext.any) return std::nullopt;
     const HardRanges r = distanceDown ? HardRanges{ext.e.Ymin, 0, ext.e.Ymax, ext.e.Xmax}
                                       : HardRanges{0, ext.e.Ymin, ext.e.Xmax, ext.e.Ymax};
     const std::optional<PageFit> fit =
-        FitPage(r, box, distanceDown ? HardMode::VerticalProfile : HardMode::Profile);
+        FitPage(r, box, distanceDown ? HardMode::VerticalProfile : HardMode::Profile, units);
     if (!fit || fit->step <= 0) return std::nullopt;
     const HardRanges& shown = fit->shown;
     SheetProfile p;
     p.pair = fit->pair;
     p.distanceDown = distanceDown;
+    p.units = units;
     p.box = box;
     p.Dmax = distanceDown ? shown.ymax : shown.xmax;
     p.Floor = distanceDown ? shown.xmin : shown.ymin;

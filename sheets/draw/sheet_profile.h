@@ -15,8 +15,10 @@ struct SheetProfile : ProfileAxes {
     PageBox box;
 };
 
-// Fits the profile of the track's points with an elevation into `box`; nothing when none has one.
-std::optional<SheetProfile> FitSheetProfile(const TrackState& track, const PageBox& box, bool distanceDown);
+// Fits the profile of the track's points with an elevation into `box`, its steps round in `units`;
+// nothing when none has one.
+std::optional<SheetProfile> FitSheetProfile(const TrackState& track, const PageBox& box, bool distanceDown,
+                                            UnitSystem units);
 
 // The area under the curve down to Base filled dark grey (line width 1 x Printer_Scale), then the
 // curve 5 x Printer_Scale wide, down to Base at its end. The printed profile draws its flags between
@@ -36,6 +38,12 @@ void DrawSheetGrid(Canvas& c, const PageStyle& s, const SheetProfile& p);
 // or that are the first or the second-to-last point.
 void ForEachProfileName(const TrackState& track, const RoadDatabase& roads,
                         const std::function<void(int k, int entry)>& f);
+
+// The route's length and climbing as the sheets' headers give them: "12.3 miles, 1234 feet of climbing".
+std::string RouteFiguresText(const TrackState& track, UnitSystem units);
+
+// An axis title: `name`, three blanks and the unit in capitals, "DISTANCE   (MILES)".
+std::string AxisTitle(const std::string& name, UnitSystem units, Measure measure);
 
 // Track point count the sheets read (never more than the table holds).
 int SheetPointCount(const TrackState& track);

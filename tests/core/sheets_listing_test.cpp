@@ -123,6 +123,22 @@ TEST(ListingFile, TurnRules) {
     }
 }
 
+// In metric the head and both distance columns are in km and the climbing in metres, from the stored
+// miles and feet; each leg is the difference of the shown totals, so the columns add up as printed.
+TEST(ListingFile, MetricHeadAndColumns) {
+    const Session s = TwoRoads();
+    const auto lines = ListingLines(s.track, s.roads, "TST001", "Oak and Elm", UnitSystem::Metric);
+    ASSERT_GE(lines.size(), 8u);
+    EXPECT_EQ(lines[1], "TST001, 6.4 km, 24.metres of climbing");
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 6, lines.end() - 2),
+              (std::vector<std::string>{" 3.2   3.2   R  " + Name("Elm Road"),
+                                        " 2.4   5.6  END " + Name("Ash Road")}));
+    const auto read =
+        ParseListingText(ListingBytes(s.track, s.roads, "TST001", "Oak and Elm", UnitSystem::Metric));
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(read.value().lines, lines);
+}
+
 TEST(ListingFile, ShortTrackListsNoTurns) {
     for (int n : {0, 1, 2}) {
         Session s = TwoRoads();

@@ -72,4 +72,18 @@ TEST(Units, SystemNames) {
     EXPECT_EQ(UnitSystemNamed(""), UnitSystem::Imperial);
 }
 
+// A scale's tick goes through stored miles and feet and back: its label is the round figure again,
+// while imperial values pass untouched.
+TEST(Units, ShownScaleValueIsTheRoundFigure) {
+    for (double km : {0.1, 0.25, 2.5, 5.0, 15.0, 35.0, 1000.0}) {
+        const double stored = ToStored(UnitSystem::Metric, Measure::Distance, km);
+        EXPECT_EQ(ShownScaleValue(UnitSystem::Metric, Measure::Distance, stored), km) << km;
+    }
+    for (double m : {30.0, 150.0, 200.0, 4500.0}) {
+        const double stored = ToStored(UnitSystem::Metric, Measure::Height, m);
+        EXPECT_EQ(ShownScaleValue(UnitSystem::Metric, Measure::Height, stored), m) << m;
+    }
+    EXPECT_EQ(ShownScaleValue(UnitSystem::Imperial, Measure::Distance, 4.9999999), 4.9999999);
+}
+
 }  // namespace

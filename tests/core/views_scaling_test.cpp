@@ -236,4 +236,51 @@ TEST(ElevationSteps, SeriesAndNextStep) {
     }
 }
 
+TEST(ElevationSteps, MetricSeriesIsRoundInMetres) {
+    const struct {
+        double a, rounded, next;
+    } cases[] = {{0, 30, 50},     {30, 30, 50},      {30.5, 50, 100},    {60, 100, 150},
+                 {250, 300, 500}, {600, 1000, 1500}, {1200, 1500, 2000}, {4000, 5000, 10000}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(RoundElevationStep(c.a, UnitSystem::Metric), c.rounded) << c.a;
+        EXPECT_EQ(NextElevationStep(c.rounded, UnitSystem::Metric), c.next) << c.a;
+    }
+}
+
+// In metric the profile's ticks fall on round km and its elevation steps on round metres, while the
+// frame keeps drawing stored miles and feet: the last tick's stored distance lands on the box's right.
+struct MetricProfileCase {
+    const char* name;
+    bool big;
+    float miles, feetLo, feetHi;
+    double kmStep;
+    int ticks;
+    double metreStep, metreTop;
+};
+
+class MetricProfile : public ::testing::TestWithParam<MetricProfileCase> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MetricProfile,
+    ::testing::Values(MetricProfileCase{"FifteenKmHilly", false, 9.3f, 300, 1200, 5, 4, 150, 450},
+                      MetricProfileCase{"FiftyKmMountain", false, 31.0f, 0, 3280, 10, 5, 500, 1500},
+                      MetricProfileCase{"FlatTwelveKm", false, 7.5f, 500, 520, 2, 7, 30, 240},
+                      MetricProfileCase{"BigWindowTwelveKm", true, 7.5f, 500, 900, 2, 7, 50, 300}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_P(MetricProfile, TicksAndStepsAreRoundInTheShownUnits) {
+    const MetricProfileCase& c = GetParam();
+    const Extents e{0, c.feetLo, c.miles, c.feetHi};
+    const std::optional<Frame> f =
+        c.big ? FitBigProfile(e, kBox, UnitSystem::Metric) : FitProfile(e, kBox, UnitSystem::Metric);
+    ASSERT_TRUE(f);
+    const double dmax = f->shown.Xmax;
+    EXPECT_EQ(f->distTicks, c.ticks);
+    EXPECT_EQ(ShownScaleValue(UnitSystem::Metric, Measure::Distance, dmax / f->distTicks), c.kmStep);
+    EXPECT_EQ(ShownScaleValue(UnitSystem::Metric, Measure::Height, f->step), c.metreStep);
+    EXPECT_EQ(ShownScaleValue(UnitSystem::Metric, Measure::Height, f->shown.Ymax), c.metreTop);
+    EXPECT_NEAR(f->pair.X(dmax), kBox.W, 0.5);
+    EXPECT_NEAR(f->pair.Y(f->shown.Ymax), 0, 0.5);
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 // Golden pictures: every view of a few example routes drawn on the recording canvas and written as one
-// operation a line, compared with tests/data/views/golden/; the metric ride log pace chart likewise with
-// tests/data/ridelog/golden/. A drawing change shows up as a diff of these
+// operation a line, compared with tests/data/views/golden/; so are one view and one route sheet in
+// metric units, and the metric ride log pace chart with tests/data/ridelog/golden/. A drawing change
+// shows up as a diff of these
 // lines; when the change is meant, RW_UPDATE_GOLDEN=1 rewrites the files (then read the diff in git).
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@
 #include "roads/road_files.h"
 #include "routes/routes_file.h"
 #include "routes/tracing.h"
+#include "sheets/draw/route_sheets.h"
 #include "views/draw/view_pictures.h"
 
 namespace {
@@ -41,7 +43,10 @@ std::string Pen(const RecordedOp& op) {
     return " w" + std::to_string(op.width) + " " + kStyles[static_cast<int>(op.style)];
 }
 
-std::string OpLine(const RecordedOp& op) {
+// `unit`: what one recorded unit is written as (a page's inches as whole twips, 1440).
+std::string OpLine(RecordedOp op, double unit) {
+    for (double* v : {&op.x1, &op.y1, &op.x2, &op.y2, &op.r}) *v *= unit;
+    for (CanvasPoint& p : op.points) p = {p.x * unit, p.y * unit};
     const std::string at = Num(op.x1) + " " + Num(op.y1);
     switch (op.kind) {
         case OpKind::Cls:
@@ -138,28 +143,51 @@ const ExampleRegion& Example() {
     return region;
 }
 
-// Each view of a route on a recording box of the main window's size.
-std::string Recorded(const std::string& number, ViewPicture view) {
-    const ExampleRegion& region = Example();
-    Session s = region.session;
-    for (const Route& r : region.routes.Routes)
-        if (r.Number == PadRight(number, 6)) {
-            const TraceResult t = TraceRoutePoints(s.roads, s.track, r.Pts, r.Number);
-            if (!t.traced) return "not traced: " + t.message;
-        }
-    s.Opt = kOptShow;
-    RecordingCanvas c(9000, 6000);
-    DrawViewPicture(c, s.settings, RouteSceneOf(s, view), view);
-    std::string out;
-    for (const RecordedOp& op : c.ops) out += OpLine(op) + "\n";
-    return out;
-}
-
 struct GoldenCase {
     const char* route;
     const char* view;
     ViewPicture picture;
+    UnitSystem units = UnitSystem::Imperial;
+    bool sheet = false;  // the route's plan sheet rather than the view
 };
+
+// Each view of a route on a recording box of the main window's size; the plan sheet on a Letter page
+// (inches, y up) on a 1200 dpi printer.
+std::string Recorded(const GoldenCase& g) {
+    const ExampleRegion& region = Example();
+    Session s = region.session;
+    s.settings.Units = g.units;
+    int index = 0;
+    for (size_t i = 0; i < region.routes.Routes.size(); ++i) {
+        const Route& r = region.routes.Routes[i];
+        if (r.Number != PadRight(g.route, 6)) continue;
+        const TraceResult t = TraceRoutePoints(s.roads, s.track, r.Pts, r.Number);
+        if (!t.traced) return "not traced: " + t.message;
+        index = static_cast<int>(i) + 1;
+    }
+    s.Opt = kOptShow;
+    std::string out;
+    if (g.sheet) {
+        // The sheet names the route by its number and title, as Show leaves them.
+        s.routes = region.routes;
+        s.track.Cur_Route = index;
+        if (index > 0) s.track.Title_Text = s.routes.At(index).Title;
+        constexpr double kDpi = 1200, kWide = 8.5 - 20.0 / 72, kHigh = 11 - 20.0 / 72;
+        RecordingCanvas c(kWide * 1440, kHigh * 1440, 1440 / kDpi);
+        c.pixelsPerPoint = kDpi / 72;
+        c.charEm = 0.6;
+        c.SetScale(0, kHigh, kWide, -kHigh);
+        c.ops.clear();
+        if (!Hard_Plan_Profile(c, SheetSceneOf(s), PageStyleOf(s.settings, 5, "2026-12-14")))
+            return "no sheet";
+        for (const RecordedOp& op : c.ops) out += OpLine(op, 1440) + "\n";
+        return out;
+    }
+    RecordingCanvas c(9000, 6000);
+    DrawViewPicture(c, s.settings, RouteSceneOf(s, g.picture), g.picture);
+    for (const RecordedOp& op : c.ops) out += OpLine(op, 1) + "\n";
+    return out;
+}
 
 void PrintTo(const GoldenCase& g, std::ostream* os) {
     *os << g.route << " " << g.view;
@@ -187,7 +215,7 @@ void ExpectGolden(const std::string& path, const std::string& got, const std::st
 TEST_P(GoldenPictures, MatchTheirRecordedOperations) {
     if (!Example().loaded) GTEST_SKIP() << "no example region";
     const GoldenCase& g = GetParam();
-    ExpectGolden(kGoldenDir + g.route + "-" + g.view + ".txt", Recorded(g.route, g.picture),
+    ExpectGolden(kGoldenDir + g.route + "-" + g.view + ".txt", Recorded(g),
                  std::string(g.route) + " " + g.view);
 }
 
@@ -211,27 +239,30 @@ TEST(GoldenRideLogChart, MetricPaceChartMatchesItsRecordedOperations) {
     for (RecordedOp op : c.ops) {
         for (double* v : {&op.x1, &op.y1, &op.x2, &op.y2}) *v *= 100;
         for (CanvasPoint& p : op.points) p = {p.x * 100, p.y * 100};
-        got += OpLine(op) + "\n";
+        got += OpLine(op, 1) + "\n";
     }
     ExpectGolden(std::string(RW_TEST_DATA) + "/ridelog/golden/pace-metric.txt", got, "The metric pace chart");
 }
 
 // A short flat loop, a short hilly loop, and one that passes a landmark.
-INSTANTIATE_TEST_SUITE_P(ExampleRoutes, GoldenPictures,
-                         ::testing::Values(GoldenCase{"HBV043", "plan", ViewPicture::Plan},
-                                           GoldenCase{"HBV043", "profile", ViewPicture::Profile},
-                                           GoldenCase{"HBV043", "bigplan", ViewPicture::BigPlan},
-                                           GoldenCase{"HBV043", "bigprofile", ViewPicture::BigProfile},
-                                           GoldenCase{"OKC011", "plan", ViewPicture::Plan},
-                                           GoldenCase{"OKC011", "profile", ViewPicture::Profile},
-                                           GoldenCase{"OKC011", "bigplan", ViewPicture::BigPlan},
-                                           GoldenCase{"OKC011", "bigprofile", ViewPicture::BigProfile},
-                                           GoldenCase{"MDT010", "plan", ViewPicture::Plan},
-                                           GoldenCase{"MDT010", "profile", ViewPicture::Profile},
-                                           GoldenCase{"MDT010", "bigplan", ViewPicture::BigPlan},
-                                           GoldenCase{"MDT010", "bigprofile", ViewPicture::BigProfile}),
-                         [](const ::testing::TestParamInfo<GoldenCase>& p) {
-                             return std::string(p.param.route) + "_" + p.param.view;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    ExampleRoutes, GoldenPictures,
+    ::testing::Values(GoldenCase{"HBV043", "plan", ViewPicture::Plan},
+                      GoldenCase{"HBV043", "profile", ViewPicture::Profile},
+                      GoldenCase{"HBV043", "bigplan", ViewPicture::BigPlan},
+                      GoldenCase{"HBV043", "bigprofile", ViewPicture::BigProfile},
+                      GoldenCase{"OKC011", "plan", ViewPicture::Plan},
+                      GoldenCase{"OKC011", "profile", ViewPicture::Profile},
+                      GoldenCase{"OKC011", "bigplan", ViewPicture::BigPlan},
+                      GoldenCase{"OKC011", "bigprofile", ViewPicture::BigProfile},
+                      GoldenCase{"MDT010", "plan", ViewPicture::Plan},
+                      GoldenCase{"MDT010", "profile", ViewPicture::Profile},
+                      GoldenCase{"MDT010", "bigplan", ViewPicture::BigPlan},
+                      GoldenCase{"MDT010", "bigprofile", ViewPicture::BigProfile},
+                      GoldenCase{"HBV043", "bigprofilemetric", ViewPicture::BigProfile, UnitSystem::Metric},
+                      GoldenCase{"HBV043", "sheetmetric", ViewPicture::Profile, UnitSystem::Metric, true}),
+    [](const ::testing::TestParamInfo<GoldenCase>& p) {
+        return std::string(p.param.route) + "_" + p.param.view;
+    });
 
 }  // namespace

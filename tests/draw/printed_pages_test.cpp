@@ -34,19 +34,22 @@ const std::string kExample = std::string(RW_EXAMPLE_DATA) + "/";
 struct PageCase {
     std::string route;  // the route's number, blanks trimmed
     bool longTitle;
+    bool metric = false;  // figures and scales in km and metres
 };
 
 // Failure summaries name the case as the test's name does.
 void PrintTo(const PageCase& k, std::ostream* out) {
-    *out << k.route << (k.longTitle ? " with an 80-character title" : "");
+    *out << k.route << (k.longTitle ? " with an 80-character title" : "") << (k.metric ? " in metric" : "");
 }
 
 std::vector<PageCase> ExampleRoutes() {
     std::vector<PageCase> out;
     const auto lines = ReadTextLines(kExample + "ROUTES3.LIB");
     if (!lines) return out;
-    for (const Route& r : ParseRoutesLines(*lines).value_or({}))
+    for (const Route& r : ParseRoutesLines(*lines).value_or({})) {
         for (bool longTitle : {false, true}) out.push_back({TrimRight(r.Number), longTitle});
+        out.push_back({TrimRight(r.Number), true, true});  // the longest figures and title together
+    }
     return out;
 }
 
@@ -92,6 +95,7 @@ class PrintedPages : public ::testing::TestWithParam<PageCase> {
             s_.track.Title_Text =
                 PadRight(TrimRight(s_.track.Title_Text) + " over every hill of the valley and home", 80)
                     .substr(0, 80);
+        if (GetParam().metric) s_.settings.Units = UnitSystem::Metric;
         style_ = PageStyleOf(s_.settings, 5, "2026-12-14");
     }
 
@@ -103,6 +107,11 @@ class PrintedPages : public ::testing::TestWithParam<PageCase> {
         for (const std::string& fault : page_check::PageTextFaults(texts, w, h, frames))
             ADD_FAILURE() << GetParam().route << (GetParam().longTitle ? " (80-character title) " : " ")
                           << page << ": " << fault;
+        if (!GetParam().metric) return;
+        // A rider in metric never reads a mile or a foot.
+        for (size_t i = from; i < to; ++i)
+            for (const char* unit : {" miles", "feet of", "(MILES)", "(FEET)"})
+                EXPECT_EQ(c.ops[i].text.find(unit), std::string::npos) << page << ": " << c.ops[i].text;
     }
 
     // Labels move before they drop: on the plan every road's counter ("3") is printed, on the
@@ -136,8 +145,9 @@ TEST_P(PrintedPages, PlanSheet) {
 }
 
 TEST_P(PrintedPages, ListingSheetEveryPage) {
-    const auto listing = ParseListingText(ListingBytes(
-        s_.track, s_.roads, s_.routes.At(s_.track.Cur_Route).Number, TrimRight(s_.track.Title_Text)));
+    const auto listing =
+        ParseListingText(ListingBytes(s_.track, s_.roads, s_.routes.At(s_.track.Cur_Route).Number,
+                                      TrimRight(s_.track.Title_Text), s_.settings.Units));
     ASSERT_TRUE(listing.ok()) << listing.problem().text;
     RecordingCanvas c = Paper(kShort, kLong);
     std::vector<size_t> starts{0};
@@ -167,7 +177,8 @@ TEST_P(PrintedPages, BigWindowPlanAndProfilePages) {
 
 INSTANTIATE_TEST_SUITE_P(ExampleRoutes, PrintedPages, ::testing::ValuesIn(ExampleRoutes()),
                          [](const ::testing::TestParamInfo<PageCase>& param) {
-                             return param.param.route + (param.param.longTitle ? "_LongTitle" : "");
+                             return param.param.route + (param.param.longTitle ? "_LongTitle" : "") +
+                                    (param.param.metric ? "_Metric" : "");
                          });
 
 }  // namespace

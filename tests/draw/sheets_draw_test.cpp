@@ -96,6 +96,49 @@ TEST(HardScale, ProfileAxesRoundAsRidersRead) {
     }
 }
 
+// In metric a page's profile steps are round in km and metres while its transform and ranges stay in
+// stored miles and feet: the round figures come back from the stored values, and the widened ranges
+// still fill the box.
+TEST(HardScale, MetricProfileStepsAreRoundKilometresAndMetres) {
+    struct Case {
+        const char* name;
+        HardMode mode;
+        double miles, feetLo, feetHi;
+        double kmStep;
+        int ticks;
+        double metreStep, metreFloor, metreTop;
+    };
+    const Case cases[] = {
+        {"15 km across", HardMode::Profile, 9.3, 300, 1200, 5, 4, 150, -150, 450},
+        {"50 km down", HardMode::VerticalProfile, 31, 100, 2000, 10, 6, 300, -300, 900},
+        {"flat 12 km across", HardMode::Profile, 7.5, 500, 520, 2, 7, 30, 120, 240},
+    };
+    auto km = [](double miles) { return ShownScaleValue(UnitSystem::Metric, Measure::Distance, miles); };
+    auto metres = [](double feet) { return ShownScaleValue(UnitSystem::Metric, Measure::Height, feet); };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const bool vertical = k.mode == HardMode::VerticalProfile;
+        const HardRanges given = vertical ? HardRanges{k.feetLo, 0, k.feetHi, k.miles}
+                                          : HardRanges{0, k.feetLo, k.miles, k.feetHi};
+        const PageBox box = vertical ? kListProfileBox : kSheetProfileBox;
+        const std::optional<PageFit> fit = FitPage(given, box, k.mode, UnitSystem::Metric);
+        ASSERT_TRUE(fit);
+        const HardRanges& r = fit->shown;
+        const double d = vertical ? r.ymax : r.xmax, lo = vertical ? r.xmin : r.ymin,
+                     hi = vertical ? r.xmax : r.ymax;
+        EXPECT_EQ(fit->distTicks, k.ticks);
+        EXPECT_EQ(km(d / k.ticks), k.kmStep);
+        EXPECT_EQ(vertical ? km(fit->step) : metres(fit->step), vertical ? k.kmStep : k.metreStep);
+        EXPECT_EQ(metres((hi - lo) / 4), k.metreStep);
+        EXPECT_EQ(metres(lo), k.metreFloor);
+        EXPECT_EQ(metres(hi), k.metreTop);
+        const AxisPair& v = fit->pair;
+        EXPECT_NEAR(vertical ? v.Y(0) : v.X(0), vertical ? box.y0 : box.x0, 1e-4);
+        EXPECT_NEAR(vertical ? v.Y(d) : v.X(d), vertical ? box.y1 : box.x1, 1e-4);
+        EXPECT_NEAR(vertical ? v.X(hi) : v.Y(hi), vertical ? box.x1 : box.y1, 1e-4);
+    }
+}
+
 TEST(HardScale, PlanKeepsAspectAndPutsLargerXLeft) {
     const PageBox box = kSheetPlanBox;
     const std::optional<PageFit> fit = FitPage({75.0, 40.0, 75.2, 40.1}, box, HardMode::Plan);

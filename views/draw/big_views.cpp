@@ -85,8 +85,9 @@ std::optional<Frame> Big_Plan(Canvas& c, const DrawBox& box, const RouteScene& s
     return frame;
 }
 
-std::optional<ProfileFrame> FitBigProfileFrame(const TrackState& track, const DrawBox& box) {
-    return FitProfileFrame(track, FitBigProfile, -1000, box);
+std::optional<ProfileFrame> FitBigProfileFrame(const TrackState& track, const DrawBox& box,
+                                               UnitSystem units) {
+    return FitProfileFrame(track, FitBigProfile, -1000, box, units);
 }
 
 std::optional<Frame> Big_profile(Canvas& c, const DrawBox& box, const RouteScene& scene) {
@@ -94,8 +95,8 @@ std::optional<Frame> Big_profile(Canvas& c, const DrawBox& box, const RouteScene
     if (TrackPointCount(track) == 0) return std::nullopt;
     c.Cls();
     DrawProfileTitle(c, box.W, box.cw);
-    const std::optional<ProfileFrame> f = FitBigProfileFrame(track, box);
-    if (!f) return DrawProfileWithoutElevations(c, track, FitBigProfile, box, "#####0.");
+    const std::optional<ProfileFrame> f = FitBigProfileFrame(track, box, scene.units);
+    if (!f) return DrawProfileWithoutElevations(c, track, FitBigProfile, box, "#####0.", scene.units);
     DrawProfileBody(c, track, *f, "#####0.", box.cw);
     DrawNamedRoadFlags(c, track, scene.roads, *f);
     return f->fit;

@@ -18,6 +18,6 @@ std::optional<Frame> Big_Plan(Canvas& c, const DrawBox& box, const RouteScene& s
 // from Base up to the curve at every road change. Returns the frame drawn in.
 std::optional<Frame> Big_profile(Canvas& c, const DrawBox& box, const RouteScene& scene);
 
-// Fits the Big profile to the track and returns the frame Big_profile draws. Nothing when no point
-// has an elevation or the box has no area.
-std::optional<ProfileFrame> FitBigProfileFrame(const TrackState& track, const DrawBox& box);
+// Fits the Big profile to the track and returns the frame Big_profile draws in `units`. Nothing when
+// no point has an elevation or the box has no area.
+std::optional<ProfileFrame> FitBigProfileFrame(const TrackState& track, const DrawBox& box, UnitSystem units);

@@ -25,8 +25,9 @@ void CurveOutline(Canvas& c, const ProfileCurve& curve, const ProfileFrame& f) {
 }
 
 // The frame of a profile just fitted: Top is the fitted maximum, Base three steps below it, Floor one more.
-ProfileFrame FrameOfFit(const Frame& fit, const DrawBox& box) {
+ProfileFrame FrameOfFit(const Frame& fit, const DrawBox& box, UnitSystem units) {
     ProfileFrame f;
+    f.units = units;
     f.fit = fit;
     f.pair = fit.pair;
     f.Dmax = fit.shown.Xmax;
@@ -45,12 +46,12 @@ ProfileFrame FrameOfFit(const Frame& fit, const DrawBox& box) {
 }  // namespace
 
 std::optional<ProfileFrame> FitProfileFrame(const TrackState& track, ProfileScaling scaling, float elevTop,
-                                            const DrawBox& box) {
+                                            const DrawBox& box, UnitSystem units) {
     const ProfileExtents pe = TrackProfileExtents(track, elevTop);
     if (!pe.any) return std::nullopt;
-    const std::optional<Frame> fit = scaling(pe.e, box.Size());
+    const std::optional<Frame> fit = scaling(pe.e, box.Size(), units);
     if (!fit) return std::nullopt;
-    return FrameOfFit(*fit, box);
+    return FrameOfFit(*fit, box, units);
 }
 
 void DrawProfileTitle(Canvas& c, double W, double cw) {
@@ -133,7 +134,7 @@ void DrawProfileFrame(Canvas& c, const ProfileFrame& f) {
 }
 
 std::string DistancePattern(const ProfileFrame& f, const std::string& whole) {
-    const double step = f.distTicks > 0 ? f.Dmax / f.distTicks : 1;
+    const double step = f.ShownDistance(f.distTicks > 0 ? f.Dmax / f.distTicks : 1);
     if (std::fabs(step - std::round(step)) < 1e-6) return whole;
     const bool tenths = std::fabs(step * 10 - std::round(step * 10)) < 1e-6;
     return tenths ? "###0.0" : "###0.00";
@@ -143,7 +144,7 @@ void DrawDistanceLabels(Canvas& c, const ProfileFrame& f, const std::string& pat
     const std::string used = DistancePattern(f, pattern);
     for (int i = 0; i <= f.distTicks; ++i) {
         const double d = i * f.Dmax / f.distTicks;
-        const std::string text = FormatPattern(d, used);
+        const std::string text = FormatPattern(f.ShownDistance(d), used);
         // The point stands at the tick. The axis ends at the box's right edge: the last label's point
         // would be cut off there.
         const size_t point = std::min(text.find('.'), text.size() - 1);
@@ -154,7 +155,7 @@ void DrawDistanceLabels(Canvas& c, const ProfileFrame& f, const std::string& pat
 void DrawElevationLabels(Canvas& c, const ProfileFrame& f) {
     for (int i = 1; i <= f.elevTicks + 1; ++i) {
         const double e = f.Floor + i * f.a;
-        const std::string text = FormatPattern(e, "#####0.");
+        const std::string text = FormatPattern(f.ShownHeight(e), "#####0.");
         c.SetCurrent(f.pair.X(0) - f.cw * (static_cast<double>(text.size()) - 1), f.pair.Y(e));
         c.Print(text);
     }
@@ -167,14 +168,15 @@ void DrawPennant(Canvas& c, double x, double y, const ProfileFrame& f) {
 }
 
 std::optional<Frame> DrawProfileWithoutElevations(Canvas& c, const TrackState& track, ProfileScaling scaling,
-                                                  const DrawBox& box, const std::string& distPattern) {
+                                                  const DrawBox& box, const std::string& distPattern,
+                                                  UnitSystem units) {
     // Distances alone still give a true distance axis; the elevation axis is a nominal one.
     Extents e{0, 0, 0, 0};
     for (int k = 1; k <= TrackPointCount(track); ++k)
         e.Xmax = std::max(e.Xmax, track.P[static_cast<size_t>(k)].Cum_Dist);
-    const std::optional<Frame> fit = scaling(e, box.Size());
+    const std::optional<Frame> fit = scaling(e, box.Size(), units);
     if (!fit) return std::nullopt;
-    const ProfileFrame f = FrameOfFit(*fit, box);
+    const ProfileFrame f = FrameOfFit(*fit, box, units);
     DrawProfileFrame(c, f);
     DrawDistanceLabels(c, f, distPattern);
     const std::string note = "No elevations on this route";

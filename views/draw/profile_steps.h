@@ -20,11 +20,15 @@ struct ProfileAxes {
     double a = 0;  // elevation step, feet
     int distTicks = 4;
     int elevTicks = 3;
+    UnitSystem units = UnitSystem::Imperial;  // the labels' units; the axes themselves stay in stored ones
 
     CanvasPoint At(double d, double e) const {
         return distanceDown ? CanvasPoint{pair.X(e), pair.Y(d)} : CanvasPoint{pair.X(d), pair.Y(e)};
     }
     double DistanceStep() const { return distTicks > 0 ? Dmax / distTicks : Dmax; }
+    // A tick's stored distance or elevation as its label reads it.
+    double ShownDistance(double d) const { return ShownScaleValue(units, Measure::Distance, d); }
+    double ShownHeight(double e) const { return ShownScaleValue(units, Measure::Height, e); }
     // Where a mark or label of track point `t` stands: on the curve, or on Base when the point has no
     // elevation.
     CanvasPoint OnCurve(const TrackPoint& t) const { return At(t.Cum_Dist, t.Elev > 0 ? t.Elev : Base); }
@@ -51,12 +55,13 @@ ProfileCurve ProfileCurveOf(const TrackState& track, const ProfileAxes& f);
 void DrawProfileGridLines(Canvas& c, const ProfileAxes& f, DrawStyle style);
 
 // FitProfile or FitBigProfile.
-using ProfileScaling = std::optional<Frame> (*)(const Extents&, BoxSize);
+using ProfileScaling = std::optional<Frame> (*)(const Extents&, BoxSize, UnitSystem);
 
 // Fits the profile over the points with an elevation (`elevTop`: where the elevation maximum starts)
-// and returns the frame. Nothing when no point has an elevation or the box has no area.
+// and returns the frame, its scales round and its labels in `units`. Nothing when no point has an
+// elevation or the box has no area.
 std::optional<ProfileFrame> FitProfileFrame(const TrackState& track, ProfileScaling scaling, float elevTop,
-                                            const DrawBox& box);
+                                            const DrawBox& box, UnitSystem units);
 
 // "Profile View" at the top right (CurrentX = W - 10 cw), in black.
 void DrawProfileTitle(Canvas& c, double W, double cw);
@@ -76,8 +81,8 @@ void DrawProfileFrame(Canvas& c, const ProfileFrame& f);
 // last one is moved left as far as it would stick out of the box; elevation labels at Base .. Top left
 // of the axis.
 void DrawDistanceLabels(Canvas& c, const ProfileFrame& f, const std::string& pattern);
-// The pattern of those labels: `whole` for steps of whole miles, else one decimal (2.5, 0.5, 0.2, 0.1)
-// or two (0.25).
+// The pattern of those labels: `whole` for steps of whole shown units, else one decimal (2.5, 0.5, 0.2,
+// 0.1) or two (0.25).
 std::string DistancePattern(const ProfileFrame& f, const std::string& whole);
 void DrawElevationLabels(Canvas& c, const ProfileFrame& f);
 
@@ -91,4 +96,5 @@ void DrawPennant(Canvas& c, double x, double y, const ProfileFrame& f);
 // The frame, distance labels and a short note in place of a curve, for a track without elevations.
 // Returns the nominal frame drawn in.
 std::optional<Frame> DrawProfileWithoutElevations(Canvas& c, const TrackState& track, ProfileScaling scaling,
-                                                  const DrawBox& box, const std::string& distPattern);
+                                                  const DrawBox& box, const std::string& distPattern,
+                                                  UnitSystem units);

@@ -22,12 +22,12 @@ void DrawRoadFlags(Canvas& c, const TrackState& track, const ProfileFrame& f) {
 
 }  // namespace
 
-std::optional<Frame> Plot_Profile(Canvas& c, const DrawBox& box, const TrackState& track) {
+std::optional<Frame> Plot_Profile(Canvas& c, const DrawBox& box, const TrackState& track, UnitSystem units) {
     if (TrackPointCount(track) == 0) return std::nullopt;
-    const std::optional<ProfileFrame> f = FitProfileFrame(track, FitProfile, -10000, box);
+    const std::optional<ProfileFrame> f = FitProfileFrame(track, FitProfile, -10000, box, units);
     c.Cls();
     DrawProfileTitle(c, box.W, box.cw);
-    if (!f) return DrawProfileWithoutElevations(c, track, FitProfile, box, "######0.");
+    if (!f) return DrawProfileWithoutElevations(c, track, FitProfile, box, "######0.", units);
     DrawProfileBody(c, track, *f, "######0.", box.cw);
     DrawRoadFlags(c, track, *f);
     return f->fit;

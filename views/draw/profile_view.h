@@ -9,5 +9,7 @@
 // The main window's elevation profile of `track`, drawn from scratch: the filled curve over a
 // white band, a dotted grid, the frame, distance and elevation labels, a numbered flag where the route
 // passes onto another road, and the red end triangle. Does nothing for an empty track; a track without
-// any elevation shows its frame, distances and a short note. Returns the frame drawn in.
-std::optional<Frame> Plot_Profile(Canvas& c, const DrawBox& box, const TrackState& track);
+// any elevation shows its frame, distances and a short note. Scales round and labels in `units`. Returns
+// the frame drawn in.
+std::optional<Frame> Plot_Profile(Canvas& c, const DrawBox& box, const TrackState& track,
+                                  UnitSystem units = UnitSystem::Imperial);

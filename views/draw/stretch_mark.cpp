@@ -10,7 +10,7 @@ constexpr int kCurveWidth = 3;
 }  // namespace
 
 void DrawStretchMark(Canvas& c, const DrawBox& box, const TrackState& track, const ViewState& v,
-                     const StretchStats& stretch) {
+                     const StretchStats& stretch, UnitSystem units) {
     const AxisPair pair = BigProfilePair(v);
     const Rgb colour = Palette(kMarkColour);
     const int width = c.DrawWidth();
@@ -20,7 +20,7 @@ void DrawStretchMark(Canvas& c, const DrawBox& box, const TrackState& track, con
     // The end lines span the profile's frame, clear of the title above it and the road names below it;
     // the frame is fitted again here, as the profile drew it.
     double top = 0, bottom = box.H;
-    if (const std::optional<ProfileFrame> frame = FitBigProfileFrame(track, box)) {
+    if (const std::optional<ProfileFrame> frame = FitBigProfileFrame(track, box, units)) {
         top = frame->pair.Y(frame->Top);
         bottom = frame->pair.Y(frame->Floor);
     }

@@ -36,6 +36,7 @@ RouteScene RouteSceneOf(const Session& s, ViewPicture picture, const PlanOptions
                      big ? BigPlanFrameOf(s.views) : PlanFrameOf(s.views)};
     // Only the main plan keeps its scale: the Big window always fits its route.
     scene.keepScale = picture == ViewPicture::Plan && s.views.View_Mode == 2;
+    scene.units = s.settings.Units;
     return scene;
 }
 
@@ -48,7 +49,7 @@ Drawn DrawViewPicture(Canvas& c, const Settings& settings, const RouteScene& sce
         case ViewPicture::Plan:
             return Plot_plan(c, box, scene);
         case ViewPicture::Profile:
-            return {Plot_Profile(c, box, scene.track)};
+            return {Plot_Profile(c, box, scene.track, scene.units)};
         case ViewPicture::BigPlan:
             return {Big_Plan(c, box, scene)};
         case ViewPicture::BigProfile:

@@ -17,8 +17,9 @@ struct RouteScene {
     const RoadDatabase& roads;
     const TrackState& track;
     PlanOptions options;
-    Frame present;           // the frame the box shows now: a lone point is drawn over it
-    bool keepScale = false;  // draw at `present` instead of fitting anew
+    Frame present;                            // the frame the box shows now: a lone point is drawn over it
+    bool keepScale = false;                   // draw at `present` instead of fitting anew
+    UnitSystem units = UnitSystem::Imperial;  // the profile's scales and labels
 };
 
 // What a picture drew: the frame it fitted or kept (nothing when it drew no picture), and for the

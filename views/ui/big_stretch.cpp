@@ -93,7 +93,7 @@ void Mark(OptionHost& host, StretchDrag& drag, QPoint to) {
         ImageCanvas canvas(box.image(), box.logicalDpiX());
         const ViewFont font = BigViewFont(s.settings);
         canvas.SetFont(font.family, font.pointSize, font.bold);
-        DrawStretchMark(canvas, MeasureBox(canvas), s.WorkingTrack(), s.views, *stretch);
+        DrawStretchMark(canvas, MeasureBox(canvas), s.WorkingTrack(), s.views, *stretch, s.settings.Units);
         big.c.Stretch_Text->setText(StretchText(host, *stretch));
         big.c.Stretch_Text->adjustSize();
         big.c.Stretch_Text->move(LabelLeft(box, big.c.Stretch_Text->width(), drag.from.x(), to.x()), kGap);

@@ -5,6 +5,7 @@
 #include "common/numtext.h"
 #include "common/settings.h"
 #include "tools/rwtool.h"
+#include "tools/rwtool_units.h"
 
 namespace {
 
@@ -87,18 +88,23 @@ int CmdCalc(const ToolArgs& argsIn) {
         // The window reads letters in a box as 0; a command line that says "abc" means something else.
         if (!ParseDecimal(text, number))
             return BadUsage(std::string(t.option) + " " + Quoted(text) + " is not a number");
-        if (auto e = ReadQuantity(text, c.v[static_cast<size_t>(t.k)])) return Report({"Calculations", *e});
+        float& value = c.v[static_cast<size_t>(t.k)];
+        if (auto e = ReadQuantity(text, value)) return Report({"Calculations", *e});
+        // Typed in the tool's units (km, metres, kg, km/h, watts in metric); the model keeps its own.
+        if (const auto measure = QuantityMeasure(t.k))
+            value = static_cast<float>(StoredFromTool(*measure, value));
         if (t.k == kQPower || t.k == kQSpeed || t.k == kQTime) ++results;
     }
     int k = kQPower;
     for (int q : {kQClimb, kQTime, kQSpeed})
         if (!typed[q].empty()) k = q;
-    const std::string typedText = typed[k].empty() ? CalcBoxText(c.v, k) : typed[k];
+    const std::string typedText = typed[k].empty() ? CalcBoxText(c.v, k, ToolUnits()) : typed[k];
     if (results > 1) return BadUsage("give only one of --power, --speed and --time");
 
     ApplyFactors(c);
     if (auto f = ApplyGears(c)) return Report(*f);
-    if (auto f = Calculate(c, k, typedText)) return Report(*f);
-    for (const CalcBox& box : CalcBoxes()) std::cout << box.name << "=" << CalcBoxText(c.v, box.k) << "\n";
+    if (auto f = Calculate(c, k, typedText, ToolUnits())) return Report(*f);
+    for (const CalcBox& box : CalcBoxes())
+        std::cout << box.name << "=" << CalcBoxText(c.v, box.k, ToolUnits()) << "\n";
     return 0;
 }

@@ -15,6 +15,7 @@
 #include "ridelog/ridelog_file.h"
 #include "ridelog/ui/ridelog_pages.h"
 #include "tools/rwtool.h"
+#include "tools/rwtool_units.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ int PrintListingPdf(const std::string& dir, int n, const std::vector<std::string
     Session s;
     if (auto ini = ReadTextLines(ResolvePath(dir + "RWv30.INI"))) ParseIniLines(*ini, s.settings);
     s.ridelog.RideLog_current = n;
+    s.settings.Units = ToolUnits();
     EnsureGuiApplication();
     QPrinter printer(QPrinter::HighResolution);
     PdfFile pdf(printer, out);
@@ -59,7 +61,7 @@ int CmdRideLog(const ToolArgs& given) {
     const RideLogParse parse = ParseRideLogLines(*lines);
     if (parse.full)
         std::cerr << "RIDELOG.LIB file is full: only the first " << kMaxRides << " rides are listed.\n";
-    const RideListing list = Load_RideLog_List(parse.rides, filter);
+    const RideListing list = Load_RideLog_List(parse.rides, filter, ToolUnits());
     if (toPdf) return PrintListingPdf(dir, static_cast<int>(n), list.lines, pdf);
     for (const std::string& line : list.lines) std::cout << line << "\n";
     std::cout << list.label1 << "\n" << list.label2 << "\n" << list.label3 << "\n";

@@ -60,6 +60,17 @@ std::string ShownFixed(UnitSystem units, Measure measure, double stored, const s
     return Ffix(ToShown(units, measure, stored), code);
 }
 
+std::string ShownFitted(UnitSystem units, Measure measure, double stored, const std::string& code) {
+    std::string text = ShownFixed(units, measure, stored, code);
+    const size_t point = code.find('.');
+    if (!text.empty() || code.empty() || code[0] != 'F' || point == std::string::npos) return text;
+    const std::string width = code.substr(0, point + 1);
+    for (int decimals = static_cast<int>(Val(code.substr(point + 1))) - 1; decimals >= 0 && text.empty();
+         --decimals)
+        text = ShownFixed(units, measure, stored, width + std::to_string(decimals));
+    return text;
+}
+
 double StoredFromBox(UnitSystem units, Measure measure, double stored, const std::string& shownText,
                      const std::string& typedText) {
     if (Trim(typedText) == Trim(shownText)) return stored;

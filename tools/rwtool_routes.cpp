@@ -77,7 +77,7 @@ int CmdRoutes(const ToolArgs& given) {
     }
     ToolSession tool;
     if (auto error = LoadDataDirectory(tool, dir, false)) return Fail(*error);
-    printLines(BuildRouteList(tool.session.routes, state).lines);
+    printLines(BuildRouteList(tool.session.routes, state, UnitSystem::Imperial).lines);
     return 0;
 }
 

@@ -49,8 +49,9 @@ TEST_F(RouteUnitsTest, ShownRouteReadsInKmAndBackInMiles) {
     clickRow(c().T_list, 6);
     EXPECT_EQ(text(c().Miles_text), " 21.79");
 
-    // A distance typed in km predicts by km.
-    showRoute("SKG032");
+    // A distance typed in km predicts by km; the last listing line is the whole route again.
+    clickRow(c().T_list, 24);
+    EXPECT_EQ(text(c().Miles_text), "123.05");
     typeInto(c().Miles_text, "100");
     EXPECT_EQ(text(c().HR_text), " 15.8");
     const Lines typedKm = outputs();
@@ -64,7 +65,7 @@ TEST_F(RouteUnitsTest, ShownRouteReadsInKmAndBackInMiles) {
     EXPECT_EQ(lines(c().T_list)[6], " 13.54    476.  1-Creamery Creek Road      ");
 
     // Switched there and back untouched, the route's own figures come back to the digit.
-    showRoute("SKG032");
+    clickRow(c().T_list, 24);
     ASSERT_TRUE(chooseUnits(UnitSystem::Metric));
     ASSERT_TRUE(chooseUnits(UnitSystem::Imperial));
     EXPECT_EQ(text(c().Miles_text), " 76.46");

@@ -1,9 +1,11 @@
 // Options > Units while a route is shown or modified: the list, the listing, the prediction panel and
 // the top line follow the units chosen, the figures the rider left alone come back exactly, and the
 // files keep miles and feet.
+#include <QComboBox>
 #include <QPushButton>
 #include <QtTest/QTest>
 
+#include "routes/ui/loop_form.h"
 #include "routes_window_fixture.h"
 
 namespace {
@@ -106,6 +108,44 @@ TEST_F(RouteUnitsTest, RouteBeingModifiedFollowsTheUnits) {
     EXPECT_EQ(lines(c().R_list), milesList);
     EXPECT_EQ(lines(c().T_list), milesCrossroads);
     EXPECT_EQ(text(c().Label1), "You have gone  76.46 miles,   5169. ft");
+}
+
+// The loop window asks in km and metres, says its limits and figures in them, and a distance typed in
+// km reads in miles once the rider goes back to them.
+TEST_F(RouteUnitsTest, LoopWindowAsksAndAnswersInTheUnitsChosen) {
+    ASSERT_TRUE(chooseUnits(UnitSystem::Metric));
+    ASSERT_TRUE(Choose(form->menus.Routes, form->menus.Suggest_a_Loop));
+    auto* loops = form->findChild<Loop_Form*>();
+    ASSERT_NE(loops, nullptr);
+    EXPECT_EQ(text(loops->Miles_label), "Distance (km)");
+    EXPECT_EQ(text(loops->Feet_label), "Climbing (m)");
+    loops->Start_combo->setCurrentText("44:30");
+    loops->Miles_text->setText("2000");
+    QTest::mouseClick(loops->Find_button, Qt::LeftButton);
+    ASSERT_EQ(fake.dialogs.messages.size(), 1u);
+    EXPECT_EQ(fake.dialogs.messages[0].text,
+              "Give the distance of the loop in km, above 0 and at most 1609.");
+    loops->Miles_text->setText("1500");
+    QTest::mouseClick(loops->Find_button, Qt::LeftButton);
+    ASSERT_EQ(fake.dialogs.messages.size(), 2u);
+    EXPECT_NE(fake.dialogs.messages[1].text.find(" km away; a loop of 1500 km does not fit the region."),
+              std::string::npos)
+        << fake.dialogs.messages[1].text;
+
+    loops->Miles_text->setText("48");
+    QTest::mouseClick(loops->Find_button, Qt::LeftButton);
+    const std::string figures = text(loops->Figures_label);
+    ASSERT_EQ(figures.rfind("Loop 1 of 3: ", 0), 0u) << figures;
+    EXPECT_NE(figures.find(" km, "), std::string::npos) << figures;
+    EXPECT_NE(figures.find(" m climbing, "), std::string::npos) << figures;
+    EXPECT_EQ(figures.find("miles"), std::string::npos) << figures;
+    QTest::mouseClick(loops->Cancel_button, Qt::LeftButton);
+
+    ASSERT_TRUE(chooseUnits(UnitSystem::Imperial));
+    ASSERT_TRUE(Choose(form->menus.Routes, form->menus.Suggest_a_Loop));
+    EXPECT_EQ(text(loops->Miles_label), "Miles");
+    EXPECT_EQ(text(loops->Miles_text), "29.8");
+    QTest::mouseClick(loops->Cancel_button, Qt::LeftButton);
 }
 
 }  // namespace

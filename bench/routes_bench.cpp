@@ -139,7 +139,8 @@ void BM_BuildSortedRouteList(benchmark::State& state) {
     RouteListState list;
     list.sort = static_cast<RouteSortKey>(state.range(0));
     list.reverse = true;
-    for (auto _ : state) benchmark::DoNotOptimize(BuildRouteList(data.routes, list).lines.data());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(BuildRouteList(data.routes, list, UnitSystem::Imperial).lines.data());
     state.counters["routes"] = data.routes.Route_Count();
 }
 

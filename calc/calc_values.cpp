@@ -78,19 +78,6 @@ std::string CalcBoxText(const CalcValues& v, int k, UnitSystem units) {
     return FixedInWidth(ShownQuantity(v, k, units), box->format);
 }
 
-std::string FixedInWidth(double value, const std::string& format) {
-    std::string text = Ffix(value, format);
-    // A value too wide for its box's decimals (-1056 feet of climbing at -20 %) shows with fewer, down
-    // to a whole number without its point, rather than leaving the box empty.
-    const std::string width = std::to_string(FieldWidth(format));
-    const size_t point = format.find('.');
-    for (int d = point == std::string::npos ? 0 : std::stoi(format.substr(point + 1)) - 1;
-         text.empty() && d >= 0; --d)
-        text = Ffix(value, "F" + width + "." + std::to_string(d));
-    if (text.empty()) text = Ffix(value, "I" + width);
-    return text;
-}
-
 std::optional<RwError> StoreQuantity(double value, float& out) {
     if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max())
         return rw_errors::Overflow();

@@ -59,10 +59,6 @@ double ShownQuantity(const CalcValues& v, int k, UnitSystem units);
 // The text a box shows for its quantity in `units`; a value too wide for the box's decimals drops them.
 std::string CalcBoxText(const CalcValues& v, int k, UnitSystem units = UnitSystem::Imperial);
 
-// `value` in the fixed-point layout `format` ("F5.1"), with fewer decimals, down to a whole number
-// without its point, where it is too wide for them.
-std::string FixedInWidth(double value, const std::string& format);
-
 // The numeric value of a box's text as a quantity: letters and empty text read 0; a number beyond the
 // range of a single is an Overflow error rather than an infinity.
 std::optional<RwError> ReadQuantity(const std::string& text, float& out);

@@ -8,3 +8,7 @@ std::string Ffix(double value, const std::string& code);
 
 // The number of characters a code writes ("I3" 3, "F6.3" 6); 0 for an unknown code.
 int FieldWidth(const std::string& code);
+
+// `value` in the fixed-point layout `format` ("F5.1"), with fewer decimals, down to a whole number
+// without its point, where it is too wide for them: a column keeps its width rather than going blank.
+std::string FixedInWidth(double value, const std::string& format);

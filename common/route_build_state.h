@@ -4,6 +4,7 @@
 
 #include "common/route_model.h"
 #include "common/track.h"
+#include "common/units.h"
 
 constexpr int kMaxWorkEntries = kMaxRouteEntries - 1;  // the 9999 that saving adds needs the last place
 
@@ -18,6 +19,11 @@ struct RouteBuilder {
     int Highlight_Road = 0;
     int Highlight_Pt = 0;
     BuildListHead head = BuildListHead::Creation;
+    // The units the lists and the top line show (the routes keep miles and feet); the window sets it.
+    UnitSystem units = UnitSystem::Imperial;
+    // The crossroad listing gives distances from the point the route stands at (after a choice), not
+    // from the road's start (after a whole list was traced again).
+    bool crossroadsFromPoint = false;
     // The entries added at once by "route to here": where each such leg begins and ends in Work_Pts,
     // so that Undo takes the whole leg back.
     struct Leg {

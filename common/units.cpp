@@ -69,6 +69,10 @@ double ShownScaleValue(UnitSystem units, Measure measure, double stored) {
     return std::round(ToShown(units, measure, stored) * kGrain) / kGrain;
 }
 
+std::string ShownFitted(UnitSystem units, Measure measure, double stored, const std::string& code) {
+    return FixedInWidth(ToShown(units, measure, stored), code);
+}
+
 double StoredFromBox(UnitSystem units, Measure measure, double stored, const std::string& shownText,
                      const std::string& typedText) {
     if (Trim(typedText) == Trim(shownText)) return stored;

@@ -40,6 +40,10 @@ std::string ShownFixed(UnitSystem units, Measure measure, double stored, const s
 // (5, not 4.9999999). Imperial values come back untouched.
 double ShownScaleValue(UnitSystem units, Measure measure, double stored);
 
+// As ShownFixed, but a figure too wide for the code's decimals gives up decimals ("F6.2", then "F6.1",
+// "F6.0") so the column keeps its width: a km figure is 1.6 times the miles the width was made for.
+std::string ShownFitted(UnitSystem units, Measure measure, double stored, const std::string& code);
+
 // The stored value for what the rider left in a box that was filled with `shownText` for `stored`:
 // `stored` itself while the box still holds that text, so a figure nobody touched never drifts through
 // a conversion and back; otherwise the typed figure converted.

@@ -149,7 +149,20 @@ std::vector<const Candidate*> different(const RoadGraph& graph, std::vector<Cand
 
 }  // namespace
 
+namespace {
+
+// A figure of the request in the units the rider typed it in: as given in miles and feet; converted
+// to 0.1 otherwise, which hides the noise of the way there and back.
+std::string requestFigure(const LoopRequest& request, Measure measure, double stored) {
+    if (request.units == UnitSystem::Imperial) return Trim(Str(stored));
+    return Trim(Str(std::round(ToShown(request.units, measure, stored) * 10) / 10));
+}
+
+}  // namespace
+
 LoopResult FindLoops(const RoadDatabase& roads, const RoadGraph& graph, const LoopRequest& request) {
+    const UnitSystem u = request.units;
+    const std::string milesWord = UnitWord(u, Measure::Distance);
     LoopResult result;
     const SpotLookup start = FindRoutePoint(roads, graph, request.start);
     if (start.spot < 0) {
@@ -157,7 +170,7 @@ LoopResult FindLoops(const RoadDatabase& roads, const RoadGraph& graph, const Lo
         return result;
     }
     if (request.miles <= 0) {
-        result.problem = "a loop needs a distance above 0 miles.";
+        result.problem = "a loop needs a distance above 0 " + milesWord + ".";
         return result;
     }
     WayFinder finder(graph);
@@ -169,9 +182,11 @@ LoopResult FindLoops(const RoadDatabase& roads, const RoadGraph& graph, const Lo
     for (double d : search.reach)
         if (d < 1000) farthest = std::max(farthest, d);
     if (farthest * 2.4 < request.miles * (1 - kMilesTolerance)) {
-        result.problem = "the roads from there reach at most " + Trim(Str(std::round(farthest * 10) / 10)) +
-                         " miles away; a loop of " + Trim(Str(request.miles)) +
-                         " miles does not fit the region.";
+        result.problem = "the roads from there reach at most " +
+                         Trim(Str(std::round(ToShown(u, Measure::Distance, farthest) * 10) / 10)) + " " +
+                         milesWord + " away; a loop of " +
+                         requestFigure(request, Measure::Distance, request.miles) + " " + milesWord +
+                         " does not fit the region.";
         return result;
     }
     // Each further kind of loop is tried only while the loops found are too few or too alike: most
@@ -186,7 +201,19 @@ LoopResult FindLoops(const RoadDatabase& roads, const RoadGraph& graph, const Lo
     }
     for (const Candidate* k : kept) result.loops.push_back(k->loop);
     if (result.loops.empty())
-        result.problem = "no loop from there comes within 10 % of " + Trim(Str(request.miles)) + " miles" +
-                         (request.feet > 0 ? " and 20 % of " + Trim(Str(request.feet)) + " ft." : ".");
+        result.problem =
+            "no loop from there comes within 10 % of " +
+            requestFigure(request, Measure::Distance, request.miles) + " " + milesWord +
+            (request.feet > 0 ? " and 20 % of " + requestFigure(request, Measure::Height, request.feet) +
+                                    " " + UnitAbbrev(u, Measure::Height) + "."
+                              : ".");
     return result;
+}
+
+std::string LoopFiguresText(const LoopProposal& loop, UnitSystem units) {
+    return Trim(ShownFitted(units, Measure::Distance, loop.miles, "F6.1")) + " " +
+           UnitWord(units, Measure::Distance) + ", " +
+           Trim(ShownFixed(units, Measure::Height, loop.climb, "F7.0")) + " " +
+           UnitAbbrev(units, Measure::Height) + " climbing, " + Digits(std::lround(loop.reuse * 100)) +
+           " % on roads ridden twice";
 }

@@ -71,31 +71,48 @@ std::string fitted(double value, const char* code) {
     return text.empty() ? " " + Trim(Str(value)) : text;
 }
 
-bool typedInRange(const PredictionInputs& inputs) {
-    const double distance = Val(inputs.milesText);
-    const double climbing = Val(inputs.climbingText);
+bool typedInRange(double distance, double climbing) {
     return distance > 0 && distance <= kLongestPredictedMiles && climbing >= 0 &&
            climbing <= kMostPredictedFeet;
 }
 
+// A limit as the rider reads it: whole units, never beyond the stored limit.
+std::string shownLimit(UnitSystem units, Measure measure, double stored) {
+    return Trim(Str(std::floor(ToShown(units, measure, stored))));
+}
+
 }  // namespace
 
-std::string OutOfRangeText() {
+double PredictedMiles(const PredictionInputs& inputs) {
+    return StoredFromBox(inputs.units, Measure::Distance, inputs.filledMiles, inputs.filledMilesText,
+                         inputs.milesText);
+}
+
+double PredictedFeet(const PredictionInputs& inputs) {
+    return StoredFromBox(inputs.units, Measure::Height, inputs.filledFeet, inputs.filledClimbingText,
+                         inputs.climbingText);
+}
+
+std::string OutOfRangeText(UnitSystem units) {
     return "No riding time can be predicted:\ntype a distance above 0 and up to " +
-           Trim(Str(kLongestPredictedMiles)) + " miles, and a climb from 0 to " +
-           Trim(Str(kMostPredictedFeet)) + " feet.";
+           shownLimit(units, Measure::Distance, kLongestPredictedMiles) + " " +
+           UnitWord(units, Measure::Distance) + ", and a climb from 0 to " +
+           shownLimit(units, Measure::Height, kMostPredictedFeet) + " " + UnitWord(units, Measure::Height) +
+           ".";
 }
 
 Prediction Predict(const PredictionInputs& inputs) {
     Prediction prediction;
-    if (Val(inputs.milesText) == 0) return prediction;
-    if (!typedInRange(inputs)) {
+    const double miles = PredictedMiles(inputs);
+    const double feet = PredictedFeet(inputs);
+    if (miles == 0) return prediction;
+    if (!typedInRange(miles, feet)) {
         prediction.status = PredictionStatus::OutOfRange;
-        prediction.message = OutOfRangeText();
+        prediction.message = OutOfRangeText(inputs.units);
         return prediction;
     }
-    const float distance = static_cast<float>(Val(inputs.milesText));
-    const float climbing = static_cast<float>(Val(inputs.climbingText));
+    const float distance = static_cast<float>(miles);
+    const float climbing = static_cast<float>(feet);
     const float hilly = climbing / distance;
     prediction.speed = PredictedSpeed(hilly, inputs.pace);
     if (prediction.speed <= 0) {
@@ -106,24 +123,26 @@ Prediction Predict(const PredictionInputs& inputs) {
     const float ridingTime = distance / prediction.speed;
     const float totalTime = ridingTime / RidingFactor(inputs.rfPosition);
     prediction.status = PredictionStatus::Computed;
-    prediction.outputs.hillyRatio = Ffix(hilly, "F5.1");
-    prediction.outputs.averageSpeed = Ffix(prediction.speed, "F5.2");
+    prediction.outputs.hillyRatio = ShownFixed(inputs.units, Measure::HillyRatio, hilly, "F5.1");
+    prediction.outputs.averageSpeed = ShownFixed(inputs.units, Measure::Speed, prediction.speed, "F5.2");
     prediction.outputs.ridingTime = HoursMinutes(ridingTime);
     prediction.outputs.totalTime = HoursMinutes(totalTime);
     return prediction;
 }
 
 std::string NoSpeedText(const PredictionInputs& inputs, float speed) {
-    const float distance = static_cast<float>(Val(inputs.milesText));
-    const float climbing = static_cast<float>(Val(inputs.climbingText));
+    const float distance = static_cast<float>(PredictedMiles(inputs));
+    const float climbing = static_cast<float>(PredictedFeet(inputs));
+    const UnitSystem u = inputs.units;
     return "No riding time can be predicted:\nat pace " + PaceCode(inputs.pace) + " a hilly ratio of" +
-           fitted(climbing / distance, "F7.1") + " feet/mile gives a speed of" + fitted(speed, "F6.2") +
-           " mph.";
+           fitted(ToShown(u, Measure::HillyRatio, climbing / distance), "F7.1") + " " +
+           UnitWord(u, Measure::HillyRatio) + " gives a speed of" +
+           fitted(ToShown(u, Measure::Speed, speed), "F6.2") + " " + UnitWord(u, Measure::Speed) + ".";
 }
 
 std::string PredictionMessage(const PredictionInputs& inputs, const Prediction& prediction) {
     if (prediction.status == PredictionStatus::NoSpeed) return NoSpeedText(inputs, prediction.speed);
-    if (prediction.status == PredictionStatus::OutOfRange) return OutOfRangeText();
+    if (prediction.status == PredictionStatus::OutOfRange) return OutOfRangeText(inputs.units);
     return std::string();
 }
 

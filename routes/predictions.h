@@ -2,6 +2,8 @@
 #include <optional>
 #include <string>
 
+#include "common/units.h"
+
 constexpr int kPaceClasses = 21;  // pace index 0..20
 constexpr int kStartPace = 13;    // "MB"
 constexpr int kStartRidingFactor = 5;
@@ -28,13 +30,25 @@ float PredictedSpeed(float hillyRatio, int pace);
 std::string HoursMinutes(double hours);
 
 struct PredictionInputs {
-    std::string milesText;                // Miles_text
-    std::string climbingText;             // Climbing_text
+    std::string milesText;                // Miles_text, in the units shown
+    std::string climbingText;             // Climbing_text, in the units shown
     int pace = kStartPace;                // Pace_scroll
     int rfPosition = kStartRidingFactor;  // RF_scroll
+    UnitSystem units = UnitSystem::Imperial;
+    // What the boxes were filled with and the stored miles and feet behind it: a box the rider left as
+    // it was filled predicts from its stored figure, so both systems predict the same for a route.
+    std::string filledMilesText = {};
+    std::string filledClimbingText = {};
+    double filledMiles = 0;
+    double filledFeet = 0;
 };
 
+// The stored miles and feet the panel's boxes stand for (StoredFromBox).
+double PredictedMiles(const PredictionInputs& inputs);
+double PredictedFeet(const PredictionInputs& inputs);
+
 // HR_text, AS_text, RT_text, TT_text.
+// The hilly ratio and speed are shown in the units of the inputs; the model works in feet/mile and mph.
 struct PredictionOutputs {
     std::string hillyRatio;
     std::string averageSpeed;
@@ -58,6 +72,9 @@ struct Prediction {
 
 // The prediction for the panel's inputs, without touching any output.
 Prediction Predict(const PredictionInputs& inputs);
+
+// The message for a distance or climb out of range, with the limits in the given units.
+std::string OutOfRangeText(UnitSystem units);
 
 // The message shown when the predicted speed is 0 or below.
 std::string NoSpeedText(const PredictionInputs& inputs, float speed);

@@ -45,14 +45,17 @@ void applyDisplays(RoadDatabase& roads, const RouteBuilder& builder, const Track
     if (builder.Work_Count() > 2 && roads.HasPoints(track.Cur_Road)) entry(roads, track.Cur_Road).Display = 1;
 }
 
-std::string goneText(float miles, float climb) {
-    return "You have gone " + Ffix(miles, "F6.2") + " miles, " + Ffix(climb, "F7.0") + " ft";
+std::string goneText(float miles, float climb, UnitSystem units) {
+    return "You have gone " + ShownFitted(units, Measure::Distance, miles, "F6.2") + " " +
+           UnitWord(units, Measure::Distance) + ", " + ShownFixed(units, Measure::Height, climb, "F7.0") +
+           " " + UnitAbbrev(units, Measure::Height);
 }
 
 // The route list from a trace: its lines without the "Route number" head, in the head style in use.
-std::vector<std::string> routeListFrom(const TraceResult& trace, BuildListHead head,
+std::vector<std::string> routeListFrom(const TraceResult& trace, BuildListHead head, UnitSystem units,
                                        const std::string& startName) {
-    std::vector<std::string> lines(trace.lines.begin() + (trace.lines.empty() ? 0 : 1), trace.lines.end());
+    const std::vector<std::string> shown = ShownListingLines(trace, units);
+    std::vector<std::string> lines(shown.begin() + (shown.empty() ? 0 : 1), shown.end());
     if (head == BuildListHead::Creation && lines.size() >= 4) {
         lines[0] = "Start on " + startName;
         lines[3] = " Dist   Climb   Road #-Name    ";
@@ -64,10 +67,12 @@ BuildLists listsAfterTrace(RoadDatabase& roads, TrackState& track, RouteBuilder&
                            const TraceResult& trace, bool fromCurrentPoint) {
     BuildLists lists;
     const int start = builder.Work_Pts[0];
-    lists.R_list = routeListFrom(trace, builder.head, entry(roads, start).Name);
+    lists.R_list = routeListFrom(trace, builder.head, builder.units, entry(roads, start).Name);
     lists.miles = track.P[static_cast<size_t>(track.Track_Count)].Cum_Dist;
-    lists.Label1 = goneText(lists.miles, track.Track_Climb);
-    lists.T_list = CrossroadListing(roads, track.Cur_Road, fromCurrentPoint ? track.Cur_Pt : 0);
+    lists.Label1 = goneText(lists.miles, track.Track_Climb, builder.units);
+    builder.crossroadsFromPoint = fromCurrentPoint;
+    lists.T_list =
+        CrossroadListing(roads, track.Cur_Road, fromCurrentPoint ? track.Cur_Pt : 0, builder.units);
     lists.T_line = CrossroadLine(entry(roads, track.Cur_Road), track.Cur_Pt);
     lists.wrongWay = trace.wrongWay;
     applyDisplays(roads, builder, track);
@@ -123,7 +128,7 @@ BuildLists StartOnRoad(RoadDatabase& roads, TrackState& track, RouteBuilder& bui
     track.Cur_Pt = 0;
     BuildLists lists;
     lists.R_list = {"Start on " + entry(roads, road).Name};
-    lists.T_list = CrossroadListing(roads, road, 0);
+    lists.T_list = CrossroadListing(roads, road, 0, builder.units);
     applyDisplays(roads, builder, track);
     return lists;
 }
@@ -206,13 +211,30 @@ BuildLists RebuildRoute(RoadDatabase& roads, TrackState& track, RouteBuilder& bu
             track.Cur_Road = start;
             track.Cur_Pt = 0;
             lists.R_list = {"Start at " + entry(roads, start).Name};
-            lists.T_list = CrossroadListing(roads, start, 0);
+            lists.T_list = CrossroadListing(roads, start, 0, builder.units);
             applyDisplays(roads, builder, track);
         }
         return lists;
     }
     const TraceResult trace = traceWork(roads, track, builder);
     BuildLists lists = listsAfterTrace(roads, track, builder, trace, false);
+    lists.traced = trace.traced;
+    if (!trace.traced) lists.message = trace.message;
+    return lists;
+}
+
+BuildLists RelistRoute(RoadDatabase& roads, TrackState& track, RouteBuilder& builder) {
+    if (builder.Work_Pts.empty()) return {};
+    const BuildListHead head = builder.head;
+    if (builder.Work_Count() < 2) {
+        BuildLists lists = RebuildRoute(roads, track, builder);
+        builder.head = head;
+        if (head == BuildListHead::Creation)
+            lists.R_list = {"Start on " + entry(roads, builder.Work_Pts[0]).Name};
+        return lists;
+    }
+    const TraceResult trace = traceWork(roads, track, builder);
+    BuildLists lists = listsAfterTrace(roads, track, builder, trace, builder.crossroadsFromPoint);
     lists.traced = trace.traced;
     if (!trace.traced) lists.message = trace.message;
     return lists;
@@ -244,9 +266,13 @@ BuildLists LoadRouteForModify(RoadDatabase& roads, TrackState& track, RouteBuild
     return RebuildRoute(roads, track, builder);
 }
 
-std::string EndOfRouteText(const TrackState& track) {
-    return "This route is " + Ffix(track.P[static_cast<size_t>(track.Track_Count)].Cum_Dist, "F5.1") +
-           " miles, " + Ffix(track.Track_Climb, "F7.0") + " ft";
+std::string EndOfRouteText(const TrackState& track, UnitSystem units) {
+    return "This route is " +
+           ShownFitted(units, Measure::Distance, track.P[static_cast<size_t>(track.Track_Count)].Cum_Dist,
+                       "F5.1") +
+           " " + UnitWord(units, Measure::Distance) + ", " +
+           ShownFixed(units, Measure::Height, track.Track_Climb, "F7.0") + " " +
+           UnitAbbrev(units, Measure::Height);
 }
 
 SaveOutcome SaveBuiltRoute(RouteTable& table, const RouteBuilder& builder, const TrackState& track,

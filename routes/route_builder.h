@@ -13,7 +13,7 @@
 // of the working list traces it again over the roads exactly as a stored route is traced, so the turn
 // list, the track, distance and climbing always agree with what saving it would store.
 
-// What the window shows of the route under construction.
+// What the window shows of the route under construction, in the units of RouteBuilder::units.
 struct BuildLists {
     std::vector<std::string> R_list;  // the route so far
     std::vector<std::string> T_list;  // the crossroads of the current road
@@ -60,6 +60,10 @@ Choice AddLeg(RoadDatabase& roads, TrackState& track, RouteBuilder& builder, con
 // crossroads of the current road with their own distances.
 BuildLists RebuildRoute(RoadDatabase& roads, TrackState& track, RouteBuilder& builder);
 
+// The lists of the route as it stands, made again (the rider chose other units): traced again, with
+// the head lines and the crossroad distances as they were.
+BuildLists RelistRoute(RoadDatabase& roads, TrackState& track, RouteBuilder& builder);
+
 // Undo at the crossroad step: the last entry, or the last step of several, is taken back (at least the start
 // road and start crossroad stay) and the route traced again.
 BuildLists UndoLastCrossroad(RoadDatabase& roads, TrackState& track, RouteBuilder& builder);
@@ -71,8 +75,8 @@ BuildLists ReverseRoute(RoadDatabase& roads, TrackState& track, RouteBuilder& bu
 BuildLists LoadRouteForModify(RoadDatabase& roads, TrackState& track, RouteBuilder& builder,
                               const RouteTable& table, int index);
 
-// "This route is <miles F5.1> miles, <climb F7.0> ft" when End is pressed.
-std::string EndOfRouteText(const TrackState& track);
+// "This route is <miles F5.1> miles, <climb F7.0> ft" when End is pressed ("... km, ... m" in metric).
+std::string EndOfRouteText(const TrackState& track, UnitSystem units);
 
 // Saving the built route as a new one. A number already used, or holding control characters, is
 // refused with a message and the route under construction is kept; so is a full table.

@@ -6,9 +6,9 @@
 #include "common/ffix.h"
 #include "common/numtext.h"
 
-std::string RouteListLine(const Route& route) {
-    return PadRight(route.Number, 6) + Ffix(route.Miles, "F6.1") + Ffix(route.Feet, "I6") + " " +
-           PadRight(route.Title, 80);
+std::string RouteListLine(const Route& route, UnitSystem units) {
+    return PadRight(route.Number, 6) + ShownFixed(units, Measure::Distance, route.Miles, "F6.1") +
+           ShownFixed(units, Measure::Height, route.Feet, "I6") + " " + PadRight(route.Title, 80);
 }
 
 std::string RouteListHeader(int listed) {
@@ -49,7 +49,7 @@ int compareKeys(const Route& a, const Route& b, RouteSortKey key) {
 
 }  // namespace
 
-RouteListing BuildRouteList(const RouteTable& table, const RouteListState& state) {
+RouteListing BuildRouteList(const RouteTable& table, const RouteListState& state, UnitSystem units) {
     std::vector<int> listed;
     for (int i = 1; i <= table.Route_Count(); ++i)
         if (RoutePassesFilter(table.At(i), state)) listed.push_back(i);
@@ -64,14 +64,14 @@ RouteListing BuildRouteList(const RouteTable& table, const RouteListState& state
     listing.lines.push_back(RouteListHeader(static_cast<int>(listed.size())));
     listing.order.push_back(0);
     for (int index : listed) {
-        listing.lines.push_back(RouteListLine(table.At(index)));
+        listing.lines.push_back(RouteListLine(table.At(index), units));
         listing.order.push_back(index);
     }
     return listing;
 }
 
-RouteListing ListRoutes(RouteTable& table, const RouteListState& state) {
-    RouteListing listing = BuildRouteList(table, state);
+RouteListing ListRoutes(RouteTable& table, const RouteListState& state, UnitSystem units) {
+    RouteListing listing = BuildRouteList(table, state, units);
     table.Route_Order = listing.order;
     return listing;
 }

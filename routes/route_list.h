@@ -4,6 +4,7 @@
 
 #include "common/road_model.h"
 #include "common/route_model.h"
+#include "common/units.h"
 
 enum class RouteFilter { All, IncludeRoad, StartLocation };
 enum class RouteSortKey { Mileage, Climbing, Number };
@@ -24,8 +25,9 @@ struct RouteListing {
     std::vector<int> order;
 };
 
-// One route's line: number, miles "F6.1", feet "I6", a blank, the 80-character title.
-std::string RouteListLine(const Route& route);
+// One route's line: number, distance "F6.1", climbing "I6" (miles and feet, or km and metres), a blank,
+// the 80-character title.
+std::string RouteListLine(const Route& route, UnitSystem units);
 
 // "< List of Routes, total =" with the count as "I4" and " >".
 std::string RouteListHeader(int listed);
@@ -34,11 +36,12 @@ std::string RouteListHeader(int listed);
 bool RoutePassesFilter(const Route& route, const RouteListState& state);
 
 // Filters and sorts the table: ascending, or descending with "Reverse order"; equal keys keep their
-// table order in both directions.
-RouteListing BuildRouteList(const RouteTable& table, const RouteListState& state);
+// table order in both directions. The keys are the stored figures, so the order is the same in either
+// units.
+RouteListing BuildRouteList(const RouteTable& table, const RouteListState& state, UnitSystem units);
 
 // Builds the list of the Show/Modify option and makes the table's Route_Order follow its lines.
-RouteListing ListRoutes(RouteTable& table, const RouteListState& state);
+RouteListing ListRoutes(RouteTable& table, const RouteListState& state, UnitSystem units);
 
 // The label above the list.
 std::string RouteListLabel(const RouteListState& state);

@@ -125,7 +125,7 @@ int CrossroadLine(const RoadEntry& road, int pt) {
     return 0;
 }
 
-std::vector<std::string> CrossroadListing(const RoadDatabase& roads, int road, int fromPt) {
+std::vector<std::string> CrossroadListing(const RoadDatabase& roads, int road, int fromPt, UnitSystem units) {
     const RoadEntry& r = roads.Road[static_cast<size_t>(road)];
     std::vector<std::string> lines = {"< Crossroads for " + r.Name + " >"};
     const float from = fromPt > 0 ? r.Point(fromPt).Dist : 0;
@@ -133,7 +133,8 @@ std::vector<std::string> CrossroadListing(const RoadDatabase& roads, int road, i
         const Road_Point& pt = r.Point(i);
         const double dist = fromPt > 0 ? std::fabs(pt.Dist - from) : pt.Dist;
         const std::string name = roads.ValidEntry(pt.Id) ? roads.Road[static_cast<size_t>(pt.Id)].Name : "";
-        lines.push_back(Ffix(dist, "F6.2") + Ffix(pt.Elev, "I6") + "  " + PadRight(name, 25));
+        lines.push_back(ShownFitted(units, Measure::Distance, dist, "F6.2") +
+                        ShownFixed(units, Measure::Height, pt.Elev, "I6") + "  " + PadRight(name, 25));
     }
     return lines;
 }

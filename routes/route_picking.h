@@ -6,6 +6,7 @@
 
 #include "common/road_model.h"
 #include "common/route_model.h"
+#include "common/units.h"
 
 // What route building finds under the cursor and lists for the rider: the nearest area, the road under
 // the cursor, the crossroad nearest to it, the crossroads of a road. Positions are map coordinates with
@@ -34,8 +35,8 @@ int CrossroadLine(const RoadEntry& road, int pt);
 
 // The crossroad listing of `road`: "< Crossroads for NAME >", then per crossroad its distance "F6.2"
 // (the point's own Dist when `fromPt` is 0, else the distance from point `fromPt`), its elevation "I6",
-// two blanks and the 25-character name of its entry.
-std::vector<std::string> CrossroadListing(const RoadDatabase& roads, int road, int fromPt);
+// two blanks and the 25-character name of its entry; distance and elevation in `units`.
+std::vector<std::string> CrossroadListing(const RoadDatabase& roads, int road, int fromPt, UnitSystem units);
 
 // The crossroad of `road` nearest the cursor: a crossing entry with points counts by its nearest
 // surveyed point, any other by the crossroad point itself.

@@ -143,7 +143,8 @@ ImportResult ImportRouteText(Session& session, const std::string& text, const st
     }
     session.routes.Routes.push_back(std::move(route));
     result.routeIndex = session.routes.Route_Count();
-    result.listLines = {RouteListHeader(1), RouteListLine(session.routes.At(result.routeIndex))};
+    result.listLines = {RouteListHeader(1),
+                        RouteListLine(session.routes.At(result.routeIndex), session.settings.Units)};
     session.routes.Route_Order = {0, result.routeIndex};
     session.Routes_Changed = 1;
     result.status = ImportStatus::Imported;

@@ -1,5 +1,6 @@
 #include "routes/tracing.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 
@@ -20,6 +21,7 @@ std::string TraceListingLine(float cumDist, float climb, int counter, const std:
 namespace {
 
 constexpr int kHeadLines = 5;
+constexpr size_t kFiguresWidth = 14;  // distance and climbing columns of a data line
 
 // One trace of a point list: the walker rides it leg by leg while the listing follows.
 class Tracer {
@@ -64,6 +66,8 @@ class Tracer {
         counter_ = 0;
         result_.lines.clear();
         result_.linePoints.assign(kHeadLines, 0);
+        result_.lineMiles.assign(kHeadLines, 0);
+        result_.lineClimbs.assign(kHeadLines, 0);
         result_.lines.push_back("Route number " + number_);
         result_.lines.push_back("Start at " + PadRight(road(pts_[0]).Name, 25));
         result_.lines.push_back("     and " + PadRight(road(std::abs(pts_[1])).Name, 25));
@@ -71,6 +75,8 @@ class Tracer {
         result_.lines.push_back("  Dist  Climb   Road #-Name    ");
         result_.lines.push_back(TraceListingLine(0, 0, 0, road(pts_[0]).Name));
         result_.linePoints.push_back(1);
+        result_.lineMiles.push_back(0);
+        result_.lineClimbs.push_back(0);
     }
 
     // The line for a leg that ended at point `reached` of `walkedRoad`, meeting entry n. Landmarks and
@@ -81,9 +87,11 @@ class Tracer {
         const bool sameRoad = turns && SameRoadAsBefore(road(walkedRoad), road(n));
         if (sameRoad && !finishes) return;
         if (turns && !sameRoad) ++counter_;
-        result_.lines.push_back(TraceListingLine(track_.P[static_cast<size_t>(track_.Track_Count)].Cum_Dist,
-                                                 track_.Track_Climb, counter_, road(n).Name));
+        const float miles = track_.P[static_cast<size_t>(track_.Track_Count)].Cum_Dist;
+        result_.lines.push_back(TraceListingLine(miles, track_.Track_Climb, counter_, road(n).Name));
         result_.linePoints.push_back(track_.Track_Count);
+        result_.lineMiles.push_back(miles);
+        result_.lineClimbs.push_back(track_.Track_Climb);
     }
 
     // A stored route may predate the one-way file: it still traces, and the rider is told once a road.
@@ -111,6 +119,19 @@ class Tracer {
 };
 
 }  // namespace
+
+std::vector<std::string> ShownListingLines(const TraceResult& trace, UnitSystem units) {
+    std::vector<std::string> shown = trace.lines;
+    if (units == UnitSystem::Imperial) return shown;
+    const size_t figures = std::min(trace.lineMiles.size(), trace.lineClimbs.size());
+    for (size_t i = kHeadLines; i < shown.size() && i < figures; ++i) {
+        if (shown[i].size() < kFiguresWidth) continue;
+        shown[i] = ShownFitted(units, Measure::Distance, trace.lineMiles[i], "F6.2") +
+                   ShownFitted(units, Measure::Height, trace.lineClimbs[i], "F8.0") +
+                   shown[i].substr(kFiguresWidth);
+    }
+    return shown;
+}
 
 TraceResult TraceRoutePoints(const RoadDatabase& roads, TrackState& track, const std::vector<int16_t>& pts,
                              const std::string& number) {
@@ -142,7 +163,7 @@ std::optional<std::string> StoreRouteTitle(Session& session, const std::string& 
     Route& route = session.routes.At(index);
     route.Title = PadRightUtf8(text, 80);
     session.Routes_Changed = 1;
-    return RouteListLine(route);
+    return RouteListLine(route, session.settings.Units);
 }
 
 std::optional<ListingPick> PickListingLine(const std::vector<std::string>& lines, int index) {

@@ -6,6 +6,7 @@
 
 #include "common/road_model.h"
 #include "common/track.h"
+#include "common/units.h"
 
 struct RouteTable;
 struct Session;
@@ -16,15 +17,21 @@ struct TraceResult {
     std::string message;             // why the trace stopped; empty when it did not
     std::vector<std::string> lines;  // T_list: five head lines, then one data line per entry
     std::vector<int> linePoints;     // track point of each line of `lines` (0 for the head lines)
-    std::string milesText;           // Ffix of the last cumulative distance, "F6.2"
-    std::string climbingText;        // Ffix of Track_Climb, "F7.0"
-    std::string title;               // the route's 80-character title (stored routes only)
+    std::vector<float> lineMiles;    // distance and climbing of each line of `lines` (0 for the head lines)
+    std::vector<float> lineClimbs;
+    std::string milesText;     // Ffix of the last cumulative distance, "F6.2"
+    std::string climbingText;  // Ffix of Track_Climb, "F7.0"
+    std::string title;         // the route's 80-character title (stored routes only)
     // One line per one-way road the route rides the wrong way, in the order they are met.
     std::vector<std::string> wrongWay;
 };
 
 // One T_list data line: distance "F6.2", climbing "F8.0", road counter "I3", "-", the 25-character name.
 std::string TraceListingLine(float cumDist, float climb, int counter, const std::string& name);
+
+// The listing as the rider reads it: the data lines' distance and climbing in `units`, the rest as
+// traced. `lines` stay in miles and feet, as cues and a click on a line read them.
+std::vector<std::string> ShownListingLines(const TraceResult& trace, UnitSystem units);
 
 // Walks a point list (start road, start crossing, ..., 9999) over the roads into `track`: clears the
 // previous trace, appends the road points with cumulative distance (miles) and climbing (feet), and

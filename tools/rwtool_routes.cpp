@@ -98,11 +98,7 @@ int CmdRoutes(const ToolArgs& given) {
     }
     ToolSession tool;
     if (auto error = LoadDataDirectory(tool, dir, false)) return Fail(*error);
-    const RouteListing listing = BuildRouteList(tool.session.routes, state);
-    std::vector<std::string> lines = listing.lines;
-    for (size_t i = 1; i < lines.size() && i < listing.order.size(); ++i)
-        lines[i] = ShownRouteListLine(tool.session.routes.At(listing.order[i]));
-    printLines(lines);
+    printLines(BuildRouteList(tool.session.routes, state, ToolUnits()).lines);
     return 0;
 }
 
@@ -117,7 +113,7 @@ int CmdTrace(const ToolArgs& given) {
     if (trackOnly) {
         printTrack(tool.session.track);
     } else {
-        printLines(ShownTraceLines(result, tool.session.track));
+        printLines(ShownListingLines(result, ToolUnits()));
     }
     return 0;
 }
@@ -179,6 +175,6 @@ int CmdImport(const ToolArgs& given) {
     if (result.status == ImportStatus::EmptyText) return Fail("No route text on standard input.");
     if (result.status != ImportStatus::Imported) return 1;  // the message went to standard error
     if (!Write_Routes_file(tool.session, tool.platform)) return 1;
-    std::cout << ShownRouteListLine(tool.session.routes.At(result.routeIndex)) << "\n";
+    std::cout << RouteListLine(tool.session.routes.At(result.routeIndex), ToolUnits()) << "\n";
     return 0;
 }

@@ -34,27 +34,3 @@ UnitSystem ToolUnits() {
 double StoredFromTool(Measure measure, double typed) {
     return ToStored(gUnits, measure, typed);
 }
-
-std::vector<std::string> ShownTraceLines(const TraceResult& trace, const TrackState& track) {
-    std::vector<std::string> lines = trace.lines;
-    if (gUnits == UnitSystem::Imperial) return lines;
-    for (size_t i = 0; i < lines.size() && i < trace.linePoints.size(); ++i) {
-        const std::string& line = lines[i];
-        if (trace.linePoints[i] == 0 || line.size() <= kCounterEnd) continue;  // a head line
-        // The distance from the track itself: the line's two decimals of a mile are too coarse for km.
-        const size_t k = static_cast<size_t>(trace.linePoints[i]);
-        const double miles = k < track.P.size() ? track.P[k].Cum_Dist : Val(line.substr(0, kDistEnd));
-        const double feet = Val(line.substr(kDistEnd, kClimbEnd - kDistEnd));
-        const int counter = static_cast<int>(Val(line.substr(kClimbEnd, kCounterEnd - kClimbEnd)));
-        lines[i] = TraceListingLine(static_cast<float>(ToShown(gUnits, Measure::Distance, miles)),
-                                    static_cast<float>(ToShown(gUnits, Measure::Height, feet)), counter,
-                                    line.substr(kCounterEnd + 1));
-    }
-    return lines;
-}
-
-std::string ShownRouteListLine(Route route) {
-    route.Miles = static_cast<float>(ToShown(gUnits, Measure::Distance, route.Miles));
-    route.Feet = static_cast<float>(ToShown(gUnits, Measure::Height, route.Feet));
-    return RouteListLine(route);
-}

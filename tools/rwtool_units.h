@@ -18,10 +18,3 @@ UnitSystem ToolUnits();
 
 // A figure the rider typed on the command line (km, metres in metric) as the stored value.
 double StoredFromTool(Measure measure, double typed);
-
-// The turn listing of `trace` (a trace of `track`) with its distance and climbing columns in the tool's
-// units.
-std::vector<std::string> ShownTraceLines(const TraceResult& trace, const TrackState& track);
-
-// The route's list line with its distance and climbing in the tool's units.
-std::string ShownRouteListLine(Route route);

@@ -5,12 +5,22 @@
 
 #include "views/number_pattern.h"
 
-std::string ReadoutText(float dist, float climb) {
-    return FormatPattern(dist, "###0.00") + " miles, " + FormatPattern(climb, "####0.") + " ft";
+std::string ReadoutText(float dist, float climb, UnitSystem units) {
+    return FormatPattern(ToShown(units, Measure::Distance, dist), "###0.00") + " " +
+           UnitWord(units, Measure::Distance) + ", " +
+           FormatPattern(ToShown(units, Measure::Height, climb), "####0.") + " " +
+           UnitAbbrev(units, Measure::Height);
+}
+
+std::string WidestReadoutText(UnitSystem units) {
+    // A km figure takes one place more than the miles it was made for.
+    const std::string distance = units == UnitSystem::Imperial ? "8888.88" : "88888.88";
+    return distance + " " + UnitWord(units, Measure::Distance) + ", 88888. " +
+           UnitAbbrev(units, Measure::Height);
 }
 
 std::optional<BigReadout> Big_Readout(const TrackState& track, const ViewState& v, BigView view, double x,
-                                      double y, const ReadoutLayout& layout) {
+                                      double y, const ReadoutLayout& layout, UnitSystem units) {
     const int n = std::min(track.Track_Npts, static_cast<int>(track.P.size()) - 1);
     if (n < 1) return std::nullopt;
     const AxisPair pair = view == BigView::Plan ? BigPlanPair(v) : BigProfilePair(v);
@@ -35,7 +45,7 @@ std::optional<BigReadout> Big_Readout(const TrackState& track, const ViewState& 
         }
     }
     if (!out) return std::nullopt;
-    out->text = ReadoutText(out->dist, out->climb);
+    out->text = ReadoutText(out->dist, out->climb, units);
     out->top = std::max(0.0, y - layout.charHeight);  // a press at the top still shows the whole box
     out->left = x;
     if (out->left + layout.textWidth > layout.boxWidth) out->left = layout.boxWidth - layout.textWidth;

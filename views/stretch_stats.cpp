@@ -97,11 +97,24 @@ std::optional<StretchStats> StretchStatistics(const TrackState& track, double fr
     return s;
 }
 
-std::vector<std::string> StretchLines(const StretchStats& s, const std::string& timeLine) {
+std::vector<std::string> StretchLines(const StretchStats& s, const std::string& timeLine, UnitSystem units) {
+    const auto distance = [units](double miles) {
+        return Trim(ShownFitted(units, Measure::Distance, miles, "F8.2"));
+    };
+    const std::string km = UnitWord(units, Measure::Distance);
+    const std::string metres = UnitAbbrev(units, Measure::Height);
+    // The steepest grade is always taken over a tenth of a mile; in metric its length in whole metres.
+    const std::string window =
+        units == UnitSystem::Imperial
+            ? "0.1 mile"
+            : Digits(std::lround(ToShown(units, Measure::Height, kSteepestOverMiles * kFeetPerMile))) + " " +
+                  metres;
     std::vector<std::string> lines{
-        "Stretch " + Trim(Ffix(s.fromMiles, "F8.2")) + " to " + Trim(Ffix(s.toMiles, "F8.2")) + " miles",
-        Trim(Ffix(s.miles, "F8.2")) + " miles, " + Digits(std::lround(s.climbFeet)) + " ft of climbing",
-        "average grade " + grade(s.averageGrade) + ", steepest " + grade(s.steepestGrade) + " over 0.1 mile"};
+        "Stretch " + distance(s.fromMiles) + " to " + distance(s.toMiles) + " " + km,
+        distance(s.miles) + " " + km + ", " +
+            Digits(std::lround(ToShown(units, Measure::Height, s.climbFeet))) + " " + metres + " of climbing",
+        "average grade " + grade(s.averageGrade) + ", steepest " + grade(s.steepestGrade) + " over " +
+            window};
     if (!timeLine.empty()) lines.push_back(timeLine);
     return lines;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/track.h"
+#include "common/units.h"
 
 // A stretch of the traced route marked on the profile, and what a rider wants to know about it.
 
@@ -40,4 +41,6 @@ std::optional<StretchStats> StretchStatistics(const TrackState& track, double fr
 //   "Stretch 12.30 to 18.75 miles"
 //   "6.45 miles, 1234 ft of climbing"
 //   "average grade 3.6 %, steepest 9.1 % over 0.1 mile"
-std::vector<std::string> StretchLines(const StretchStats& stats, const std::string& timeLine);
+// In metric: "Stretch 19.79 to 30.17 km", "10.38 km, 376 m of climbing", "... over 161 m".
+std::vector<std::string> StretchLines(const StretchStats& stats, const std::string& timeLine,
+                                      UnitSystem units);

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/ffix.h"
 #include "common/numtext.h"
 #include "common/platform_api.h"
 #include "common/session.h"
@@ -35,19 +34,58 @@ QPushButton* button(const char* caption, const char* name, QWidget* parent) {
     return b;
 }
 
-// A number typed in a field; blank gives `blank`. False when it is no number from 0 to `most`.
-bool numberIn(const QLineEdit* field, double most, double blank, double& out) {
+// A limit as the rider reads it: whole units, never beyond the stored limit.
+std::string shownLimit(UnitSystem units, Measure measure, double stored) {
+    return Trim(Str(std::floor(ToShown(units, measure, stored))));
+}
+
+QString distanceLabel(UnitSystem units) {
+    if (units == UnitSystem::Imperial) return "Miles";
+    return QString("Distance (%1)").arg(UnitAbbrev(units, Measure::Distance));
+}
+
+QString climbingLabel(UnitSystem units) {
+    return QString("Climbing (%1)").arg(UnitAbbrev(units, Measure::Height));
+}
+
+}  // namespace
+
+// The stored figure for a box (StoredFromBox): blank gives `blank`. False when the box holds no
+// number, or one beyond 0 to `most` (stored units).
+bool Loop_Form::storedIn(const QLineEdit* field, const Filled& filled, Measure measure, double most,
+                         double blank, double& out) const {
     const QString text = field->text().trimmed();
     if (text.isEmpty()) {
         out = blank;
         return true;
     }
     bool ok = false;
-    out = text.toDouble(&ok);
-    return ok && std::isfinite(out) && out >= 0 && out <= most;
+    const double typed = text.toDouble(&ok);
+    if (!ok || !std::isfinite(typed)) return false;
+    out = StoredFromBox(boxUnits_, measure, filled.stored, filled.shown, text.toStdString());
+    return out >= 0 && out <= most;
 }
 
-}  // namespace
+// A figure the rider typed in the other units is shown again in the ones chosen now; nothing is lost
+// and a figure switched back and forth untouched keeps its stored value.
+void Loop_Form::convertBox(QLineEdit* field, Filled& filled, Measure measure, UnitSystem units) {
+    double stored = 0;
+    if (field->text().trimmed().isEmpty() || !storedIn(field, filled, measure, HUGE_VAL, 0, stored)) return;
+    const double shown = std::round(ToShown(units, measure, stored) * 10) / 10;
+    filled = {stored, Trim(Str(shown))};
+    field->setText(QString::fromStdString(filled.shown));
+}
+
+void Loop_Form::showUnits() {
+    const UnitSystem units = host_.session().settings.Units;
+    if (units != boxUnits_) {
+        convertBox(Miles_text, milesBox_, Measure::Distance, units);
+        convertBox(Feet_text, feetBox_, Measure::Height, units);
+        boxUnits_ = units;
+    }
+    Miles_label->setText(distanceLabel(units));
+    Feet_label->setText(climbingLabel(units));
+}
 
 Loop_Form::Loop_Form(OptionHost& host, RouteBuild& build)
     : QDialog(host.HostWindow()), host_(host), build_(build) {
@@ -77,9 +115,13 @@ Loop_Form::Loop_Form(OptionHost& host, RouteBuild& build)
     auto* grid = new QGridLayout(this);
     grid->addWidget(new QLabel("Start (a start location, or ROAD:ID)", this), 0, 0);
     grid->addWidget(Start_combo, 0, 1, 1, 3);
-    grid->addWidget(new QLabel("Miles", this), 1, 0);
+    Miles_label = new QLabel(distanceLabel(boxUnits_), this);
+    Miles_label->setObjectName("Miles_label");
+    Feet_label = new QLabel(climbingLabel(boxUnits_), this);
+    Feet_label->setObjectName("Feet_label");
+    grid->addWidget(Miles_label, 1, 0);
     grid->addWidget(Miles_text, 1, 1);
-    grid->addWidget(new QLabel("Climbing (ft)", this), 2, 0);
+    grid->addWidget(Feet_label, 2, 0);
     grid->addWidget(Feet_text, 2, 1);
     grid->addWidget(Find_button, 2, 3);
     grid->addWidget(Figures_label, 3, 0, 1, 4);
@@ -101,6 +143,7 @@ void Loop_Form::Open() {
     Start_combo->clear();
     Start_combo->addItems(ToQStringList(LoopStartChoices(s.roads)));
     if (!typed.isEmpty()) Start_combo->setCurrentText(typed);
+    showUnits();
     loops_.clear();
     shown_ = -1;
     Figures_label->clear();
@@ -132,13 +175,19 @@ void Loop_Form::Find_button_Click() {
     if (!start.found) return problem(start.problem);
     LoopRequest request;
     request.start = start.point;
-    if (!numberIn(Miles_text, kMostMiles, 0, request.miles) || request.miles <= 0) {
+    request.units = boxUnits_;
+    if (!storedIn(Miles_text, milesBox_, Measure::Distance, kMostMiles, 0, request.miles) ||
+        request.miles <= 0) {
         Miles_text->setFocus();
-        return problem("Give the distance of the loop in miles, above 0 and at most 1000.");
+        return problem("Give the distance of the loop in " +
+                       std::string(UnitWord(boxUnits_, Measure::Distance)) + ", above 0 and at most " +
+                       shownLimit(boxUnits_, Measure::Distance, kMostMiles) + ".");
     }
-    if (!numberIn(Feet_text, kMostFeet, 0, request.feet)) {
+    if (!storedIn(Feet_text, feetBox_, Measure::Height, kMostFeet, 0, request.feet)) {
         Feet_text->setFocus();
-        return problem("Give the climbing in feet, from 0 to 100000, or leave it empty for any.");
+        return problem("Give the climbing in " + std::string(UnitWord(boxUnits_, Measure::Height)) +
+                       ", from 0 to " + shownLimit(boxUnits_, Measure::Height, kMostFeet) +
+                       ", or leave it empty for any.");
     }
     LoopResult found;
     {
@@ -161,9 +210,7 @@ void Loop_Form::Find_button_Click() {
 
 void Loop_Form::showProposal() {
     const LoopProposal& loop = loops_[static_cast<size_t>(shown_)];
-    const std::string figures = Trim(Ffix(loop.miles, "F6.1")) + " miles, " + Trim(Ffix(loop.climb, "F7.0")) +
-                                " ft climbing, " + Digits(std::lround(loop.reuse * 100)) +
-                                " % on roads ridden twice";
+    const std::string figures = LoopFiguresText(loop, boxUnits_);
     Figures_label->setText(QString::fromStdString("Loop " + Digits(shown_ + 1) + " of " +
                                                   Digits(static_cast<long>(loops_.size())) + ": " + figures));
     build_.ShowProposal(loop.pts, QString::fromStdString("Loop from " + startText_ + ": " + figures));

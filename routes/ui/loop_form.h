@@ -1,7 +1,9 @@
 #pragma once
 #include <QDialog>
+#include <string>
 #include <vector>
 
+#include "common/units.h"
 #include "routes/loop_finder.h"
 
 class OptionHost;
@@ -21,7 +23,9 @@ class Loop_Form : public QDialog {
     Loop_Form(OptionHost& host, RouteBuild& build);
 
     QComboBox* Start_combo = nullptr;
+    QLabel* Miles_label = nullptr;  // "Miles" / "Distance (km)"
     QLineEdit* Miles_text = nullptr;
+    QLabel* Feet_label = nullptr;  // "Climbing (ft)" / "Climbing (m)"
     QLineEdit* Feet_text = nullptr;
     QPushButton* Find_button = nullptr;
     QLabel* Figures_label = nullptr;
@@ -41,6 +45,15 @@ class Loop_Form : public QDialog {
     void reject() override;  // Cancel, Escape and the close box drop the proposals
 
   private:
+    // A box's figure as last converted into it, and the stored value behind it.
+    struct Filled {
+        double stored = 0;
+        std::string shown;
+    };
+    bool storedIn(const QLineEdit* field, const Filled& filled, Measure measure, double most, double blank,
+                  double& out) const;
+    void convertBox(QLineEdit* field, Filled& filled, Measure measure, UnitSystem units);
+    void showUnits();
     void placeBesideThePictures();
     void problem(const std::string& text);
     void showProposal();
@@ -49,6 +62,9 @@ class Loop_Form : public QDialog {
     OptionHost& host_;
     RouteBuild& build_;
     std::vector<LoopProposal> loops_;
-    std::string startText_;  // the start as the rider named it, for the title
-    int shown_ = -1;         // index into loops_, -1 while none is shown
+    std::string startText_;                       // the start as the rider named it, for the title
+    int shown_ = -1;                              // index into loops_, -1 while none is shown
+    UnitSystem boxUnits_ = UnitSystem::Imperial;  // the units the boxes are typed in
+    Filled milesBox_;
+    Filled feetBox_;
 };

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 
+#include "common/numtext.h"
 #include "common/platform_api.h"
 #include "common/session.h"
 #include "common/ui/main_controls.h"
@@ -38,6 +39,15 @@ void PredictionPanel::Run() {
     in.climbingText = c.Climbing_text->text().toStdString();
     in.pace = c.Pace_scroll->value();
     in.rfPosition = c.RF_scroll->value();
+    in.units = host_.session().settings.Units;
+    // Boxes filled in other units (before any was shown in the units read from the settings) have no
+    // stored figure to stand for.
+    if (units_ == in.units) {
+        in.filledMilesText = filledMilesText_;
+        in.filledClimbingText = filledClimbingText_;
+        in.filledMiles = filledMiles_;
+        in.filledFeet = filledFeet_;
+    }
     // Without a time the boxes keep what they showed, and the box says why.
     const Prediction prediction = Predict(in);
     if (!prediction.message.empty())
@@ -52,11 +62,42 @@ void PredictionPanel::Run() {
 }
 
 void PredictionPanel::Show(const std::string& milesText, const std::string& climbingText) {
-    MainControls& c = host_.Controls();
-    c.Miles_text->setText(QString::fromStdString(milesText));
-    c.Climbing_text->setText(QString::fromStdString(climbingText));
-    c.Predictions_frame->show();
+    fill(Val(milesText), Val(climbingText));
+    // In miles and feet the boxes hold the texts as given.
+    if (units_ == UnitSystem::Imperial) {
+        filledMilesText_ = milesText;
+        filledClimbingText_ = climbingText;
+        MainControls& c = host_.Controls();
+        c.Miles_text->setText(QString::fromStdString(milesText));
+        c.Climbing_text->setText(QString::fromStdString(climbingText));
+    }
+    host_.Controls().Predictions_frame->show();
     Run();
+}
+
+void PredictionPanel::fill(double miles, double feet) {
+    MainControls& c = host_.Controls();
+    units_ = host_.session().settings.Units;
+    filledMiles_ = miles;
+    filledFeet_ = feet;
+    filledMilesText_ = ShownFitted(units_, Measure::Distance, miles, "F6.2");
+    filledClimbingText_ = ShownFixed(units_, Measure::Height, feet, "F7.0");
+    c.Miles_text->setText(QString::fromStdString(filledMilesText_));
+    c.Climbing_text->setText(QString::fromStdString(filledClimbingText_));
+}
+
+void PredictionPanel::UnitsChanged() {
+    MainControls& c = host_.Controls();
+    const std::string miles = c.Miles_text->text().toStdString();
+    const std::string climbing = c.Climbing_text->text().toStdString();
+    // Empty boxes stay empty: there is no figure to convert.
+    if (Trim(miles).empty() && Trim(climbing).empty()) {
+        units_ = host_.session().settings.Units;
+        return;
+    }
+    fill(StoredFromBox(units_, Measure::Distance, filledMiles_, filledMilesText_, miles),
+         StoredFromBox(units_, Measure::Height, filledFeet_, filledClimbingText_, climbing));
+    if (!c.Predictions_frame->isHidden()) Run();
 }
 
 void PredictionPanel::paceChanged(int pace) {

@@ -195,6 +195,7 @@ void RouteBuild::Start() {
         return;
     }
     s.Enter(CreateStep::Starting);
+    s.building.units = s.settings.Units;
     host_.SetOptionMenusEnabled(false);
     MainControls& c = host_.Controls();
     c.Background->hide();
@@ -551,6 +552,7 @@ void RouteBuild::Modify() {
         return;
     }
     s.Enter(CreateStep::PickNextCrossing);
+    s.building.units = s.settings.Units;
     const BuildLists lists = LoadRouteForModify(s.roads, s.building.track, s.building, s.routes, index);
     // The route being modified, not the one shown before it.
     showBuilder(lists, QString::fromStdString(TrimRight(s.routes.At(index).Title)));
@@ -594,6 +596,7 @@ void RouteBuild::ShowProposal(const std::vector<int16_t>& pts, const QString& ti
     if (!s.building.Work_Pts.empty() && s.building.Work_Pts.back() == kRouteEnd)
         s.building.Work_Pts.pop_back();
     s.building.Legs.clear();
+    s.building.units = s.settings.Units;
     const BuildLists lists = RebuildRoute(s.roads, s.building.track, s.building);
     showBuilder(lists, title);
     MainControls& c = host_.Controls();
@@ -634,7 +637,8 @@ void RouteBuild::offerSave() {
         s.Enter(CreateStep::PickNextCrossing);
         return;
     }
-    host_.Controls().Label1->setText(QString::fromStdString(EndOfRouteText(s.building.track)));
+    host_.Controls().Label1->setText(
+        QString::fromStdString(EndOfRouteText(s.building.track, s.settings.Units)));
     saveForm->Offer(ProposedRouteNumber(s.routes));
 }
 
@@ -676,7 +680,7 @@ void RouteBuild::showSavedRoute(int routeIndex) {
     std::vector<std::string> lines = {"< Available Routes >"};
     for (int k = 1; k <= s.routes.Route_Count(); ++k) {
         s.routes.Route_Order.push_back(k);
-        lines.push_back(RouteListLine(s.routes.At(k)));
+        lines.push_back(RouteListLine(s.routes.At(k), s.settings.Units));
     }
     {
         const QSignalBlocker quiet(c.Route_list);
@@ -707,6 +711,25 @@ void RouteBuild::Relayout() {
         else
             drawNetwork(true);
     }
+}
+
+void RouteBuild::UnitsChanged() {
+    Session& s = host_.session();
+    MainControls& c = host_.Controls();
+    s.building.units = s.settings.Units;
+    const bool listed = s.At(CreateStep::PickStartCrossing) || s.At(CreateStep::PickNextCrossing) ||
+                        s.At(CreateStep::SaveDialog) || s.At(CreateStep::Saving) ||
+                        (s.At(CreateStep::Starting) && !c.R_list->isHidden());
+    if (!listed || s.building.Work_Pts.empty()) return;
+    // The buttons keep what the step allows; only the figures change.
+    const bool select = c.Select_button->isEnabled();
+    const QString label1 = c.Label1->text();
+    showLists(RelistRoute(s.roads, s.building.track, s.building));
+    c.Select_button->setEnabled(select);
+    if (s.At(CreateStep::SaveDialog) || s.At(CreateStep::Saving))
+        c.Label1->setText(QString::fromStdString(EndOfRouteText(s.building.track, s.settings.Units)));
+    else if (s.building.Work_Count() < 2)
+        c.Label1->setText(label1);
 }
 
 // --- hints and keys -------------------------------------------------------------------------------

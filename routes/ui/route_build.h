@@ -42,6 +42,8 @@ class RouteBuild : public QObject {
     void DropProposal();
     // The window was laid out again: the plan takes the size its step gives it and is drawn again.
     void Relayout();
+    // The rider chose other units: the lists and the top line show the route in them.
+    void UnitsChanged();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -90,7 +90,7 @@ void RouteListPanel::Build() {
     readFrames();
     Session& s = host_.session();
     s.helpKey = "Show";
-    const RouteListing listing = ListRoutes(s.routes, state_);
+    const RouteListing listing = ListRoutes(s.routes, state_, s.settings.Units);
     s.Enter(ShowStep::Waiting);
     c.Route_list->clear();
     c.Route_list->addItems(ToQStringList(listing.lines));
@@ -106,6 +106,19 @@ void RouteListPanel::ShowList() {
     c.Route_list->show();
     c.Routes_frame->show();
     c.F_list->setVisible(state_.filter != RouteFilter::All);
+}
+
+void RouteListPanel::Relist() {
+    const Session& s = host_.session();
+    QListWidget* list = host_.Controls().Route_list;
+    const auto& order = s.routes.Route_Order;
+    const QSignalBlocker quiet(list);
+    // Row 0 is the header; each further row shows the route Route_Order names for it.
+    for (int row = 1; row < list->count() && row < static_cast<int>(order.size()); ++row) {
+        const int index = order[static_cast<size_t>(row)];
+        if (index < 1 || index > s.routes.Route_Count()) continue;
+        list->item(row)->setText(QString::fromStdString(RouteListLine(s.routes.At(index), s.settings.Units)));
+    }
 }
 
 int RouteListPanel::RowOf(int routeIndex) const {

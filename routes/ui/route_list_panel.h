@@ -24,6 +24,9 @@ class RouteListPanel : public QObject {
     void Build();
     // Shows the list as it stands, with its frames, labels and End.
     void ShowList();
+    // Writes the listed routes' lines again in the units chosen, keeping the lines, their order and
+    // the selection.
+    void Relist();
     // The Route_list row that shows route `routeIndex` (1-based), or -1.
     int RowOf(int routeIndex) const;
     // Selects a row as the program, not the user, does: the list's signals are blocked meanwhile.

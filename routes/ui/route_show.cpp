@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -96,8 +97,9 @@ bool RouteShow::ShowSelectedRoute() {
 void RouteShow::showTrace(const TraceResult& trace) {
     MainControls& c = host_.Controls();
     const LayoutState& m = host_.session().layout;
+    trace_ = trace;
     c.T_list->clear();
-    c.T_list->addItems(ToQStringList(trace.lines));
+    c.T_list->addItems(ToQStringList(ShownListingLines(trace, host_.session().settings.Units)));
     c.T_list->show();
     c.Title_box->setMaxLength(kTitleLength);
     c.Title_box->setText(shownTitle(trace.title));
@@ -123,6 +125,18 @@ void RouteShow::showTrace(const TraceResult& trace) {
     c.Label2->setText("Plot, End, or select another route.");
     Draw_Route_Views(host_);
     predictions_.Show(trace.milesText, trace.climbingText);
+}
+
+void RouteShow::UnitsChanged() {
+    MainControls& c = host_.Controls();
+    if (host_.session().Opt != kOptShow) return;
+    list_.Relist();
+    if (c.T_list->isHidden() || trace_.lines.empty()) return;
+    const int row = c.T_list->currentRow();
+    const QSignalBlocker quiet(c.T_list);
+    c.T_list->clear();
+    c.T_list->addItems(ToQStringList(ShownListingLines(trace_, host_.session().settings.Units)));
+    c.T_list->setCurrentRow(row);
 }
 
 // Enter (or Tab) in the title box stores the title; the route's list line follows.
@@ -159,10 +173,8 @@ void RouteShow::selectClicked() {
 void RouteShow::tListClicked(int row) {
     Session& s = host_.session();
     if (!s.At(ShowStep::Waiting)) return;
-    std::vector<std::string> lines;
-    for (int i = 0; i < host_.Controls().T_list->count(); ++i)
-        lines.push_back(host_.Controls().T_list->item(i)->text().toStdString());
-    const auto pick = PickListingLine(lines, row);
+    // The listing as traced, in miles and feet, whatever units the lines show.
+    const auto pick = PickListingLine(trace_.lines, row);
     if (!pick) return;
     predictions_.Show(pick->milesText, pick->climbingText);
     Locate_On_Views(host_, static_cast<float>(pick->markDist));

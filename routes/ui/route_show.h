@@ -1,10 +1,11 @@
 #pragma once
 #include <QObject>
 
+#include "routes/tracing.h"
+
 class PredictionPanel;
 class OptionHost;
 class RouteListPanel;
-struct TraceResult;
 
 // Showing a stored route: a click in Route_list traces it into the turn listing, the title box, the
 // plan and profile and the prediction panel; the title can be edited, Select goes back to the list and
@@ -17,6 +18,8 @@ class RouteShow : public QObject {
     // Traces the route on the selected line of Route_list and shows it (the option then waits at
     // ShowStep::Waiting). The header line traces nothing; false when nothing was shown.
     bool ShowSelectedRoute();
+    // The rider chose other units: the route list and the shown route's listing show them.
+    void UnitsChanged();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -31,6 +34,7 @@ class RouteShow : public QObject {
     void keyboardSelection(QObject* list, int row);
 
     bool movedByKey_ = false;  // the list's current row is moving under a navigation key
+    TraceResult trace_;        // the route shown: its listing in miles and feet
 
     OptionHost& host_;
     RouteListPanel& list_;

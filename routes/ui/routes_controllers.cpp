@@ -46,6 +46,20 @@ RoutesControllers::RoutesControllers(OptionHost& host) : QObject(host.HostWindow
     hooks.Suggest_a_Loop = [this] { loopForm->Open(); };
     hooks.Reload_Routes_File = [this] { reloadRoutes(); };
     hooks.Layout_Changed = [this] { relayout(); };
+    // Other parts of the window may follow the units too: whatever was hooked before still runs.
+    hooks.Units_Changed = [this, before = hooks.Units_Changed] {
+        if (before) before();
+        unitsChanged();
+    };
+}
+
+// The figures the running option shows are shown again in the units just chosen.
+void RoutesControllers::unitsChanged() {
+    predictions->UnitsChanged();
+    if (host_.session().Opt == kOptCreate)
+        build->UnitsChanged();
+    else
+        show->UnitsChanged();
 }
 
 // A resize or another character size leaves the pictures' images stale: what they showed is drawn again.

@@ -31,6 +31,7 @@ class RoutesControllers : public QObject {
     void importRoute();
     void reloadRoutes();
     void relayout();
+    void unitsChanged();
 
     OptionHost& host_;
 };

@@ -42,7 +42,7 @@ TEST_P(RouteListOrder, FiltersAndSortsStably) {
     state.Filter_Road = c.road;
     state.Filter_Start = c.start;
     const RouteTable table = sampleTable();
-    const RouteListing listing = BuildRouteList(table, state);
+    const RouteListing listing = BuildRouteList(table, state, UnitSystem::Imperial);
     std::vector<int> want = {0};
     want.insert(want.end(), c.order.begin(), c.order.end());
     EXPECT_EQ(listing.order, want);
@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RouteList, LineAndHeaderColumns) {
     const Route r = MakeRoute("STC041", 58.74f, 4253.4f, {11, 12, 9999}, "Up the valley");
-    EXPECT_EQ(RouteListLine(r), "STC041  58.7  4253 " + PadRight("Up the valley", 80));
+    EXPECT_EQ(RouteListLine(r, UnitSystem::Imperial), "STC041  58.7  4253 " + PadRight("Up the valley", 80));
     EXPECT_EQ(RouteListHeader(5), "< List of Routes, total =   5 >");
     EXPECT_EQ(RouteListHeader(1500), "< List of Routes, total =1500 >");
     RouteListState state;
@@ -137,7 +137,8 @@ TEST(RouteList, TypingARoadNameListsItsRoutes) {
     const TypeAheadMatch m = FindTypeAhead(fLines, TypeAheadText("h", 'I', false));
     ASSERT_TRUE(ApplyFilterChoice(state, fLines, m.index));
     EXPECT_EQ(state.Filter_Road, 13);
-    EXPECT_EQ(BuildRouteList(sampleTable(), state).order, (std::vector<int>{0, 4, 2, 3}));
+    EXPECT_EQ(BuildRouteList(sampleTable(), state, UnitSystem::Imperial).order,
+              (std::vector<int>{0, 4, 2, 3}));
 
     EXPECT_FALSE(ApplyFilterChoice(state, fLines, 0));  // the header chooses nothing
     EXPECT_EQ(state.Filter_Road, 13);
@@ -145,7 +146,7 @@ TEST(RouteList, TypingARoadNameListsItsRoutes) {
     state.filter = RouteFilter::StartLocation;
     ASSERT_TRUE(ApplyFilterChoice(state, StartLocationLines(roads), 3));
     EXPECT_EQ(state.Filter_Start, "RVR");
-    EXPECT_EQ(BuildRouteList(sampleTable(), state).order, (std::vector<int>{0, 2}));
+    EXPECT_EQ(BuildRouteList(sampleTable(), state, UnitSystem::Imperial).order, (std::vector<int>{0, 2}));
 }
 
 TEST(RouteList, NumbersCompareByCharacterCode) {
@@ -154,7 +155,7 @@ TEST(RouteList, NumbersCompareByCharacterCode) {
     RouteListState state;
     state.sort = RouteSortKey::Number;
     // Capitals sort before small letters.
-    EXPECT_EQ(BuildRouteList(t, state).order, (std::vector<int>{0, 2, 3, 1}));
+    EXPECT_EQ(BuildRouteList(t, state, UnitSystem::Imperial).order, (std::vector<int>{0, 2, 3, 1}));
 }
 
 TEST(RouteList, ListedLinesLeadToTheirRoutes) {
@@ -164,7 +165,7 @@ TEST(RouteList, ListedLinesLeadToTheirRoutes) {
     session.routes.At(2).Pts = {12, 11, -11, 1001, 9999};
     RouteListState state;
     state.sort = RouteSortKey::Climbing;
-    const RouteListing listing = ListRoutes(session.routes, state);
+    const RouteListing listing = ListRoutes(session.routes, state, UnitSystem::Imperial);
     EXPECT_EQ(session.routes.Route_Order, listing.order);
     // Line 1 is the flat route RVR002; clicking it traces that route.
     EXPECT_EQ(TraceListedRoute(session.roads, session.routes, session.track, 1).lines.at(0),

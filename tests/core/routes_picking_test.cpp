@@ -50,13 +50,13 @@ TEST(RoutePicking, CrossroadListingAndLines) {
     EXPECT_EQ(CrossroadPoints(main), (std::vector<int>{2, 4, 5, 6}));
     EXPECT_EQ(CrossroadLine(main, 4), 2);
     EXPECT_EQ(CrossroadLine(main, 3), 0);  // a shape point
-    EXPECT_EQ(CrossroadListing(db, 11, 0),
+    EXPECT_EQ(CrossroadListing(db, 11, 0, UnitSystem::Imperial),
               (std::vector<std::string>{
                   "< Crossroads for MAIN STREET               >", "  1.00   150  RIVER ROAD               ",
                   "  2.00   120  OLD MILL                 ", "  3.00   200  RIVER ROAD               ",
                   "  4.00   180  HILL LANE                "}));
     // From the second crossing of River Road the distances run both ways.
-    const auto fromFifth = CrossroadListing(db, 11, 5);
+    const auto fromFifth = CrossroadListing(db, 11, 5, UnitSystem::Imperial);
     EXPECT_EQ(fromFifth[1].substr(0, 6), "  2.00");
     EXPECT_EQ(fromFifth[3].substr(0, 6), "  0.00");
     EXPECT_EQ(fromFifth[4].substr(0, 6), "  1.00");

@@ -66,6 +66,14 @@ TEST(Units, UntouchedBoxKeepsItsStoredValue) {
     EXPECT_EQ(StoredFromBox(UnitSystem::Imperial, Measure::Distance, 44.1, "44.1", "45.5"), 45.5);
 }
 
+// A km figure past the column's width gives up decimals rather than the column: 700 miles is 1126.54 km.
+TEST(Units, FittedFigureKeepsItsColumnWidth) {
+    EXPECT_EQ(ShownFitted(UnitSystem::Metric, Measure::Distance, 12.3, "F6.2"), " 19.79");
+    EXPECT_EQ(ShownFitted(UnitSystem::Metric, Measure::Distance, 700, "F6.2"), "1126.5");
+    EXPECT_EQ(ShownFitted(UnitSystem::Imperial, Measure::Distance, 700, "F6.2"), "700.00");
+    EXPECT_EQ(ShownFitted(UnitSystem::Metric, Measure::Height, 1e9, "I6"), "");
+}
+
 TEST(Units, SystemNames) {
     EXPECT_EQ(UnitSystemNamed(UnitSystemName(UnitSystem::Metric)), UnitSystem::Metric);
     EXPECT_EQ(UnitSystemNamed(UnitSystemName(UnitSystem::Imperial)), UnitSystem::Imperial);

@@ -60,7 +60,8 @@ TEST(BigReadout, NearestPointWithElevationAndTheClimbUpToIt) {
     };
     for (const auto& c : cases) {
         ReadoutFixture f;
-        auto r = Big_Readout(f.track, f.v, BigView::Profile, c.x, c.y, {100000, 3000, 240});
+        auto r =
+            Big_Readout(f.track, f.v, BigView::Profile, c.x, c.y, {100000, 3000, 240}, UnitSystem::Imperial);
         ASSERT_TRUE(r) << c.x;
         EXPECT_EQ(r->point, c.point) << c.x;
         EXPECT_EQ(r->text, c.text) << c.x;
@@ -75,7 +76,8 @@ TEST(BigReadout, PlanUsesTheBigPlanPair) {
     f.v.Big_Plan_Xoffset = -8000;  // x = 8000 - 100 X
     f.v.Big_Plan_Yscale = -100;
     f.v.Big_Plan_Yoffset = -5000;
-    auto r = Big_Readout(f.track, f.v, BigView::Plan, 8000 - 100 * 79, 5000 - 100 * 40, {100000, 3000, 240});
+    auto r = Big_Readout(f.track, f.v, BigView::Plan, 8000 - 100 * 79, 5000 - 100 * 40, {100000, 3000, 240},
+                         UnitSystem::Imperial);
     ASSERT_TRUE(r);
     EXPECT_EQ(r->point, 4);
     EXPECT_FLOAT_EQ(r->climb, 200);
@@ -83,11 +85,13 @@ TEST(BigReadout, PlanUsesTheBigPlanPair) {
 
 TEST(BigReadout, BoxGoesAboveThePressAndStaysInsideOnTheRight) {
     ReadoutFixture f;
-    auto inside = Big_Readout(f.track, f.v, BigView::Profile, 1000, 300, {10000, 3000, 240});
+    auto inside =
+        Big_Readout(f.track, f.v, BigView::Profile, 1000, 300, {10000, 3000, 240}, UnitSystem::Imperial);
     ASSERT_TRUE(inside);
     EXPECT_EQ(inside->left, 1000);
     EXPECT_EQ(inside->top, 300 - 240);
-    auto nearEdge = Big_Readout(f.track, f.v, BigView::Profile, 9000, 300, {10000, 3000, 240});
+    auto nearEdge =
+        Big_Readout(f.track, f.v, BigView::Profile, 9000, 300, {10000, 3000, 240}, UnitSystem::Imperial);
     ASSERT_TRUE(nearEdge);
     EXPECT_EQ(nearEdge->left, 10000 - 3000);
 }
@@ -95,9 +99,9 @@ TEST(BigReadout, BoxGoesAboveThePressAndStaysInsideOnTheRight) {
 TEST(BigReadout, NoPointWithElevationGivesNoReadout) {
     ReadoutFixture f;
     for (int k = 1; k <= 5; ++k) f.track.P[static_cast<size_t>(k)].Elev = 0;
-    EXPECT_FALSE(Big_Readout(f.track, f.v, BigView::Profile, 0, 0, {10000, 3000, 240}));
+    EXPECT_FALSE(Big_Readout(f.track, f.v, BigView::Profile, 0, 0, {10000, 3000, 240}, UnitSystem::Imperial));
     f.track.Track_Npts = 0;
-    EXPECT_FALSE(Big_Readout(f.track, f.v, BigView::Profile, 0, 0, {10000, 3000, 240}));
+    EXPECT_FALSE(Big_Readout(f.track, f.v, BigView::Profile, 0, 0, {10000, 3000, 240}, UnitSystem::Imperial));
 }
 
 }  // namespace

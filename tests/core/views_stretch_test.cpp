@@ -67,10 +67,11 @@ TEST(StretchStatistics, NoStretchWithoutLengthOrProfile) {
 TEST(StretchStatistics, LinesShownBesideTheStretch) {
     const auto s = StretchStatistics(HillTrack(), 1.5, 2.05);
     ASSERT_TRUE(s);
-    EXPECT_EQ(StretchLines(*s, ""),
+    EXPECT_EQ(StretchLines(*s, "", UnitSystem::Imperial),
               (std::vector<std::string>{"Stretch 1.50 to 2.05 miles", "0.55 miles, 158 ft of climbing",
                                         "average grade 5.5 %, steepest 7.5 % over 0.1 mile"}));
-    EXPECT_EQ(StretchLines(*s, "riding time 00:03 at MB").back(), "riding time 00:03 at MB");
+    EXPECT_EQ(StretchLines(*s, "riding time 00:03 at MB", UnitSystem::Imperial).back(),
+              "riding time 00:03 at MB");
 }
 
 }  // namespace

@@ -61,8 +61,8 @@ void Show_Big_Readout(OptionHost& host, BigView view, QPoint pixel) {
     layout.boxWidth = box.width() * tppX;
     layout.textWidth = big.ReadoutWidth() * tppX;
     layout.charHeight = s.layout.Char_Height;
-    const auto readout =
-        Big_Readout(s.WorkingTrack(), s.views, view, pixel.x() * tppX, pixel.y() * tppY, layout);
+    const auto readout = Big_Readout(s.WorkingTrack(), s.views, view, pixel.x() * tppX, pixel.y() * tppY,
+                                     layout, s.settings.Units);
     if (!readout) return;
     big.ShowReadout(ReadoutOf(big, view), QString::fromStdString(readout->text),
                     QPoint(ToPixels(readout->left, tppX), ToPixels(readout->top, tppY)));

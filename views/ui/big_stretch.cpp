@@ -69,7 +69,8 @@ QString StretchText(OptionHost& host, const StretchStats& stretch) {
     const auto& timeOf = host.Hooks().Stretch_Time;
     const std::string time = timeOf ? timeOf(stretch.miles, stretch.climbFeet) : std::string();
     QStringList lines;
-    for (const std::string& line : StretchLines(stretch, time)) lines << QString::fromStdString(line);
+    for (const std::string& line : StretchLines(stretch, time, host.session().settings.Units))
+        lines << QString::fromStdString(line);
     return lines.join('\n');
 }
 

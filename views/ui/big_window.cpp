@@ -7,10 +7,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 #include <cmath>
 
+#include "common/units.h"
 #include "platform/char_measure.h"
 #include "platform/picture_box.h"
+#include "views/big_readout.h"
 
 namespace {
 
@@ -73,10 +76,13 @@ void BigWindow::ShowPicture(PictureBox* box) {
 }
 
 int BigWindow::ReadoutWidth() const {
-    // The widest read-out: "###0.00 miles, ####0. ft" with every digit place used, plus the frame.
+    // The widest read-out of either units, plus the frame: the box fits whichever the rider chose.
     const QFontMetrics metrics(c.Roadname_Text->font());
-    return metrics.horizontalAdvance(QStringLiteral("8888.88 miles, 88888. ft")) +
-           2 * metrics.averageCharWidth();
+    int widest = 0;
+    for (UnitSystem units : {UnitSystem::Imperial, UnitSystem::Metric})
+        widest =
+            std::max(widest, metrics.horizontalAdvance(QString::fromStdString(WidestReadoutText(units))));
+    return widest + 2 * metrics.averageCharWidth();
 }
 
 void BigWindow::ShowReadout(QLineEdit* readout, const QString& text, QPoint at) {

@@ -60,18 +60,29 @@ int OpenRegularFile(const std::string& path, ReadFailure* why, long long* size) 
     return fd;
 }
 
-std::optional<std::string> ReadWholeFile(const std::string& path, ReadFailure* why) {
-    long long size = 0;
-    Fd file{OpenRegularFile(path, why, &size)};
-    if (file.fd < 0) return std::nullopt;
-    if (static_cast<unsigned long long>(size) > kMaxDataFileBytes) {
+namespace {
+
+// Opens a data file and checks its size: the descriptor and the size, or -1 with `why` filled in.
+int openDataFile(const std::string& path, ReadFailure* why, size_t& size) {
+    long long bytes = 0;
+    Fd file{OpenRegularFile(path, why, &bytes)};
+    if (file.fd < 0) return -1;
+    if (static_cast<unsigned long long>(bytes) > kMaxDataFileBytes) {
         fail(why, "is larger than " + std::to_string(kMaxDataFileBytes >> 20) + " MB");
-        return std::nullopt;
+        return -1;
     }
-    std::string contents(static_cast<size_t>(size), '\0');
+    size = static_cast<size_t>(bytes);
+    const int fd = file.fd;
+    file.fd = -1;
+    return fd;
+}
+
+// Reads up to `size` bytes into `into`: how many were read (fewer when the file shrank while it was
+// read), or nothing with `why` filled in.
+std::optional<size_t> readAll(int fd, char* into, size_t size, ReadFailure* why) {
     size_t got = 0;
-    while (got < contents.size()) {
-        const ssize_t n = ::read(file.fd, contents.data() + got, contents.size() - got);
+    while (got < size) {
+        const ssize_t n = ::read(fd, into + got, size - got);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             fail(why, std::string("cannot be read: ") + std::strerror(errno));
@@ -80,8 +91,32 @@ std::optional<std::string> ReadWholeFile(const std::string& path, ReadFailure* w
         if (n == 0) break;  // the file shrank while we read it: keep what is there
         got += static_cast<size_t>(n);
     }
-    contents.resize(got);
+    return got;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadWholeFile(const std::string& path, ReadFailure* why) {
+    size_t size = 0;
+    const Fd file{openDataFile(path, why, size)};
+    if (file.fd < 0) return std::nullopt;
+    std::string contents(size, '\0');
+    const auto got = readAll(file.fd, contents.data(), size, why);
+    if (!got) return std::nullopt;
+    contents.resize(*got);
     return contents;
+}
+
+std::optional<FileBytes> ReadFileBytes(const std::string& path, ReadFailure* why) {
+    size_t size = 0;
+    const Fd file{openDataFile(path, why, size)};
+    if (file.fd < 0) return std::nullopt;
+    FileBytes bytes;
+    bytes.data_.reset(new char[size]);  // not value-initialised: the read fills it
+    const auto got = readAll(file.fd, bytes.data_.get(), size, why);
+    if (!got) return std::nullopt;
+    bytes.size_ = *got;
+    return bytes;
 }
 
 bool LineSplitter::Next(std::string_view& line) {

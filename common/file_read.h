@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,21 @@ struct ReadFailure {
 
 // Whole file contents, or nothing with `why` filled in when it cannot be read.
 std::optional<std::string> ReadWholeFile(const std::string& path, ReadFailure* why = nullptr);
+
+// A file's bytes read whole into storage that is not cleared first: the road points file is read at
+// every start, and clearing its 14 MB before reading over them cost as much as the read.
+class FileBytes {
+  public:
+    std::string_view View() const { return {data_.get(), size_}; }
+
+  private:
+    friend std::optional<FileBytes> ReadFileBytes(const std::string& path, ReadFailure* why);
+    std::unique_ptr<char[]> data_;
+    size_t size_ = 0;
+};
+
+// As ReadWholeFile, into FileBytes.
+std::optional<FileBytes> ReadFileBytes(const std::string& path, ReadFailure* why = nullptr);
 
 // Opens a regular file for reading (never blocking on a FIFO): its descriptor, which the caller
 // closes, and its size in `size`; -1 with `why` filled in otherwise.

@@ -32,6 +32,7 @@ ImageCanvas::~ImageCanvas() {
 void ImageCanvas::Flush() {
     FlushPending();
     EndPainter();
+    rows_ = {};  // the image is free to be shared or replaced again
 }
 
 void ImageCanvas::FloodFill(int px, int py, Rgb boundary) {
@@ -41,9 +42,12 @@ void ImageCanvas::FloodFill(int px, int py, Rgb boundary) {
 }
 
 PixelRows ImageCanvas::DirectRows() {
-    // bits() detaches on every call: the rows are looked up again only when the image is shared or moved.
-    if (!rows_.bits || image_.constBits() != reinterpret_cast<const uchar*>(rows_.bits) ||
-        !image_.isDetached())
+    // Looked up once per painter: while this canvas' painter is on the image, the image is detached and
+    // any copy of it is a deep copy, so its rows stay where they are until Flush(). Checking the image
+    // at every line cost a tenth of a full road map.
+    if (!rows_.bits) {
+        Painter();
         rows_ = {reinterpret_cast<uint32_t*>(image_.bits()), image_.bytesPerLine() / 4};
+    }
     return rows_;
 }

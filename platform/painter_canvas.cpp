@@ -75,7 +75,7 @@ QPen PainterCanvas::PenOf(Rgb colour) const {
     return pen;
 }
 
-void PainterCanvas::FlushPending() {
+void PainterCanvas::PaintPending() {
     if (!pendingRuns_.empty()) {
         const QColor colour = ToQColor(runsColour_);
         const std::vector<QRect> runs = std::move(pendingRuns_);
@@ -96,10 +96,6 @@ void PainterCanvas::FlushPending() {
             p.drawLines(lines.data(), static_cast<int>(lines.size()));
         });
     }
-}
-
-QPointF PainterCanvas::Device(double x, double y) const {
-    return {(x - scaleL_) * toPxX_, (y - scaleT_) * toPxY_};
 }
 
 void PainterCanvas::PixelLine(QPointF from, QPointF to, Rgb colour) {

@@ -69,7 +69,9 @@ class PainterCanvas : public Canvas {
     PainterCanvas(QPaintDevice& device, int width, int height, double dpi, bool snapToPixels);
 
     // Puts the lines waiting for their pen onto the device.
-    void FlushPending();
+    void FlushPending() {
+        if (!pendingRuns_.empty() || !pendingLines_.empty()) PaintPending();
+    }
     // The painter on the device, begun on demand.
     QPainter& Painter();
     // Ends the device's painter; the next drawing begins a new one.
@@ -89,8 +91,9 @@ class PainterCanvas : public Canvas {
     static QColor ToQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
 
   private:
-    QPointF Device(double x, double y) const;
+    QPointF Device(double x, double y) const { return {(x - scaleL_) * toPxX_, (y - scaleT_) * toPxY_}; }
     void UpdatePixelFactors();
+    void PaintPending();
     void Paint(const std::function<void(QPainter&)>& op);
     bool OnePixelSolid() const { return style_ == DrawStyle::Solid && drawWidth_ <= 1; }
     QPen PenOf(Rgb colour) const;

@@ -99,12 +99,25 @@ bool densifyPass(const std::vector<Road_Point>& in, Axis axis, std::vector<Road_
     return true;
 }
 
+// Whether the points lie in more than one cell along `axis`: a pass over points that share one cell
+// adds nothing, and copying them is most of its cost.
+bool spansCells(const std::vector<Road_Point>& pts, Axis axis) {
+    if (pts.empty()) return false;
+    const long first = gridCoord(along(pts[0], axis)).cell;
+    for (size_t i = 1; i < pts.size(); ++i)
+        if (gridCoord(along(pts[i], axis)).cell != first) return true;
+    return false;
+}
+
 }  // namespace
 
 bool DensifyRoad(RoadEntry& road, std::vector<Road_Point>& scratch) {
     for (Axis axis : {Axis::X, Axis::Y}) {
+        if (road.Npts() <= kMaxRoadPoints && !spansCells(road.Pts, axis)) continue;
         if (!densifyPass(road.Pts, axis, scratch)) return false;
-        road.Pts.swap(scratch);
+        // Copied, not swapped: the road keeps a list of its own length and the work list its room for
+        // a full road, rather than every road ending with room for 350 points.
+        road.Pts.assign(scratch.begin(), scratch.end());
     }
     return true;
 }

@@ -16,10 +16,10 @@ using Parser = Outcome (*)(std::string_view, RoadDatabase&);
 
 Outcome readOne(const std::string& path, Parser parse, RoadDatabase& db) {
     ReadFailure why;
-    const auto text = ReadWholeFile(path, &why);
+    const auto bytes = ReadFileBytes(path, &why);
     // A missing file needs no more words than the box's own; anything else says what is there.
-    if (!text) return Problem{path, 0, why.missing ? std::string() : "The file " + why.what + "."};
-    Outcome parsed = parse(*text, db);
+    if (!bytes) return Problem{path, 0, why.missing ? std::string() : "The file " + why.what + "."};
+    Outcome parsed = parse(bytes->View(), db);
     if (parsed.ok()) return parsed;
     Problem p = parsed.problem();
     p.file = path;

@@ -1,4 +1,5 @@
 // Start-up of the main window.
+#include <QCoreApplication>
 #include <QDir>
 #include <QFrame>
 #include <QGroupBox>
@@ -38,11 +39,20 @@ void enableMenus(std::initializer_list<QMenu*> menus, bool enabled) {
     for (QMenu* m : menus) m->menuAction()->setEnabled(enabled);
 }
 
+// The window is up and painted before the road database loads: the rider sees it at once, saying that
+// the database is being read, rather than nothing for the length of the load. Only the window system's
+// events run here (the first expose and paint), no input: nothing can be chosen before the roads are in.
+void showBeforeTheDatabase(RW_form& form) {
+    form.c.Label1->setText(QString(30, ' '));
+    form.c.Label2->setText("Reading database...please wait");
+    form.show();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 }  // namespace
 
 StartOutcome RW_form::Load_Form() {
     session_.helpKey = "Introduction";
-    probePrinter();
     session_.settings = Settings{};
     session_.Chart_Color = DefaultChartColors();
     if (Read_INI_file(session_, platform_) == IniOutcome::EndProgram) {
@@ -61,6 +71,9 @@ StartOutcome RW_form::Load_Form() {
     presetOptionControls();
     enableMenus({menus.RideLog, menus.Calculations, menus.Routes, menus.Options}, true);
     loadMap();
+    showBeforeTheDatabase(*this);
+    // Asking the printing system takes a good part of a start: it waits until the window is up.
+    probePrinter();
 
     if (Read_Database() == StartOutcome::EndProgram) return StartOutcome::EndProgram;
     if (Read_Start_File(session_, platform_) == LoadOutcome::EndProgram) {

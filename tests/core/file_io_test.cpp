@@ -27,12 +27,22 @@ TEST(FileRead, OnlyRegularFilesAreRead) {
         {"/dev/zero", false, false, "is a device, not a file"},     // must not read until memory runs out
     };
     for (const Case& c : cases) {
-        ReadFailure why;
+        // Both ways of reading a file whole take and refuse the same files, with the same bytes.
+        ReadFailure why, whyBytes;
         const auto text = ReadWholeFile(c.path, &why);
+        const auto bytes = ReadFileBytes(c.path, &whyBytes);
         EXPECT_EQ(text.has_value(), c.read) << c.path;
-        if (c.read) continue;
+        EXPECT_EQ(bytes.has_value(), c.read) << c.path;
+        if (c.read) {
+            if (text && bytes) {
+                EXPECT_EQ(bytes->View(), *text) << c.path;
+            }
+            continue;
+        }
         EXPECT_EQ(why.missing, c.missing) << c.path;
         EXPECT_EQ(why.what, c.what) << c.path;
+        EXPECT_EQ(whyBytes.missing, c.missing) << c.path;
+        EXPECT_EQ(whyBytes.what, c.what) << c.path;
     }
     EXPECT_EQ(*ReadTextLines(dir.file("plain")), (std::vector<std::string>{"a", "b", "c"}));
 }
@@ -44,6 +54,9 @@ TEST(FileRead, FilesLargerThanAnyDataFileAreRefused) {
     ReadFailure why;
     EXPECT_FALSE(ReadWholeFile(dir.file("huge"), &why));
     EXPECT_EQ(why.what, "is larger than 64 MB");
+    ReadFailure whyBytes;
+    EXPECT_FALSE(ReadFileBytes(dir.file("huge"), &whyBytes));
+    EXPECT_EQ(whyBytes.what, "is larger than 64 MB");
 }
 
 class FileWrite : public ::testing::Test {

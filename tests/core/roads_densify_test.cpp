@@ -138,6 +138,11 @@ TEST(Densify, CapacityOf350PointsCountsGridPoints) {
     EXPECT_FALSE(DensifyRoad(late, scratch));
     EXPECT_EQ(late.Npts(), 349);
     EXPECT_EQ(late.Pts[1].Id, -1);
+
+    // More points than a road holds overflow even where no grid line is crossed.
+    RoadEntry crowded = roadOf(std::vector<Pt>(kMaxRoadPoints + 1, Pt{0, 0.0130, 0.0130, 0, 0}));
+    EXPECT_FALSE(DensifyRoad(crowded, scratch));
+    EXPECT_EQ(crowded.Npts(), kMaxRoadPoints + 1);
 }
 
 TEST(Densify, OverflowNamesTheRoadAndStopsTheRun) {

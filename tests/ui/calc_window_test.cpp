@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,6 +36,9 @@ class CalcWindowTest : public MainWindowTest {
         calc = form->findChild<CalcWindow*>("RW_CALC");
         ASSERT_NE(calc, nullptr);
         ASSERT_TRUE(Choose(form->menus.Calculations, form->menus.Routewright_Calculations));
+        // Back to the event loop, as after any menu choice: the window system's activation of the
+        // calculator, which the main window had before it hid, arrives only there.
+        QCoreApplication::processEvents();
     }
     CalcControls& c() { return calc->c; }
     QString box(int k) { return c().box[static_cast<size_t>(k)]->text(); }

@@ -153,8 +153,8 @@ const CommandEntry kCommands[] = {
 
 const char* const kUnitsHelp =
     "--units metric|imperial (with any command): the figures printed, and those taken (predict's MILES\n"
-    "FEET, loop's --miles and --feet), in km, metres and km/h, or in miles, feet and mph; default\n"
-    "imperial, whatever the settings file says.\n";
+    "FEET, loop's --miles and --feet, calc's values), in km, metres, km/h, kg and watts, or in miles,\n"
+    "feet, mph, pounds and lb-mph; default imperial, whatever the settings file says.\n";
 
 int help() {
     std::cout << "usage: rwtool COMMAND [ARGS...]\n"

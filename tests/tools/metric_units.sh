@@ -69,4 +69,13 @@ done
 check "the bad value is named" "rwtool predict: --units 'furlongs' is not metric or imperial (rwtool predict --help)" \
     "$("$rwtool" predict 1 1 --units furlongs 2>&1)"
 
+
+check "ride log totals in km and metres" "13520 km total.
+111773 metres of climbing." "$("$rwtool" ridelog 1 --units metric --data "$example" | tail -2)"
+# 30 km/h and 80 kg are 18.64 mph and 176 lb: the 141.2 lb-mph of imperial, in watts.
+check "calculator takes km/h and kg, gives watts" "Speed_text=30.00
+Power_text=280.7
+Power_weight_ratio_text=3.509" \
+    "$("$rwtool" calc --speed 30 --rider-weight 80 --units metric | grep -E '^(Speed|Power)')"
+
 finish

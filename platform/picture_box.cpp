@@ -16,17 +16,19 @@ void PictureBox::setBackground(const QColor& colour) {
 }
 
 void PictureBox::clear() {
+    fitImage();
     image_.fill(background_);
     update();
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {
+    fitImage();
     QPainter p(this);
     p.drawImage(0, 0, image_);
 }
 
-void PictureBox::resizeEvent(QResizeEvent* event) {
-    const QSize size = event->size().expandedTo(QSize(1, 1));
+void PictureBox::fitImage() const {
+    const QSize size = this->size().expandedTo(QSize(1, 1));
     if (size == image_.size()) return;
     QImage grown(size, QImage::Format_RGB32);
     grown.fill(background_);

@@ -4,7 +4,9 @@
 #include <QWidget>
 
 // A picture box that keeps its drawing: everything is drawn into a persistent image, which the widget
-// repaints from. Resizing keeps the drawing (new area in the background colour). Mouse events are passed
+// repaints from. Resizing keeps the drawing (new area in the background colour). The image takes the
+// box's size when it is next drawn into or painted, not at every resize: the window lays out many boxes
+// that stay hidden, and a full-size image for each was a large part of the start. Mouse events are passed
 // on as signals with the position in pixels, so that handlers elsewhere can look at the running option.
 class PictureBox : public QWidget {
     Q_OBJECT
@@ -12,8 +14,14 @@ class PictureBox : public QWidget {
     explicit PictureBox(QWidget* parent = nullptr);
 
     // The drawing; call update() after drawing into it.
-    QImage& image() { return image_; }
-    const QImage& image() const { return image_; }
+    QImage& image() {
+        fitImage();
+        return image_;
+    }
+    const QImage& image() const {
+        fitImage();
+        return image_;
+    }
 
     QColor background() const { return background_; }
     void setBackground(const QColor& colour);  // also clears the drawing
@@ -30,14 +38,16 @@ class PictureBox : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   private:
-    QImage image_;
+    // Grows or shrinks the image to the box, keeping its drawing.
+    void fitImage() const;
+
+    mutable QImage image_;
     QColor background_ = Qt::white;
     Qt::MouseButton pressed_ = Qt::NoButton;
 };

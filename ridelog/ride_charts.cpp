@@ -89,28 +89,29 @@ bool PacePoint(const ChartRide& r, double& x, double& y, UnitSystem units) {
     return true;
 }
 
-std::vector<PaceGridLine> PaceGridAcross(UnitSystem units) {
-    // The chart runs to 150 feet a mile, some 28 metres a km.
-    const int step = units == UnitSystem::Metric ? 2 : 10;
+namespace {
+
+// Lines every `step` of the shown unit whose stored value lies within lo..hi.
+std::vector<PaceGridLine> paceGrid(UnitSystem units, Measure measure, int step, double lo, double hi) {
     std::vector<PaceGridLine> out;
     for (int v = 0;; v += step) {
-        const double at = ToStored(units, Measure::HillyRatio, v);
-        if (at > 150 + 1e-9) break;
-        out.push_back({at, v});
+        const double at = ToStored(units, measure, v);
+        if (at > hi + 1e-9) break;
+        if (at >= lo - 1e-9) out.push_back({at, v});
     }
     return out;
 }
 
+}  // namespace
+
+std::vector<PaceGridLine> PaceGridAcross(UnitSystem units) {
+    // The chart runs to 150 feet a mile, some 28 metres a km.
+    return paceGrid(units, Measure::HillyRatio, units == UnitSystem::Metric ? 2 : 10, 0, 150);
+}
+
 std::vector<PaceGridLine> PaceGridUp(UnitSystem units) {
     // From 5 to 22 mph, some 8 to 35 km/h.
-    const int step = units == UnitSystem::Metric ? 2 : 1;
-    std::vector<PaceGridLine> out;
-    for (int v = 0;; v += step) {
-        const double at = ToStored(units, Measure::Speed, v);
-        if (at > 22 + 1e-9) break;
-        if (at >= 5 - 1e-9) out.push_back({at, v});
-    }
-    return out;
+    return paceGrid(units, Measure::Speed, units == UnitSystem::Metric ? 2 : 1, 5, 22);
 }
 
 int NearestPaceLine(const std::vector<std::string>& lines, double x, double y, UnitSystem units) {
